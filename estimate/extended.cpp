@@ -1,0 +1,68 @@
+#include "estimate/extended.h"
+
+#include "estimate/extended_ops.h"
+
+#include <array>
+#include <cmath>
+
+namespace estimate {
+
+namespace detail {
+
+Extended powerOfTen(int n)
+{
+    static const std::array<Extended, 28> exact = [] {
+        std::array<Extended, 28> t;
+        std::int64_t five = 1;
+        for (int i = 0; i < 28; ++i, five *= 5)
+            t[i] = scaleByPowerOf2(fromInt(five), i);  // 10^i = 5^i * 2^i, both exact
+        return t;
+    }();
+    if (n < 28)
+        return exact[n];
+    return exact[27] * powerOfTen(n - 27);
+}
+
+}  // namespace detail
+
+ExtendedBits Decompose(const Extended &value)
+{
+    ExtendedBits bits;
+#if ESTIMATE_SOFT_EXTENDED
+    mpfr_srcptr m = value.get();
+    bits.negative = mpfr_signbit(m);
+    if (mpfr_nan_p(m)) {
+        bits.kind = ExtendedBits::Kind::NaN;
+    } else if (mpfr_inf_p(m)) {
+        bits.kind = ExtendedBits::Kind::Infinite;
+    } else if (!mpfr_zero_p(m)) {
+        bits.kind = ExtendedBits::Kind::Finite;
+        const auto *limbs = static_cast<const mp_limb_t *>(mpfr_custom_get_significand(m));
+        // The most significant limb holds the leading bits; at 64 bits of precision
+        // on a 32-bit limb machine the significand spans two limbs.
+        if constexpr (GMP_NUMB_BITS == 64) {
+            bits.significand = limbs[0];
+        } else {
+            bits.significand = (std::uint64_t{limbs[1]} << 32) | limbs[0];
+        }
+        bits.exponent = static_cast<std::int32_t>(mpfr_get_exp(m)) - 1;
+    }
+#else
+    bits.negative = std::signbit(value);
+    if (std::isnan(value)) {
+        bits.kind = ExtendedBits::Kind::NaN;
+    } else if (std::isinf(value)) {
+        bits.kind = ExtendedBits::Kind::Infinite;
+    } else if (value != 0) {
+        bits.kind = ExtendedBits::Kind::Finite;
+        int e = 0;
+        // In [0.5, 1) and exact, subnormals normalised too.
+        const long double fraction = std::frexp(std::fabs(value), &e);
+        bits.significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+        bits.exponent = e - 1;
+    }
+#endif
+    return bits;
+}
+
+}  // namespace estimate

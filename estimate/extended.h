@@ -1,0 +1,104 @@
+#pragma once
+// Extended: the 80-bit x87 extended format (64-bit significand, 15-bit exponent),
+// every operation rounded once to nearest, ties to even.
+//
+// On x86 with GCC or Clang this is `long double` itself. Elsewhere (or with the
+// CMake option ESTIMATE_SOFT_EXTENDED) it is a small value type over MPFR at a
+// 64-bit precision: MPFR rounds every operation correctly by construction, is
+// packaged on every platform we care about, and is already what the tests use as
+// the reference, so no second numeric library enters the project.
+//
+// The two types give bit-identical results inside the exponent range of the
+// 80-bit format; the software type does not emulate overflow to infinity or
+// subnormals at its edges, which no amount of this program comes near.
+
+#include <cstdint>
+#include <limits>
+
+#if ESTIMATE_SOFT_EXTENDED
+#include <mpfr.h>
+#endif
+
+namespace estimate {
+
+#if ESTIMATE_SOFT_EXTENDED
+
+class Extended {
+public:
+    Extended() noexcept { init(); mpfr_set_zero(m_, 1); }
+    Extended(int v) noexcept : Extended(static_cast<long long>(v)) {}
+    Extended(long long v) noexcept { init(); mpfr_set_sj(m_, v, MPFR_RNDN); }  // exact: |v| < 2^63
+#if ESTIMATE_NATIVE_LONG_DOUBLE_IS_X87
+    // Exact both ways where long double is the 80-bit format.
+    explicit Extended(long double v) noexcept { init(); mpfr_set_ld(m_, v, MPFR_RNDN); }
+    explicit operator long double() const noexcept { return mpfr_get_ld(m_, MPFR_RNDN); }
+#endif
+    Extended(const Extended &o) noexcept { init(); mpfr_set(m_, o.m_, MPFR_RNDN); }
+    Extended &operator=(const Extended &o) noexcept { mpfr_set(m_, o.m_, MPFR_RNDN); return *this; }
+
+    // The nearest value to a decimal literal, rounded once.
+    static Extended fromDecimal(const char *text) noexcept
+    {
+        Extended r;
+        mpfr_set_str(r.m_, text, 10, MPFR_RNDN);
+        return r;
+    }
+
+    friend Extended operator+(const Extended &a, const Extended &b) noexcept { return op(mpfr_add, a, b); }
+    friend Extended operator-(const Extended &a, const Extended &b) noexcept { return op(mpfr_sub, a, b); }
+    friend Extended operator*(const Extended &a, const Extended &b) noexcept { return op(mpfr_mul, a, b); }
+    friend Extended operator/(const Extended &a, const Extended &b) noexcept { return op(mpfr_div, a, b); }
+    Extended &operator+=(const Extended &b) noexcept { mpfr_add(m_, m_, b.m_, MPFR_RNDN); return *this; }
+    Extended &operator*=(const Extended &b) noexcept { mpfr_mul(m_, m_, b.m_, MPFR_RNDN); return *this; }
+    Extended operator-() const noexcept { Extended r; mpfr_neg(r.m_, m_, MPFR_RNDN); return r; }
+
+    friend bool operator==(const Extended &a, const Extended &b) noexcept { return mpfr_equal_p(a.m_, b.m_); }
+    friend bool operator<(const Extended &a, const Extended &b) noexcept { return mpfr_less_p(a.m_, b.m_); }
+    friend bool operator>=(const Extended &a, const Extended &b) noexcept { return mpfr_greaterequal_p(a.m_, b.m_); }
+
+    mpfr_srcptr get() const noexcept { return m_; }
+    mpfr_ptr get() noexcept { return m_; }
+
+private:
+    static constexpr int kBits = 64;
+    static constexpr int kLimbs = (kBits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+
+    // The significand lives inside the object: no allocation per value.
+    void init() noexcept { mpfr_custom_init(limbs_, kBits); mpfr_custom_init_set(m_, MPFR_ZERO_KIND, 0, kBits, limbs_); }
+
+    template <typename F>
+    static Extended op(F f, const Extended &a, const Extended &b) noexcept
+    {
+        Extended r;
+        f(r.m_, a.m_, b.m_, MPFR_RNDN);
+        return r;
+    }
+
+    mp_limb_t limbs_[kLimbs];
+    mpfr_t m_;
+};
+
+#else
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double is not the x87 80-bit format here; build with ESTIMATE_SOFT_EXTENDED");
+using Extended = long double;
+
+#endif
+
+// An Extended taken apart: value = (-1)^negative * significand * 2^(exponent - 63),
+// with the leading bit of a non-zero finite significand set. Lets tests and tools
+// compare results bit for bit whichever type Extended is.
+struct ExtendedBits {
+    enum class Kind { Zero, Finite, Infinite, NaN };
+    Kind kind = Kind::Zero;
+    bool negative = false;
+    std::uint64_t significand = 0;
+    std::int32_t exponent = 0;
+
+    friend bool operator==(const ExtendedBits &, const ExtendedBits &) = default;
+};
+
+ExtendedBits Decompose(const Extended &value);
+
+}  // namespace estimate

@@ -1,0 +1,82 @@
+#pragma once
+// The few operations beyond + - * / that the projection and the amount's text
+// need, for both kinds of Extended. Internal to the estimate library.
+
+#include "estimate/extended.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace estimate::detail {
+
+#if ESTIMATE_SOFT_EXTENDED
+
+inline Extended fromInt(std::int64_t v) { return Extended(static_cast<long long>(v)); }
+inline Extended nearestToDecimal(const char *text) { return Extended::fromDecimal(text); }
+inline bool isNaN(const Extended &v) { return mpfr_nan_p(v.get()); }
+inline bool isInf(const Extended &v) { return mpfr_inf_p(v.get()); }
+inline bool isZero(const Extended &v) { return mpfr_zero_p(v.get()); }
+inline bool isNegative(const Extended &v) { return mpfr_signbit(v.get()); }
+inline Extended abs(const Extended &v) { Extended r; mpfr_abs(r.get(), v.get(), MPFR_RNDN); return r; }
+// 2^e <= |v| < 2^(e+1); v finite and non-zero.
+inline int binaryExponent(const Extended &v) { return static_cast<int>(mpfr_get_exp(v.get())) - 1; }
+inline Extended scaleByPowerOf2(const Extended &v, int n) { Extended r; mpfr_mul_2si(r.get(), v.get(), n, MPFR_RNDN); return r; }
+inline Extended roundToIntegerEven(const Extended &v) { Extended r; mpfr_rint(r.get(), v.get(), MPFR_RNDN); return r; }
+inline std::uint64_t toUInt64(const Extended &v) { return mpfr_get_uj(v.get(), MPFR_RNDN); }
+
+// Nothing to set: MPFR's rounding is per call.
+struct FpuGuard {};
+
+#else
+
+inline Extended fromInt(std::int64_t v) { return static_cast<Extended>(v); }
+// GCC and Clang round decimal literals correctly, so 0.04L is the nearest value.
+inline bool isNaN(Extended v) { return std::isnan(v); }
+inline bool isInf(Extended v) { return std::isinf(v); }
+inline bool isZero(Extended v) { return v == 0; }
+inline bool isNegative(Extended v) { return std::signbit(v); }
+inline Extended abs(Extended v) { return std::fabs(v); }
+inline int binaryExponent(Extended v) { return std::ilogb(v); }
+inline Extended scaleByPowerOf2(Extended v, int n) { return std::scalbn(v, n); }
+inline Extended roundToIntegerEven(Extended v) { return std::nearbyint(v); }  // round-to-nearest is set
+inline std::uint64_t toUInt64(Extended v) { return static_cast<std::uint64_t>(v); }
+
+// Puts the x87 unit at 64-bit precision and round-to-nearest for the scope, and
+// restores the caller's setting. A host (or a plug-in loaded into it) may have
+// lowered the precision to double, which would change shown cents.
+class FpuGuard {
+public:
+    FpuGuard() noexcept
+    {
+#if defined(__i386__) || defined(__x86_64__)
+        __asm__ volatile("fnstcw %0" : "=m"(saved_));
+        const std::uint16_t wanted = (saved_ & ~kPrecisionAndRounding) | kExtendedNearest;
+        if (wanted != saved_)
+            __asm__ volatile("fldcw %0" : : "m"(wanted));
+#endif
+    }
+    ~FpuGuard()
+    {
+#if defined(__i386__) || defined(__x86_64__)
+        std::uint16_t now;
+        __asm__ volatile("fnstcw %0" : "=m"(now));
+        if (now != saved_)
+            __asm__ volatile("fldcw %0" : : "m"(saved_));
+#endif
+    }
+    FpuGuard(const FpuGuard &) = delete;
+    FpuGuard &operator=(const FpuGuard &) = delete;
+
+private:
+    static constexpr std::uint16_t kPrecisionAndRounding = 0x0F00;  // PC bits 8-9, RC bits 10-11
+    static constexpr std::uint16_t kExtendedNearest = 0x0300;       // PC = 64-bit, RC = nearest
+    std::uint16_t saved_ = 0;
+};
+
+#endif
+
+// 10^n for n >= 0. Up to 10^27 the power is exact (5^27 < 2^64); beyond, it is
+// built by rounded products, the same in both kinds of Extended.
+Extended powerOfTen(int n);
+
+}  // namespace estimate::detail
