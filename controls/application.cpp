@@ -1,0 +1,109 @@
+#include "controls/application.h"
+
+#include "controls/form.h"
+#include "controls/showcommand.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <atomic>
+#include <exception>
+
+namespace {
+
+std::atomic<char32_t> g_separator{U'.'};
+
+QString systemDecimalPoint() { return QLocale::system().decimalPoint(); }
+
+}  // namespace
+
+int startupShowCommand() { return SW_SHOWDEFAULT; }
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The layouts name Windows faces. Liberation Sans has Arial's metrics, so
+    // fixed-size captions fit as designed; DejaVu Sans, fontconfig's default
+    // answer, is wider and would clip them.
+    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        setStyle(classic);
+        setPalette(classic->standardPalette());
+    }
+    setDecimalSeparatorReader(systemDecimalPoint);
+}
+
+TApplication::~TApplication()
+{
+    for (const auto &form : m_forms)
+        delete form.data();
+}
+
+void TApplication::adopt(TForm *form)
+{
+    m_forms.emplace_back(form);
+    if (!m_mainForm)
+        m_mainForm = form;
+}
+
+int TApplication::Run()
+{
+    if (m_mainForm) {
+        switch (windowStateForShowCommand(startupShowCommand())) {
+        case Qt::WindowMinimized:
+            m_mainForm->showMinimized();
+            break;
+        case Qt::WindowMaximized:
+            m_mainForm->showMaximized();
+            m_mainForm->activateWindow();
+            break;
+        default:
+            m_mainForm->show();
+            m_mainForm->activateWindow();
+            break;
+        }
+    }
+    return exec();
+}
+
+void TApplication::Terminate() { quit(); }
+
+char32_t TApplication::firstCodePoint(const QString &separator)
+{
+    const QList<uint> codePoints = separator.toUcs4();
+    return codePoints.isEmpty() || codePoints[0] == 0 ? U'.' : char32_t(codePoints[0]);
+}
+
+char32_t TApplication::decimalSeparator() { return g_separator.load(); }
+
+void TApplication::setDecimalSeparatorReader(std::function<QString()> reader)
+{
+    m_separatorReader = std::move(reader);
+    readDecimalSeparator();
+}
+
+void TApplication::readDecimalSeparator() { g_separator = firstCodePoint(m_separatorReader ? m_separatorReader() : QString()); }
+
+bool TApplication::event(QEvent *e)
+{
+    if (e->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    return QApplication::event(e);
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *e)
+{
+    try {
+        return QApplication::notify(receiver, e);
+    } catch (const std::exception &ex) {
+        QMessageBox::critical(activeWindow(), applicationName(), QString::fromLocal8Bit(ex.what()));
+    } catch (...) {
+        QMessageBox::critical(activeWindow(), applicationName(), tr("Unknown error"));
+    }
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// TApplication: the application object. Creating it sets the classic look
+// (the "Windows" style with its standard palette, font substitutes for the
+// layouts' faces) and reads the decimal separator of the user's locale. It
+// owns the windows, knows the main window (the first one made by CreateForm),
+// and shows an error box for an exception escaping an event handler instead of
+// ending the program.
+
+#include <QApplication>
+#include <QPointer>
+
+#include "controls/form.h"
+
+#include <functional>
+#include <vector>
+
+class TForm;
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+    static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
+
+    void Initialize() {}
+
+    // Constructs a window owned by the application; the first becomes the main window.
+    template <typename Form>
+    Form *CreateForm()
+    {
+        auto *form = new Form;
+        adopt(form);
+        return form;
+    }
+    TForm *MainForm() const { return m_mainForm; }
+
+    // Shows the main window in the state the start-up show command asks for,
+    // then runs the message loop until Terminate() or the main window closes.
+    int Run();
+    void Terminate();
+
+    // The first code point of the locale's decimal separator; '.' when unknown.
+    // Read at start and again on every locale change announced to the application.
+    static char32_t decimalSeparator();
+    static char32_t firstCodePoint(const QString &separator);
+    // Where the separator is read from; the default asks the system locale.
+    void setDecimalSeparatorReader(std::function<QString()> reader);
+
+    bool notify(QObject *receiver, QEvent *e) override;
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    void adopt(TForm *form);
+    void readDecimalSeparator();
+
+    std::function<QString()> m_separatorReader;
+    QPointer<TForm> m_mainForm;
+    std::vector<QPointer<TForm>> m_forms;
+};

@@ -1,0 +1,233 @@
+#include "controls/form.h"
+
+#include "controls/application.h"
+#include "controls/bevel.h"
+#include "controls/bitbtn.h"
+#include "controls/image.h"
+#include "controls/radiobutton.h"
+#include "controls/shadowlabel.h"
+#include "controls/spinedit.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+QFont layoutFont(const layout::Font &spec)
+{
+    QFont f(QString::fromLatin1(spec.face));
+    f.setPixelSize(spec.pixelHeight);
+    f.setBold(spec.bold);
+    return f;
+}
+
+QColor layoutColour(layout::Colour colour, const QPalette &palette)
+{
+    switch (colour) {
+    case layout::Colour::WindowText:
+    case layout::Colour::MenuText:
+        return palette.color(QPalette::WindowText);
+    case layout::Colour::Navy:
+        return QColor(0x00, 0x00, 0x80);
+    case layout::Colour::Black:
+        return Qt::black;
+    }
+    return Qt::black;
+}
+
+namespace {
+
+void applyFont(QWidget *w, const layout::Font &spec)
+{
+    w->setFont(layoutFont(spec));
+    QPalette pal = w->palette();
+    // System colours come from the application's palette, not the parent's.
+    const QColor c = layoutColour(spec.colour, QGuiApplication::palette());
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        pal.setColor(QPalette::Active, role, c), pal.setColor(QPalette::Inactive, role, c);
+    w->setPalette(pal);
+}
+
+QWidget *makeControl(const layout::Control &c, QWidget *parent)
+{
+    const QString text = QString::fromUtf8(c.text ? c.text : "");
+    switch (c.kind) {
+    case layout::Kind::GroupBox: {
+        auto *w = new QGroupBox(text, parent);
+        w->setFocusPolicy(Qt::NoFocus);
+        return w;
+    }
+    case layout::Kind::Label:
+        return new QLabel(text, parent);
+    case layout::Kind::ShadowLabel: {
+        auto *w = new TRxLabel(parent);
+        w->setText(text);
+        return w;
+    }
+    case layout::Kind::SpinEdit: {
+        auto *w = new TRxSpinEdit(parent);
+        w->setMinValue(c.minValue);
+        w->setMaxValue(c.maxValue);
+        w->setValue(c.value);
+        return w;
+    }
+    case layout::Kind::RadioButton: {
+        auto *w = new TRadioButton(parent);
+        w->setText(text);
+        w->setChecked(c.checked);
+        return w;
+    }
+    case layout::Kind::Edit: {
+        auto *w = new QLineEdit(text, parent);
+        w->setReadOnly(c.readOnly);
+        return w;
+    }
+    case layout::Kind::BitButton: {
+        auto *w = new TBitBtn(parent);
+        w->setText(text);
+        if (c.picture)
+            w->setGlyph(QImage(QString::fromLatin1(c.picture)));
+        return w;
+    }
+    case layout::Kind::Bevel:
+        return new TBevel(parent);
+    case layout::Kind::Image:
+        return new TImage(parent);
+    }
+    return nullptr;
+}
+
+bool sizesToText(layout::Kind k) { return k == layout::Kind::Label || k == layout::Kind::ShadowLabel; }
+
+// Radio buttons manage their own tab stop; labels, frames and pictures take no focus.
+bool takesTypedFocus(layout::Kind k)
+{
+    return k == layout::Kind::SpinEdit || k == layout::Kind::Edit || k == layout::Kind::BitButton;
+}
+
+}  // namespace
+
+TForm::TForm(QWidget *owner) : QMainWindow(owner, Qt::Window)
+{
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setBackgroundRole(QPalette::Window);
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setAutoFillBackground(true);
+    m_scroll->setWidget(m_client);
+    setCentralWidget(m_scroll);
+}
+
+void TForm::loadLayout(const layout::Form &form)
+{
+    setObjectName(QString::fromLatin1(form.name));
+    setWindowTitle(QString::fromUtf8(form.caption));
+    m_outer = QSize(form.outerWidth, form.outerHeight);
+    m_client->setFont(layoutFont(form.font));
+
+    std::map<QString, QWidget *> byName;
+    std::vector<std::pair<const layout::Control *, QWidget *>> created;
+    QSize extent;
+    for (const layout::Control &c : form.controls) {
+        QWidget *parent = c.parent ? byName.at(QString::fromLatin1(c.parent)) : m_client;
+        QWidget *w = makeControl(c, parent);
+        w->setObjectName(QString::fromLatin1(c.name));
+        if (c.font)
+            applyFont(w, *c.font);
+        w->setGeometry(c.left, c.top, c.width, c.height);
+        if (sizesToText(c.kind))
+            w->resize(w->sizeHint());
+        if (takesTypedFocus(c.kind))
+            w->setFocusPolicy(c.tabOrder >= 0 && !c.readOnly ? Qt::StrongFocus : Qt::ClickFocus);
+        byName[w->objectName()] = w;
+        created.emplace_back(&c, w);
+        if (!c.parent)
+            extent = extent.expandedTo(QSize(c.left + w->width(), c.top + w->height()));
+    }
+    m_client->resize(extent);
+
+    // The tab chain: depth first through the parents, each parent's controls by
+    // their tab order. Qt skips those that are not tab stops when tabbing.
+    std::vector<QWidget *> chain;
+    auto visit = [&](auto &&self, const char *parentName) -> void {
+        std::vector<std::pair<int, QWidget *>> level;
+        for (const auto &[spec, w] : created) {
+            const bool same = parentName ? (spec->parent && qstrcmp(spec->parent, parentName) == 0) : !spec->parent;
+            if (same && spec->tabOrder >= 0)
+                level.emplace_back(spec->tabOrder, w);
+        }
+        std::stable_sort(level.begin(), level.end(), [](auto &a, auto &b) { return a.first < b.first; });
+        for (const auto &[order, w] : level) {
+            chain.push_back(w);
+            self(self, qPrintable(w->objectName()));
+        }
+    };
+    visit(visit, nullptr);
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+QPoint TForm::centredPosition(QSize desktop, QSize outer)
+{
+    // Integer division truncates towards zero, as the placement rule asks.
+    return {std::max(0, (desktop.width() - outer.width()) / 2), std::max(0, (desktop.height() - outer.height()) / 2)};
+}
+
+QSize TForm::desktopSize()
+{
+    QRect all;
+    for (const QScreen *s : QGuiApplication::screens())
+        all = all.united(s->geometry());
+    return all.size();
+}
+
+void TForm::showEvent(QShowEvent *e)
+{
+    if (!m_placed) {
+        m_placed = true;
+        resize(m_outer);  // the frame is unknown until mapped; fitOuterSize() corrects
+        move(centredPosition(desktopSize(), m_outer));
+    }
+    QMainWindow::showEvent(e);
+    fitOuterSize();
+}
+
+bool TForm::event(QEvent *e)
+{
+    const bool r = QMainWindow::event(e);
+    // The window manager reports its frame only after mapping.
+    if (!m_outerFitted && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate))
+        fitOuterSize();
+    return r;
+}
+
+void TForm::fitOuterSize()
+{
+    if (m_outerFitted || !windowHandle() || windowState() != Qt::WindowNoState)
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    m_outerFitted = true;
+    resize(m_outer.shrunkBy(frame));
+    move(centredPosition(desktopSize(), m_outer));  // now as the frame's corner
+}
+
+void TForm::closeEvent(QCloseEvent *e)
+{
+    QMainWindow::closeEvent(e);
+    // Closing the main window ends the program, whatever else is open.
+    if (e->isAccepted() && TApplication::instance() && TApplication::instance()->MainForm() == this)
+        TApplication::instance()->Terminate();
+}

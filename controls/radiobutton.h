@@ -1,0 +1,22 @@
+#pragma once
+// TRadioButton: clicked() only when the button becomes checked (by mouse,
+// keyboard or program); only the checked button of a group is a tab stop.
+
+#include <QRadioButton>
+
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit TRadioButton(QWidget *parent = nullptr) : QRadioButton(parent)
+    {
+        connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+            setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            if (checked)
+                emit becameChecked();
+        });
+        setFocusPolicy(Qt::ClickFocus);
+    }
+
+signals:
+    void becameChecked();
+};

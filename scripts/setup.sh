@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what building, testing and benchmarking need on Debian 12, and the
+# locales the tests use. Safe to run again: installs only what is missing.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libjpeg-turbo-progs
+  libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
+  xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick fonts-liberation2
+  desktop-file-utils appstream dpkg-dev file binutils locales
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A new machine has only C and POSIX; the window tests switch locales.
+for loc in ru_RU en_US; do
+  if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
+    sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
+    $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+  fi
+done
