@@ -120,6 +120,7 @@ TForm::TForm(QWidget *owner) : QMainWindow(owner, Qt::Window)
 {
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(false);
     m_scroll->setBackgroundRole(QPalette::Window);
     m_client = new QWidget;
@@ -206,8 +207,9 @@ void TForm::showEvent(QShowEvent *e)
 bool TForm::event(QEvent *e)
 {
     const bool r = QMainWindow::event(e);
-    // The window manager reports its frame only after mapping.
-    if (!m_outerFitted && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate))
+    // The window manager's frame is known once the window is mapped and active;
+    // earlier geometry notices may still be in flight.
+    if (!m_outerFitted && e->type() == QEvent::WindowActivate)
         fitOuterSize();
     return r;
 }
@@ -217,8 +219,9 @@ void TForm::fitOuterSize()
     if (m_outerFitted || !windowHandle() || windowState() != Qt::WindowNoState)
         return;
     const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull() && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        return;
+
+    if (frame.isNull())
+        return;  // not known yet, or no frame at all: then client and outer size agree
     m_outerFitted = true;
     resize(m_outer.shrunkBy(frame));
     move(centredPosition(desktopSize(), m_outer));  // now as the frame's corner
