@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the program and starts it. Without a display it
+# runs the program on a virtual one, does one calculation with the defaults as
+# a person would, saves a screenshot and prints the three results.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh app -DBUILD_TESTING=OFF -DPENSION_BUILD_BENCH=OFF
+program=build/app/app/pension-estimate
+
+if [ -n "${WAYLAND_DISPLAY:-}" ] || { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }; then
+  exec "$program"
+fi
+
+echo "No display found: starting the program on a virtual display (Xvfb) and using it once."
+source scripts/xsession.sh
+source scripts/drive.sh
+xsession_start
+app_start "$program"
+click_at $CALCULATE_BUTTON
+sum=$(read_field $SUM_FIELD)
+liability=$(read_field $LIABILITY_FIELD)
+pension=$(read_field $PENSION_FIELD)
+mkdir -p build/screenshots
+shot=build/screenshots/main-window.png
+import -window "$APP_WID" -frame "$shot" 2>/dev/null || import -window root "$shot"
+echo "Calculated with the defaults (born 1967, man, 15, 15, 8 %, 8 %, current year $(date +%Y)):"
+echo "  Сумма взносов:           $sum"
+echo "  Величина обязательств:   $liability"
+echo "  Ожидаемый размер пенсии: $pension"
+echo "Screenshot of the main window: $PWD/$shot"
+click_at $EXIT_BUTTON
+echo "The program ended with exit code $(app_wait)."
