@@ -13,9 +13,12 @@ Extended powerOfTen(int n)
 {
     static const std::array<Extended, 28> exact = [] {
         std::array<Extended, 28> t;
-        std::int64_t five = 1;
-        for (int i = 0; i < 28; ++i, five *= 5)
+        std::int64_t five = 1;  // 5^27 < 2^63
+        for (int i = 0; i < 28; ++i) {
             t[i] = scaleByPowerOf2(fromInt(five), i);  // 10^i = 5^i * 2^i, both exact
+            if (i < 27)
+                five *= 5;
+        }
         return t;
     }();
     if (n < 28)
