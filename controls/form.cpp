@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -233,4 +234,16 @@ void TForm::closeEvent(QCloseEvent *e)
     // Closing the main window ends the program, whatever else is open.
     if (e->isAccepted() && TApplication::instance() && TApplication::instance()->MainForm() == this)
         TApplication::instance()->Terminate();
+}
+
+void TForm::fitOuterSizeToFrame(QDeadlineTimer deadline)
+{
+    while (!m_outerFitted && !deadline.hasExpired()) {
+        fitOuterSize();
+        if (!m_outerFitted) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            QThread::msleep(2);
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

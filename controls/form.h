@@ -7,6 +7,7 @@
 
 #include "controls/layout.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 
 class QScrollArea;
@@ -24,6 +25,9 @@ public:
     QWidget *clientArea() const { return m_client; }
     QScrollArea *scrollArea() const { return m_scroll; }
     QSize designedOuterSize() const { return m_outer; }
+    // For a window shown outside the message loop: waits, at most until the
+    // deadline, for the window manager's frame and fits the outer size to it.
+    void fitOuterSizeToFrame(QDeadlineTimer deadline);
 
     template <typename T>
     T *control(const char *name) const

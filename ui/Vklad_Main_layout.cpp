@@ -3,6 +3,7 @@
 // earlier one). Pixels, never scaled.
 
 #include "ui/Vklad_Main.h"
+#include "ui/credit.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr layout::Font kCreditFont{"Arial", 13, true, Colour::Black};
 const Control kControls[] = {
     {.name = "Bevel1", .kind = Kind::Bevel, .parent = nullptr, .left = 8, .top = 400, .width = 849, .height = 65},
     {.name = "RxLabel2", .kind = Kind::ShadowLabel, .parent = nullptr, .left = 0, .top = 497, .width = 293, .height = 32,
-     .text = "Оценка накопительной пенсии\nРазработчики pension-estimate, 2026", .font = &kCreditFont},
+     .text = kCreditText, .font = &kCreditFont},
     {.name = "GroupBox1", .kind = Kind::GroupBox, .parent = nullptr, .left = 8, .top = 8, .width = 417, .height = 377,
      .text = "  Исходные параметры  ", .font = &kCaptionFont, .tabOrder = 0},
     {.name = "Label1", .kind = Kind::Label, .parent = "GroupBox1", .left = 40, .top = 48, .width = 122, .height = 20,

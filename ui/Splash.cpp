@@ -1,0 +1,89 @@
+#include "ui/Splash.h"
+
+#include "ui/credit.h"
+#include "ui/jpeg/jpegdecoder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <QWindow>
+
+TfmSplash *fmSplash = nullptr;
+
+namespace {
+
+using layout::Colour;
+using layout::Control;
+using layout::Kind;
+
+constexpr layout::Font kSloganFont{"Arial", 23, true, Colour::Navy};
+constexpr layout::Font kCreditFont{"Arial", 13, true, Colour::Black};
+
+const Control kControls[] = {
+    {.name = "Image1", .kind = Kind::Image, .parent = nullptr, .left = 0, .top = 0, .width = 617, .height = 609,
+     .picture = ":/splash.jpg"},
+    {.name = "RxLabel1", .kind = Kind::ShadowLabel, .parent = nullptr, .left = 72, .top = 632, .width = 481,
+     .height = 27, .text = "Даже он думает о пенсии! Подумай и ты!!!", .font = &kSloganFont},
+    {.name = "RxLabel2", .kind = Kind::ShadowLabel, .parent = nullptr, .left = 0, .top = 680, .width = 293,
+     .height = 32, .text = kCreditText, .font = &kCreditFont},
+};
+
+// Waits, at most until the deadline, for the window server to show the window;
+// on X11 show() returns before the window is mapped.
+void waitUntilExposed(QWidget *w, QDeadlineTimer deadline)
+{
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+}
+
+}  // namespace
+
+const layout::Form kSplashLayout{
+    .name = "fmSplash",
+    .caption = "fmSplash",
+    .outerWidth = 626,
+    .outerHeight = 764,
+    .font = {"MS Sans Serif", 13, false, Colour::WindowText},
+    .controls = kControls,
+};
+
+TfmSplash::TfmSplash(QWidget *owner) : TForm(owner)
+{
+    loadLayout(kSplashLayout);
+    Image1 = control<TImage>("Image1");
+    RxLabel1 = control<TRxLabel>("RxLabel1");
+    RxLabel2 = control<TRxLabel>("RxLabel2");
+    Image1->setPictureSource(DecodeSplashPicture);
+}
+
+QImage DecodeSplashPicture()
+{
+    QFile file(QString::fromLatin1(kControls[0].picture));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    jpeg::Result decoded = jpeg::decode(reinterpret_cast<const std::uint8_t *>(bytes.constData()), bytes.size());
+    if (!decoded.ok)
+        return {};
+    const jpeg::Image &img = decoded.image;
+    // Wrap, then copy once into an image that owns its pixels.
+    return QImage(img.rgb.data(), img.width, img.height, img.width * 3, QImage::Format_RGB888).copy();
+}
+
+void RunSplashPhase(std::chrono::milliseconds pause)
+{
+    fmSplash = new TfmSplash;
+    fmSplash->show();
+    waitUntilExposed(fmSplash, QDeadlineTimer(2000));
+    fmSplash->fitOuterSizeToFrame(QDeadlineTimer(300));
+    // The one paint: synchronous, then flushed to the screen before the pause.
+    fmSplash->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(static_cast<unsigned long>(pause.count()));
+    fmSplash->hide();
+    delete fmSplash;
+    fmSplash = nullptr;
+}

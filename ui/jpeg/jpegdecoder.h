@@ -1,0 +1,27 @@
+#pragma once
+// A JPEG decoder on libjpeg, straight from bytes in memory to 24-bit RGB at full
+// scale. A corrupt or truncated stream is an error for the caller, never an
+// exit of the process (libjpeg's default) and never a silently grey picture.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace jpeg {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // width * height * 3, rows top to bottom
+};
+
+struct Result {
+    bool ok = false;
+    std::string error;  // libjpeg's message when !ok
+    Image image;
+};
+
+Result decode(const std::uint8_t *data, std::size_t size);
+
+}  // namespace jpeg
