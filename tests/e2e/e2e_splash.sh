@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The splash as a person sees it: painted during its pause (picture and both
+# labels), the main window only after five seconds, and never another window
+# of the program in between.   e2e_splash.sh PROGRAM [SCREENSHOT_DIR]
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xsession.sh"
+source "$here/../../scripts/drive.sh"
+program=$1 shots=${2:-.}
+mkdir -p "$shots"
+export LANG=ru_RU.UTF-8 LC_ALL=
+passed=0 failed=0
+check() {  # check NAME OK(0|1) DETAIL
+  if [ "$2" = 1 ]; then passed=$((passed + 1)); echo "ok   $1 $3"
+  else failed=$((failed + 1)); echo "FAIL $1 $3"; fi
+}
+# Share of a region's pixels within 15 % of a colour: region COLOUR FILE
+share() { convert "$3" -crop "$1" +repage -fuzz 15% -fill white -opaque "$2" -fill black +opaque white \
+            -colorspace Gray -format "%[fx:mean]" info:; }
+
+xsession_start
+start=$(date +%s%N)
+"$program" >/dev/null 2>&1 &
+pid=$!
+ms() { echo $(( ($(date +%s%N) - start) / 1000000 )); }
+
+timeline=$(mktemp)
+splash_wid="" main_seen="" shot_taken=0
+while [ "$(ms)" -lt 15000 ] && kill -0 $pid 2>/dev/null; do
+  names=$(for w in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
+            LC_ALL=C.UTF-8 xdotool getwindowname "$w" 2>/dev/null; done | sort -u | paste -sd '|')
+  echo "$(ms) ${names:-none}" >>"$timeline"
+  if [ -z "$splash_wid" ]; then splash_wid=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^fmSplash$' 2>/dev/null | head -1); fi
+  if [ "$shot_taken" = 0 ] && [ "$(ms)" -ge 2000 ] && [ -n "$splash_wid" ]; then
+    import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && shot_taken=1
+    import -window root "$shots/splash-2s-screen.png" 2>/dev/null
+  fi
+  case "$names" in *"$MAIN_TITLE"*) main_seen=$(ms); break ;; esac
+  sleep 0.05
+done
+
+check "splash on screen at two seconds" "$shot_taken" ""
+if [ "$shot_taken" = 1 ]; then
+  # Client coordinates: picture 617x609 at 0,0; slogan 481x27 at 72,632; credit at 0,680.
+  picture_grey=$(share 617x609+0+0 '#d4d0c8' "$shots/splash-2s.png")
+  picture_mean=$(convert "$shots/splash-2s.png" -crop 617x609+0+0 +repage -colorspace Gray -format "%[fx:mean]" info:)
+  slogan_navy=$(share 481x27+72+632 '#000080' "$shots/splash-2s.png")
+  credit_black=$(share 300x32+0+680 '#000000' "$shots/splash-2s.png")
+  check "picture painted" "$(awk -v g="$picture_grey" -v m="$picture_mean" 'BEGIN{print (g < 0.05 && m > 0.05 && m < 0.6)}')" "(face-grey share $picture_grey, mean $picture_mean)"
+  check "slogan painted in navy" "$(awk -v s="$slogan_navy" 'BEGIN{print (s > 0.05)}')" "(navy share $slogan_navy)"
+  check "credit painted in black" "$(awk -v s="$credit_black" 'BEGIN{print (s > 0.03)}')" "(black share $credit_black)"
+fi
+check "main window after five seconds" "$([ -n "$main_seen" ] && [ "$main_seen" -ge 5000 ] && echo 1 || echo 0)" "(at ${main_seen:-never} ms)"
+others=$(awk '{ $1=""; sub(/^ /,"") } $0 != "none" && $0 != "fmSplash" && $0 != "'"$MAIN_TITLE"'"' "$timeline" | sort -u)
+check "no other window, never both at once" "$([ -z "$others" ] && echo 1 || echo 0)" "${others:+(saw: $others)}"
+after_splash=$(awk '{ sub(/^[0-9]+ /, "") } $0 == "fmSplash" { seen = 1 } seen && $0 != "fmSplash" { print; exit }' "$timeline")
+check "nothing between the splash and the main window" \
+  "$(case "$after_splash" in none|"$MAIN_TITLE"*) echo 1 ;; *) echo 0 ;; esac)" "(next: ${after_splash:-nothing})"
+rm -f "$timeline"
+
+if [ -n "$main_seen" ]; then
+  APP_PID=$pid APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
+  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
+  click_at $EXIT_BUTTON
+  rc=$(app_wait)
+  check "exit code" "$([ "$rc" = 0 ] && echo 1 || echo 0)" "($rc)"
+else
+  kill $pid 2>/dev/null
+fi
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
