@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <qdrawutil.h>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -293,19 +294,14 @@ void TRxSpinEdit::paintButton(QPainter &p) const
     const QPolygon upper({QPoint(0, 0), QPoint(s, 0), QPoint(0, s)});
     const QPolygon lower({QPoint(s, 0), QPoint(s, s), QPoint(0, s)});
     const Half sunken = m_pointerOnPressed ? m_pressed : Half::None;
+
+    // A raised two-pixel bevel round the square, as the classic buttons have.
+    qDrawWinButton(&p, 0, 0, s, s, pal, false, nullptr);
     if (sunken != Half::None) {
         p.setPen(Qt::NoPen);
         p.setBrush(pal.mid());
-        p.drawPolygon(sunken == Half::Up ? upper : lower);
+        p.drawPolygon(sunken == Half::Up ? upper.translated(2, 2) : lower.translated(-2, -2));
     }
-
-    // Raised edges of the whole square: light top and left, dark bottom and right.
-    p.setPen(sunken == Half::Up ? pal.dark().color() : pal.light().color());
-    p.drawLine(0, 0, s - 2, 0);
-    p.drawLine(0, 0, 0, s - 2);
-    p.setPen(sunken == Half::Down ? pal.light().color() : pal.shadow().color());
-    p.drawLine(s - 1, 0, s - 1, s - 1);
-    p.drawLine(0, s - 1, s - 1, s - 1);
     // The diagonal: a dark line with a light one under it.
     p.setPen(pal.dark().color());
     p.drawLine(1, s - 2, s - 2, 1);
@@ -316,7 +312,7 @@ void TRxSpinEdit::paintButton(QPainter &p) const
     const QColor arrow = enabled ? pal.color(QPalette::Active, QPalette::ButtonText) : pal.color(QPalette::Disabled, QPalette::ButtonText);
     p.setPen(Qt::NoPen);
     p.setBrush(arrow);
-    const int a = qMax(2, s / 6);  // half the arrow's width
+    const int a = qMax(2, s / 7);  // half the arrow's width
     const int ux = s / 3 + (sunken == Half::Up), uy = s / 3 + (sunken == Half::Up);
     p.drawPolygon(QPolygon({QPoint(ux - a, uy + a / 2), QPoint(ux + a, uy + a / 2), QPoint(ux, uy - a / 2 - 1)}));
     const int dx = s - s / 3 - 1 + (sunken == Half::Down), dy = s - s / 3 - 1 + (sunken == Half::Down);
