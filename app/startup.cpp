@@ -6,11 +6,18 @@
 
 #include <QIcon>
 
-int RunProgram(TApplication &application)
+void InitializeApplication(TApplication &application)
 {
     application.Initialize();
     application.setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
-    RunSplashPhase();
-    fmVklad = application.CreateForm<TfmVklad>();
+}
+
+TfmVklad *CreateMainWindow(TApplication &application) { return application.CreateForm<TfmVklad>(); }
+
+int RunProgram(TApplication &application)
+{
+    InitializeApplication(application);
+    RunSplashPhase(kSplashPause);
+    fmVklad = CreateMainWindow(application);
     return application.Run();
 }

@@ -1,6 +1,14 @@
 #pragma once
+// The program's start-up, as named steps: initialise the application, show
+// the splash for its pause, create the main window, run the message loop.
+
+#include <chrono>
 
 class TApplication;
+class TfmVklad;
 
-// Initialise, splash phase, main window, message loop; returns the exit code.
+void InitializeApplication(TApplication &application);
+TfmVklad *CreateMainWindow(TApplication &application);
+
+// All the steps in order; returns the exit code.
 int RunProgram(TApplication &application);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config bc
   qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libjpeg-turbo-progs
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick fonts-liberation2

@@ -65,20 +65,28 @@ QImage DecodeSplashPicture()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
-    jpeg::Result decoded = jpeg::decode(reinterpret_cast<const std::uint8_t *>(bytes.constData()), bytes.size());
-    if (!decoded.ok)
+    // Straight into the image's own rows: no second buffer, no copy.
+    QImage image;
+    auto target = [](void *context, int width, int height) {
+        auto *img = static_cast<QImage *>(context);
+        *img = QImage(width, height, QImage::Format_RGB888);
+        return jpeg::Target{img->isNull() ? nullptr : img->bits(), std::size_t(img->bytesPerLine())};
+    };
+    if (!jpeg::decodeTo(reinterpret_cast<const std::uint8_t *>(bytes.constData()), bytes.size(), target, &image).empty())
         return {};
-    const jpeg::Image &img = decoded.image;
-    // Wrap, then copy once into an image that owns its pixels.
-    return QImage(img.rgb.data(), img.width, img.height, img.width * 3, QImage::Format_RGB888).copy();
+    return image;
 }
 
 void RunSplashPhase(std::chrono::milliseconds pause)
 {
     fmSplash = new TfmSplash;
+    // Nothing is drawn until the window has its final size, so that it is
+    // painted exactly once.
+    fmSplash->setUpdatesEnabled(false);
     fmSplash->show();
     waitUntilExposed(fmSplash, QDeadlineTimer(2000));
     fmSplash->fitOuterSizeToFrame(QDeadlineTimer(300));
+    fmSplash->setUpdatesEnabled(true);
     // The one paint: synchronous, then flushed to the screen before the pause.
     fmSplash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -31,13 +31,9 @@ void onMessage(j_common_ptr cinfo)
         (*cinfo->err->format_message)(cinfo, err->message);
 }
 
-// Gives the decoder the buffer for the pixels once the size is known. Lives
-// outside decodeInto() so that no C++ object is in the frame that longjmp
-// unwinds.
-using Allocate = std::uint8_t *(*)(void *context, int width, int height);
-
-// Plain C only below setjmp: longjmp skips destructors.
-bool decodeInto(const std::uint8_t *data, std::size_t size, Allocate allocate, void *context, char *message)
+// Plain C only in this frame: longjmp skips destructors. The caller's buffer is
+// made by `target`, outside it.
+bool decodeInto(const std::uint8_t *data, std::size_t size, TargetFor target, void *context, char *message)
 {
     jpeg_decompress_struct cinfo;
     ErrorManager err;
@@ -64,10 +60,13 @@ bool decodeInto(const std::uint8_t *data, std::size_t size, Allocate allocate, v
     cinfo.scale_denom = 1;
     jpeg_start_decompress(&cinfo);
 
-    std::uint8_t *pixels = allocate(context, static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
-    const std::size_t stride = std::size_t{cinfo.output_width} * 3;
+    const Target out = target(context, static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height));
+    if (!out.firstRow) {
+        std::snprintf(err.message, sizeof err.message, "No memory for the picture");
+        std::longjmp(err.jump, 1);
+    }
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = pixels + stride * cinfo.output_scanline;
+        JSAMPROW row = out.firstRow + out.stride * cinfo.output_scanline;
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
@@ -82,22 +81,28 @@ bool decodeInto(const std::uint8_t *data, std::size_t size, Allocate allocate, v
 
 }  // namespace
 
+std::string decodeTo(const std::uint8_t *data, std::size_t size, TargetFor target, void *context)
+{
+    char message[JMSG_LENGTH_MAX] = {};
+    if (decodeInto(data, size, target, context, message))
+        return {};
+    return message[0] ? message : "Not a JPEG picture";
+}
+
 Result decode(const std::uint8_t *data, std::size_t size)
 {
     Result result;
-    char message[JMSG_LENGTH_MAX] = {};
-    auto allocate = [](void *context, int width, int height) -> std::uint8_t * {
+    auto target = [](void *context, int width, int height) {
         auto *image = static_cast<Image *>(context);
         image->width = width;
         image->height = height;
-        image->rgb.assign(std::size_t(width) * height * 3, 0);
-        return image->rgb.data();
+        image->rgb.resize(std::size_t(width) * height * 3);
+        return Target{image->rgb.data(), std::size_t(width) * 3};
     };
-    result.ok = decodeInto(data, size, allocate, &result.image, message);
-    if (!result.ok) {
-        result.error = message[0] ? message : "Not a JPEG picture";
+    result.error = decodeTo(data, size, target, &result.image);
+    result.ok = result.error.empty();
+    if (!result.ok)
         result.image = Image{};
-    }
     return result;
 }
 

@@ -22,6 +22,18 @@ struct Result {
     Image image;
 };
 
+// Where the pixels go: the first row, and the distance between rows in bytes
+// (at least width * 3). Asked for once the picture's size is known.
+struct Target {
+    std::uint8_t *firstRow = nullptr;
+    std::size_t stride = 0;
+};
+using TargetFor = Target (*)(void *context, int width, int height);
+
+// Decodes into the caller's buffer; returns libjpeg's message, empty on success.
+std::string decodeTo(const std::uint8_t *data, std::size_t size, TargetFor target, void *context);
+
+// Decodes into a fresh Image.
 Result decode(const std::uint8_t *data, std::size_t size);
 
 }  // namespace jpeg

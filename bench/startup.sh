@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Start-up benchmark (not a test): wall time from launch to the splash painted
+# and to the main window painted (the fixed 5000 ms pause left out), and peak
+# memory, beside a minimal Qt Widgets window timed the same way, on a real X
+# server (Xvfb + openbox). Medians of N runs (default 15).
+#   bench/startup.sh [BUILD_DIR] [N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+runs=${2:-15}
+source scripts/xsession.sh
+xsession_start
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+measure() {  # measure PROBE KEY -> the median of KEY over the runs
+  for _ in $(seq "$runs"); do
+    "$build/bench/$1" "$(date +%s%N)" 2>/dev/null | awk -v k="$2" '$1 == k { print $2 }'
+  done | median
+}
+
+for probe in probe_minimal probe_program; do "$build/bench/$probe" "$(date +%s%N)" >/dev/null 2>&1; done  # warm the caches
+min_paint=$(measure probe_minimal main_window_painted_ms)
+min_rss=$(measure probe_minimal peak_rss_kb)
+splash=$(measure probe_program splash_painted_ms)
+main=$(measure probe_program main_window_painted_ms)
+rss=$(measure probe_program peak_rss_kb)
+
+printf '%-44s %10s\n' "median of $runs runs" "value"
+printf '%-44s %8.1f ms\n' "minimal window painted" "$min_paint"
+printf '%-44s %8.1f ms  (%.2fx minimal)\n' "splash painted (before its pause)" "$splash" "$(echo "$splash / $min_paint" | bc -l)"
+printf '%-44s %8.1f ms  (%.2fx minimal)\n' "main window painted (pause left out)" "$main" "$(echo "$main / $min_paint" | bc -l)"
+printf '%-44s %8d kB\n' "minimal window peak memory" "$min_rss"
+printf '%-44s %8d kB  (%.2fx minimal)\n' "program peak memory" "$rss" "$(echo "$rss / $min_rss" | bc -l)"

@@ -1,0 +1,66 @@
+#pragma once
+// Shared by the start-up probes run by bench/startup.sh: the time since the
+// launch (the script passes it in, ns since the epoch) and peak memory, printed
+// once a window has been painted and the loop is back in control.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+
+inline long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+inline void printSince(const char *what, long long launchNs)
+{
+    std::printf("%s_ms %.1f\n", what, (nowNs() - launchNs) / 1e6);
+}
+
+inline long peakRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Ends the program right after `window`'s first paint has been flushed.
+class ExitAfterFirstPaint : public QObject {
+public:
+    ExitAfterFirstPaint(QWidget *window, long long launchNs) : m_window(window), m_launch(launchNs)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (e->type() == QEvent::Paint && w && w->window() == m_window && !m_done) {
+            m_done = true;
+            // Children paint in the same pass; the zero timer runs after it.
+            QTimer::singleShot(0, [this] {
+                printSince("main_window_painted", m_launch);
+                std::printf("peak_rss_kb %ld\n", peakRssKb());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    long long m_launch;
+    bool m_done = false;
+};
