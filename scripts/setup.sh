@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick fonts-liberation2
   desktop-file-utils appstream dpkg-dev file binutils locales
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

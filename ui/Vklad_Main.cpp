@@ -3,6 +3,7 @@
 #include "controls/application.h"
 #include "estimate/estimate.h"
 
+#include <QAccessible>
 #include <QDate>
 
 TfmVklad *fmVklad = nullptr;
@@ -22,6 +23,9 @@ void showResult(QLineEdit *field, const QString &text)
 {
     field->setText(text);
     field->setCursorPosition(0);  // a long amount shows its first digits
+    // A screen reader announces the new amount.
+    QAccessibleValueChangeEvent changed(field, text);
+    QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# What a screen reader hears, over the real AT-SPI bus: the inputs, results and
+# buttons by their captions, and the three new amounts announced on calculate.
+#   e2e_accessibility.sh PROGRAM
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xsession.sh"
+program=$1
+export LANG=ru_RU.UTF-8 LC_ALL= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+xsession_start
+out=$(mktemp)
+dbus-run-session -- bash -c '
+  source "'"$here"'/../../scripts/drive.sh"
+  "'"$here"'/atspi_watch.py" 12 pension-estimate >"'"$out"'" 2>/dev/null &
+  watcher=$!
+  app_start "'"$program"'" || exit 1
+  click_at $CALCULATE_BUTTON
+  wait $watcher
+  click_at $EXIT_BUTTON
+' 2>/dev/null
+
+passed=0 failed=0
+expect() {  # expect DESCRIPTION PATTERN
+  if grep -qP "$2" "$out"; then passed=$((passed + 1)); echo "ok   $1"
+  else failed=$((failed + 1)); echo "FAIL $1"; fi
+}
+for pair in "spin button|text:Год рождения" "radio button:Мужчина" "radio button:Женщина" \
+            "text:Первоначальная сумма взносов, в т. р." "text:Средний размер зарплаты, в т. р." \
+            "text:Индексация зарплаты" "text:Доходность фонда" "text:Сумма взносов" \
+            "text:Величина обязательств" "text:Ожидаемый размер пенсии" "push button:Рассчитать" "push button:Выход"; do
+  expect "named: ${pair#*:}" "^tree\t(${pair%%:*})\t\Q${pair#*:}\E$"
+done
+for field in "Сумма взносов" "Величина обязательств" "Ожидаемый размер пенсии"; do
+  expect "announced: $field" "^object:(text-changed:insert|property-change:accessible-value|value-changed)\t\Q$field\E\t[0-9]+,[0-9]{2}$"
+done
+rm -f "$out"
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]
