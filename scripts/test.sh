@@ -3,7 +3,8 @@
 #   1. the program, unit, widget and end-to-end tests (native 80-bit Extended);
 #   2. the core again with the MPFR-based Extended, and a bit-for-bit comparison
 #      of both builds over the same random inputs;
-#   3. the core and widget tests under AddressSanitizer + UndefinedBehaviorSanitizer.
+#   3. the core and widget tests under AddressSanitizer + UndefinedBehaviorSanitizer;
+#   4. the Debian package: built, installed with apt-get, checked, run, removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -38,8 +39,12 @@ scripts/build.sh asan -DCMAKE_BUILD_TYPE=Debug -DPENSION_SANITIZE=address,undefi
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build/asan -j 2
 
-# One closing line for all three runs.
+echo "== Debian package: build, install with apt-get, check, run, remove"
+scripts/package-check.sh 2>&1 | tee -a "$log"
+
+# One closing line for all the runs above.
 passed=$(grep -oE '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" \
   | awk '{t += $NF; f += $4} END {print t - f}')
 failed=$(grep -oE 'tests passed, [0-9]+ tests failed' "$log" | awk '{f += $3} END {print f + 0}')
-echo "all: $passed passed, $failed failed"
+read -r pkg_passed pkg_failed < <(awk '/^package: [0-9]+ passed/ {print $2, $4}' "$log")
+echo "all: $((passed + pkg_passed)) passed, $((failed + pkg_failed)) failed"
