@@ -44,7 +44,8 @@ void clickToResultsRepainted(benchmark::State &state)
     TfmVklad *f = mainWindow();
     for (auto _ : state) {
         QTest::mouseClick(f->BitBtn_Yes, Qt::LeftButton);
-        f->GroupBox2->repaint();
+        for (QLineEdit *result : {f->Edit_SumPayment, f->Edit_Liability, f->Edit_Pension})
+            result->repaint();
     }
 }
 BENCHMARK(clickToResultsRepainted);

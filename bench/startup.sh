@@ -12,9 +12,9 @@ source scripts/xsession.sh
 xsession_start
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-measure() {  # measure PROBE KEY -> the median of KEY over the runs
+measure() {  # measure PROBE KEY [ARG] -> the median of KEY over the runs
   for _ in $(seq "$runs"); do
-    "$build/bench/$1" "$(date +%s%N)" 2>/dev/null | awk -v k="$2" '$1 == k { print $2 }'
+    "$build/bench/$1" "$(date +%s%N)" ${3:-} 2>/dev/null | awk -v k="$2" '$1 == k { print $2 }'
   done | median
 }
 
@@ -23,11 +23,13 @@ min_paint=$(measure probe_minimal main_window_painted_ms)
 min_rss=$(measure probe_minimal peak_rss_kb)
 splash=$(measure probe_program splash_painted_ms)
 main=$(measure probe_program main_window_painted_ms)
+main_alone=$(measure probe_program main_window_painted_ms --no-splash)
 rss=$(measure probe_program peak_rss_kb)
 
 printf '%-44s %10s\n' "median of $runs runs" "value"
 printf '%-44s %8.1f ms\n' "minimal window painted" "$min_paint"
 printf '%-44s %8.1f ms  (%.2fx minimal)\n' "splash painted (before its pause)" "$splash" "$(echo "$splash / $min_paint" | bc -l)"
 printf '%-44s %8.1f ms  (%.2fx minimal)\n' "main window painted (pause left out)" "$main" "$(echo "$main / $min_paint" | bc -l)"
+printf '%-44s %8.1f ms  (%.2fx minimal)\n' "main window alone, no splash phase" "$main_alone" "$(echo "$main_alone / $min_paint" | bc -l)"
 printf '%-44s %8d kB\n' "minimal window peak memory" "$min_rss"
 printf '%-44s %8d kB  (%.2fx minimal)\n' "program peak memory" "$rss" "$(echo "$rss / $min_rss" | bc -l)"

@@ -3,6 +3,7 @@
 // code shared with the library. Results must agree bit for bit.
 
 #include "estimate/estimate.h"
+#include "random_inputs.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -105,20 +106,10 @@ TEST(AgainstMpfr, bitIdenticalOnRandomInputsOverTheWholeRanges)
     constexpr std::uint64_t kSeed = 20261215;
     constexpr int kInputs = 100000;
     std::mt19937_64 rng(kSeed);
-    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
 
     int failures = 0, longestProjection = 0;
     for (int i = 0; i < kInputs && failures < 5; ++i) {
-        EstimateInputs in;
-        in.IsMale = uniform(0, 1) == 1;
-        in.BirthYear = uniform(in.IsMale ? 1953 : 1957, 2005);
-        in.SumPrimaryPayment = uniform(0, 99);
-        in.Salary = uniform(1, 99);
-        in.SalaryIndexing = uniform(1, 99);
-        in.Yield = uniform(1, 99);
-        // Half over the clock's whole range (mostly past retirement, some far
-        // back), half around the years a real clock shows.
-        in.CurrentYear = uniform(0, 1) ? uniform(1, 9999) : uniform(1990, 2070);
+        const EstimateInputs in = randomInputs(rng);
         longestProjection = std::max(longestProjection, in.BirthYear + (in.IsMale ? 60 : 55) - in.CurrentYear);
 
         const auto got = estimate::ComputeEstimate(in);

@@ -19,8 +19,6 @@ namespace {
 
 QColor fontColour(const layout::Font &f) { return layoutColour(f.colour, QGuiApplication::palette()); }
 
-QWidget *tabStop(QWidget *w) { return w; }
-
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -244,7 +242,7 @@ private slots:
 
     void enterAndEscapePressNoButton()
     {
-        for (QWidget *w : {tabStop(m_form->RxSpinEdit_Age), tabStop(m_form->BitBtn_Yes)}) {
+        for (QWidget *w : std::initializer_list<QWidget *>{m_form->RxSpinEdit_Age, m_form->BitBtn_Yes}) {
             w->setFocus(Qt::TabFocusReason);
             QTest::keyClick(w, Qt::Key_Return);
             QTest::keyClick(w, Qt::Key_Enter);
@@ -274,20 +272,27 @@ private slots:
         QVERIFY(!m_form->scrollArea()->horizontalScrollBar()->isVisible());
     }
 
+    // Both windows are centred on the whole desktop by the same rule.
     void placement_data()
     {
+        QTest::addColumn<QSize>("outer");
         QTest::addColumn<QSize>("desktop");
         QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(74, 99);
-        QTest::newRow("800 x 600, too narrow") << QSize(800, 600) << QPoint(0, 15);
-        QTest::newRow("two 1280 x 1024 side by side") << QSize(2560, 1024) << QPoint(842, 227);
-        QTest::newRow("odd remainder truncates") << QSize(1000, 700) << QPoint(62, 65);
+        const QSize main(875, 569), splash(626, 764);
+        QTest::newRow("main, 1024 x 768") << main << QSize(1024, 768) << QPoint(74, 99);
+        QTest::newRow("main, 800 x 600, too narrow") << main << QSize(800, 600) << QPoint(0, 15);
+        QTest::newRow("main, two 1280 x 1024 side by side") << main << QSize(2560, 1024) << QPoint(842, 227);
+        QTest::newRow("main, odd remainder truncates") << main << QSize(1000, 700) << QPoint(62, 65);
+        QTest::newRow("splash, 1024 x 768") << splash << QSize(1024, 768) << QPoint(199, 2);
+        QTest::newRow("splash, 800 x 600: labels below the edge") << splash << QSize(800, 600) << QPoint(87, 0);
+        QTest::newRow("splash, two 1280 x 1024 side by side") << splash << QSize(2560, 1024) << QPoint(967, 130);
     }
     void placement()
     {
+        QFETCH(QSize, outer);
         QFETCH(QSize, desktop);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(TForm::centredPosition(desktop, QSize(875, 569)), topLeft);
+        QCOMPARE(TForm::centredPosition(desktop, outer), topLeft);
     }
 
     void exitAndCloseEndTheLoopWithZero_data()

@@ -41,21 +41,6 @@ private slots:
         QCOMPARE(form.clientArea()->size().height(), 680 + form.RxLabel2->height());
     }
 
-    void placement_data()
-    {
-        QTest::addColumn<QSize>("desktop");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(199, 2);
-        QTest::newRow("800 x 600: labels below the edge") << QSize(800, 600) << QPoint(87, 0);
-        QTest::newRow("two 1280 x 1024 side by side") << QSize(2560, 1024) << QPoint(967, 130);
-    }
-    void placement()
-    {
-        QFETCH(QSize, desktop);
-        QFETCH(QPoint, topLeft);
-        QCOMPARE(TForm::centredPosition(desktop, QSize(626, 764)), topLeft);
-    }
-
     void pictureIsDecodedAtTheFirstPaintAndStretched()
     {
         TfmSplash form;
