@@ -44,8 +44,7 @@ void clickToResultsRepainted(benchmark::State &state)
     TfmVklad *f = mainWindow();
     for (auto _ : state) {
         QTest::mouseClick(f->BitBtn_Yes, Qt::LeftButton);
-        for (QLineEdit *result : {f->Edit_SumPayment, f->Edit_Liability, f->Edit_Pension})
-            result->repaint();
+        QCoreApplication::sendPostedEvents();  // the loop's one repaint of all that changed
     }
 }
 BENCHMARK(clickToResultsRepainted);
@@ -63,7 +62,7 @@ void minimalClickToLabelRepainted(benchmark::State &state)
     (void)QTest::qWaitForWindowExposed(&window);
     for (auto _ : state) {
         QTest::mouseClick(button, Qt::LeftButton);
-        label->repaint();
+        QCoreApplication::sendPostedEvents();
     }
 }
 BENCHMARK(minimalClickToLabelRepainted);

@@ -12,19 +12,27 @@ source scripts/xsession.sh
 xsession_start
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-measure() {  # measure PROBE KEY [ARG] -> the median of KEY over the runs
-  for _ in $(seq "$runs"); do
-    "$build/bench/$1" "$(date +%s%N)" ${3:-} 2>/dev/null | awk -v k="$2" '$1 == k { print $2 }'
-  done | median
+samples=$(mktemp)
+trap 'rm -f "$samples"; xsession_stop' EXIT
+run() {  # run NAME PROBE [ARG]: one launch, its figures appended as "NAME_KEY VALUE"
+  local name=$1 probe=$2; shift 2
+  "$build/bench/$probe" "$(date +%s%N)" "$@" 2>/dev/null | awk -v n="$name" '{ print n "_" $1, $2 }' >>"$samples"
 }
+pick() { awk -v k="$1" '$1 == k { print $2 }' "$samples" | median; }
 
 for probe in probe_minimal probe_program; do "$build/bench/$probe" "$(date +%s%N)" >/dev/null 2>&1; done  # warm the caches
-min_paint=$(measure probe_minimal main_window_painted_ms)
-min_rss=$(measure probe_minimal peak_rss_kb)
-splash=$(measure probe_program splash_painted_ms)
-main=$(measure probe_program main_window_painted_ms)
-main_alone=$(measure probe_program main_window_painted_ms --no-splash)
-rss=$(measure probe_program peak_rss_kb)
+# Interleaved, so that a slow moment of the machine touches all three alike.
+for _ in $(seq "$runs"); do
+  run minimal probe_minimal
+  run program probe_program
+  run alone probe_program --no-splash
+done
+min_paint=$(pick minimal_main_window_painted_ms)
+min_rss=$(pick minimal_peak_rss_kb)
+splash=$(pick program_splash_painted_ms)
+main=$(pick program_main_window_painted_ms)
+main_alone=$(pick alone_main_window_painted_ms)
+rss=$(pick program_peak_rss_kb)
 
 printf '%-44s %10s\n' "median of $runs runs" "value"
 printf '%-44s %8.1f ms\n' "minimal window painted" "$min_paint"

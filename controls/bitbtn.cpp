@@ -9,6 +9,8 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setDefault(false);
+    // The bevel fills the whole button, so pressing it repaints nothing beneath.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TBitBtn::setGlyph(const QImage &twoFrames)

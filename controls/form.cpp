@@ -90,6 +90,9 @@ QWidget *makeControl(const layout::Control &c, QWidget *parent)
     case layout::Kind::Edit: {
         auto *w = new QLineEdit(text, parent);
         w->setReadOnly(c.readOnly);
+        // Its sunken panel covers the whole box: a new text repaints the field
+        // alone, not the group box beneath it.
+        w->setAttribute(Qt::WA_OpaquePaintEvent);
         return w;
     }
     case layout::Kind::BitButton: {
