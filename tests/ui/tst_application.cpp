@@ -1,0 +1,74 @@
+// The application object: the start-up show command, and an exception that
+// escapes an event handler (shown in an error box; the program goes on).
+
+#include "controls/showcommand.h"
+#include "testmain.h"
+
+#include <QMessageBox>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+class Throwing : public QObject {
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::User)
+            throw std::runtime_error("handler failed");
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void showCommandToWindowState_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("state");
+        QTest::newRow("SW_SHOWMAXIMIZED") << int(SW_SHOWMAXIMIZED) << int(Qt::WindowMaximized);
+        QTest::newRow("SW_SHOWMINNOACTIVE") << int(SW_SHOWMINNOACTIVE) << int(Qt::WindowMinimized);
+        // Other minimising commands keep the designed normal state.
+        QTest::newRow("SW_SHOWMINIMIZED") << int(SW_SHOWMINIMIZED) << int(Qt::WindowNoState);
+        QTest::newRow("SW_MINIMIZE") << int(SW_MINIMIZE) << int(Qt::WindowNoState);
+        QTest::newRow("SW_SHOWNORMAL") << int(SW_SHOWNORMAL) << int(Qt::WindowNoState);
+        QTest::newRow("SW_SHOWDEFAULT") << int(SW_SHOWDEFAULT) << int(Qt::WindowNoState);
+        QTest::newRow("SW_HIDE") << int(SW_HIDE) << int(Qt::WindowNoState);
+        QTest::newRow("out of range") << 99 << int(Qt::WindowNoState);
+    }
+    void showCommandToWindowState()
+    {
+        QFETCH(int, command);
+        QFETCH(int, state);
+        QCOMPARE(int(windowStateForShowCommand(command)), state);
+    }
+
+    void linuxHandsNoShowCommand() { QCOMPARE(startupShowCommand(), int(SW_SHOWDEFAULT)); }
+
+    void escapedExceptionIsShownAndTheLoopGoesOn()
+    {
+        Throwing thrower;
+        QString shown;
+        // Answer the error box as a person would, once it is up.
+        QTimer closer;
+        closer.callOnTimeout([&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                box->accept();
+            }
+        });
+        closer.start(20);
+        bool after = false;
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        QTimer::singleShot(0, [&] { after = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(after && !shown.isEmpty(), 5000);
+        QCOMPARE(shown, QString("handler failed"));
+    }
+};
+
+PENSION_TEST_MAIN(TestApplication)
+#include "tst_application.moc"
