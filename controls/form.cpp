@@ -23,11 +23,11 @@
 #include <map>
 #include <vector>
 
-QFont layoutFont(const layout::Font &spec)
+QFont layoutFont(const layout::Font &font)
 {
-    QFont f(QString::fromLatin1(spec.face));
-    f.setPixelSize(spec.pixelHeight);
-    f.setBold(spec.bold);
+    QFont f(QString::fromLatin1(font.face));
+    f.setPixelSize(font.pixelHeight);
+    f.setBold(font.bold);
     return f;
 }
 
@@ -47,14 +47,16 @@ QColor layoutColour(layout::Colour colour, const QPalette &palette)
 
 namespace {
 
-void applyFont(QWidget *w, const layout::Font &spec)
+void applyFont(QWidget *w, const layout::Font &font)
 {
-    w->setFont(layoutFont(spec));
+    w->setFont(layoutFont(font));
     QPalette pal = w->palette();
     // System colours come from the application's palette, not the parent's.
-    const QColor c = layoutColour(spec.colour, QGuiApplication::palette());
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        pal.setColor(QPalette::Active, role, c), pal.setColor(QPalette::Inactive, role, c);
+    const QColor c = layoutColour(font.colour, QGuiApplication::palette());
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        pal.setColor(QPalette::Active, role, c);
+        pal.setColor(QPalette::Inactive, role, c);
+    }
     w->setPalette(pal);
 }
 
@@ -167,10 +169,10 @@ void TForm::loadLayout(const layout::Form &form)
     std::vector<QWidget *> chain;
     auto visit = [&](auto &&self, const char *parentName) -> void {
         std::vector<std::pair<int, QWidget *>> level;
-        for (const auto &[spec, w] : created) {
-            const bool same = parentName ? (spec->parent && qstrcmp(spec->parent, parentName) == 0) : !spec->parent;
-            if (same && spec->tabOrder >= 0)
-                level.emplace_back(spec->tabOrder, w);
+        for (const auto &[row, w] : created) {
+            const bool same = parentName ? (row->parent && qstrcmp(row->parent, parentName) == 0) : !row->parent;
+            if (same && row->tabOrder >= 0)
+                level.emplace_back(row->tabOrder, w);
         }
         std::stable_sort(level.begin(), level.end(), [](auto &a, auto &b) { return a.first < b.first; });
         for (const auto &[order, w] : level) {
@@ -223,7 +225,6 @@ void TForm::fitOuterSize()
     if (m_outerFitted || !windowHandle() || windowState() != Qt::WindowNoState)
         return;
     const QMargins frame = windowHandle()->frameMargins();
-
     if (frame.isNull())
         return;  // not known yet, or no frame at all: then client and outer size agree
     m_outerFitted = true;

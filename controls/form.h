@@ -56,5 +56,5 @@ private:
 
 // The font a layout row asks for, with the face substituted where this system
 // lacks it (see TApplication).
-QFont layoutFont(const layout::Font &spec);
+QFont layoutFont(const layout::Font &font);
 QColor layoutColour(layout::Colour colour, const QPalette &palette);

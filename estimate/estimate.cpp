@@ -48,7 +48,8 @@ EstimateResult ComputeEstimate(const EstimateInputs &in)
         for (std::int64_t y = in.CurrentYear, end = in.CurrentYear + years; y < end; ++y) {
             const Extended contribution = yearlySalary * (y < kFirstYearOfHigherRate ? kRateBefore2008 : kRateFrom2008);
             r.SumPayment += contribution;
-            r.Liability = r.Liability * fundGrowth + contribution;
+            r.Liability *= fundGrowth;  // last year's liabilities earn this year's yield,
+            r.Liability += contribution;  // this year's contribution none yet
             yearlySalary *= salaryGrowth;
         }
     } else {

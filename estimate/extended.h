@@ -34,6 +34,7 @@ public:
     explicit operator long double() const noexcept { return mpfr_get_ld(m_, MPFR_RNDN); }
 #endif
     Extended(const Extended &o) noexcept { init(); mpfr_set(m_, o.m_, MPFR_RNDN); }
+    Extended(Extended &&o) noexcept : Extended(static_cast<const Extended &>(o)) {}
     Extended &operator=(const Extended &o) noexcept { mpfr_set(m_, o.m_, MPFR_RNDN); return *this; }
 
     // The nearest value to a decimal literal, rounded once.
@@ -66,10 +67,14 @@ private:
     // The significand lives inside the object: no allocation per value.
     void init() noexcept { mpfr_custom_init(limbs_, kBits); mpfr_custom_init_set(m_, MPFR_ZERO_KIND, 0, kBits, limbs_); }
 
+    // A result about to be overwritten needs no value of its own.
+    struct Uninitialised {};
+    explicit Extended(Uninitialised) noexcept { init(); }
+
     template <typename F>
     static Extended op(F f, const Extended &a, const Extended &b) noexcept
     {
-        Extended r;
+        Extended r{Uninitialised{}};
         f(r.m_, a.m_, b.m_, MPFR_RNDN);
         return r;
     }
