@@ -239,9 +239,10 @@ private slots:
         QVERIFY(m_edit->hasFocus());
         QCOMPARE(m_edit->text(), QString("99"));  // one step down from 3000, clamped
         QCOMPARE(changed.count(), 1);
-        QTest::qWait(750);  // 400 ms, then every 100 ms
+        QTest::qWait(750);  // 400 ms, then every 100 ms: four more steps on time
         const int held = m_edit->text().toInt();
-        QVERIFY2(held >= 94 && held <= 97, qPrintable(m_edit->text()));
+        // A loaded machine may deliver the timer late, never early.
+        QVERIFY2(held >= 95 && held <= 98, qPrintable(m_edit->text()));
         QTest::mouseMove(m_edit, r.topLeft() + QPoint(2, 2));  // onto the other half: pauses
         const QString paused = m_edit->text();
         QTest::qWait(350);
