@@ -2,8 +2,6 @@
 // The program's start-up, as named steps: initialise the application, show
 // the splash for its pause, create the main window, run the message loop.
 
-#include <chrono>
-
 class TApplication;
 class TfmVklad;
 

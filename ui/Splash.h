@@ -9,8 +9,6 @@
 
 #include <chrono>
 
-class TApplication;
-
 extern const layout::Form kSplashLayout;
 
 class TfmSplash : public TForm {
