@@ -291,16 +291,28 @@ void TRxSpinEdit::paintButton(QPainter &p) const
     p.translate(r.topLeft());
     p.fillRect(0, 0, s, s, pal.button());
 
-    const QPolygon upper({QPoint(0, 0), QPoint(s, 0), QPoint(0, s)});
-    const QPolygon lower({QPoint(s, 0), QPoint(s, s), QPoint(0, s)});
     const Half sunken = m_pointerOnPressed ? m_pressed : Half::None;
 
     // A raised two-pixel bevel round the square, as the classic buttons have.
     qDrawWinButton(&p, 0, 0, s, s, pal, false, nullptr);
     if (sunken != Half::None) {
+        // The pressed triangle, inside the bevel: darker, with a shadow along
+        // its outer edges.
+        const int lo = 2, hi = s - 3;
+        const QPolygon half = sunken == Half::Up
+                                  ? QPolygon({QPoint(lo, lo), QPoint(hi, lo), QPoint(lo, hi)})
+                                  : QPolygon({QPoint(hi, lo), QPoint(hi, hi), QPoint(lo, hi)});
         p.setPen(Qt::NoPen);
         p.setBrush(pal.mid());
-        p.drawPolygon(sunken == Half::Up ? upper.translated(2, 2) : lower.translated(-2, -2));
+        p.drawPolygon(half);
+        p.setPen(pal.dark().color());
+        if (sunken == Half::Up) {
+            p.drawLine(lo, lo, hi, lo);
+            p.drawLine(lo, lo, lo, hi);
+        } else {
+            p.drawLine(hi, lo, hi, hi);
+            p.drawLine(lo, hi, hi, hi);
+        }
     }
     // The diagonal: a dark line with a light one under it.
     p.setPen(pal.dark().color());
