@@ -54,18 +54,13 @@ void TApplication::adopt(TForm *form)
 int TApplication::Run()
 {
     if (m_mainForm) {
-        switch (windowStateForShowCommand(startupShowCommand())) {
-        case Qt::WindowMinimized:
-            m_mainForm->showMinimized();
-            break;
-        case Qt::WindowMaximized:
-            m_mainForm->showMaximized();
-            m_mainForm->activateWindow();
-            break;
-        default:
+        const Qt::WindowState state = windowStateForShowCommand(startupShowCommand());
+        if (state == Qt::WindowMinimized) {
+            m_mainForm->showMinimized();  // only the taskbar entry
+        } else {
+            m_mainForm->setWindowState(state);
             m_mainForm->show();
             m_mainForm->activateWindow();
-            break;
         }
     }
     return exec();

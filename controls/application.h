@@ -6,15 +6,13 @@
 // and shows an error box for an exception escaping an event handler instead of
 // ending the program.
 
+#include "controls/form.h"
+
 #include <QApplication>
 #include <QPointer>
 
-#include "controls/form.h"
-
 #include <functional>
 #include <vector>
-
-class TForm;
 
 class TApplication : public QApplication {
     Q_OBJECT

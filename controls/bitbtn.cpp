@@ -1,6 +1,5 @@
 #include "controls/bitbtn.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -33,21 +32,19 @@ void TBitBtn::setGlyph(const QImage &twoFrames)
 QRect TBitBtn::glyphRect() const
 {
     const QSize g = m_enabledFrame.deviceIndependentSize().toSize();
-    const int total = g.width() + kSpacing + fontMetrics().horizontalAdvance(text());
+    const int total = g.width() + kSpacing + captionWidth();
     return QRect(QPoint((width() - total) / 2, (height() - g.height()) / 2), g);
 }
 
 QRect TBitBtn::captionRect() const
 {
-    const QRect g = glyphRect();
-    const int w = fontMetrics().horizontalAdvance(text());
-    return QRect(g.right() + 1 + kSpacing, 0, w, height());
+    return QRect(glyphRect().right() + 1 + kSpacing, 0, captionWidth(), height());
 }
 
 QSize TBitBtn::sizeHint() const
 {
     const QSize g = m_enabledFrame.deviceIndependentSize().toSize();
-    return {g.width() + kSpacing + fontMetrics().horizontalAdvance(text()) + 16,
+    return {g.width() + kSpacing + captionWidth() + 16,
             qMax(g.height(), fontMetrics().height()) + 10};
 }
 

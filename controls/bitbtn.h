@@ -22,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    int captionWidth() const { return fontMetrics().horizontalAdvance(text()); }
+
     static constexpr int kSpacing = 4;
     QPixmap m_enabledFrame;
     QPixmap m_disabledFrame;

@@ -242,12 +242,14 @@ void TForm::closeEvent(QCloseEvent *e)
 
 void TForm::fitOuterSizeToFrame(QDeadlineTimer deadline)
 {
-    while (!m_outerFitted && !deadline.hasExpired()) {
-        fitOuterSize();
-        if (!m_outerFitted) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(2);
-        }
-    }
+    processEventsUntil([this] { fitOuterSize(); return m_outerFitted; }, deadline);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void processEventsUntil(const std::function<bool()> &done, QDeadlineTimer deadline)
+{
+    while (!done() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(2);
+    }
 }

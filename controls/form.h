@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QMainWindow>
 
+#include <functional>
+
 class QScrollArea;
 
 class TForm : public QMainWindow {
@@ -53,6 +55,11 @@ private:
     bool m_placed = false;
     bool m_outerFitted = false;
 };
+
+// Handles events (never user input) until `done` holds or the deadline passes.
+// For windows shown outside the message loop, whose window-system state
+// arrives asynchronously.
+void processEventsUntil(const std::function<bool()> &done, QDeadlineTimer deadline);
 
 // The font a layout row asks for, with the face substituted where this system
 // lacks it (see TApplication).

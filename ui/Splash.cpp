@@ -29,16 +29,6 @@ const Control kControls[] = {
      .height = 32, .text = kCreditText, .font = &kCreditFont},
 };
 
-// Waits, at most until the deadline, for the window server to show the window;
-// on X11 show() returns before the window is mapped.
-void waitUntilExposed(QWidget *w, QDeadlineTimer deadline)
-{
-    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-}
-
 }  // namespace
 
 const layout::Form kSplashLayout{
@@ -84,7 +74,9 @@ void RunSplashPhase(std::chrono::milliseconds pause)
     // painted exactly once.
     fmSplash->setUpdatesEnabled(false);
     fmSplash->show();
-    waitUntilExposed(fmSplash, QDeadlineTimer(2000));
+    // On X11 show() returns before the window is mapped.
+    processEventsUntil([] { return fmSplash->windowHandle() && fmSplash->windowHandle()->isExposed(); },
+                       QDeadlineTimer(2000));
     fmSplash->fitOuterSizeToFrame(QDeadlineTimer(300));
     fmSplash->setUpdatesEnabled(true);
     // The one paint: synchronous, then flushed to the screen before the pause.
