@@ -12,7 +12,6 @@ namespace estimate::detail {
 #if ESTIMATE_SOFT_EXTENDED
 
 inline Extended fromInt(std::int64_t v) { return Extended(static_cast<long long>(v)); }
-inline Extended nearestToDecimal(const char *text) { return Extended::fromDecimal(text); }
 inline bool isNaN(const Extended &v) { return mpfr_nan_p(v.get()); }
 inline bool isInf(const Extended &v) { return mpfr_inf_p(v.get()); }
 inline bool isZero(const Extended &v) { return mpfr_zero_p(v.get()); }
@@ -30,7 +29,6 @@ struct FpuGuard {};
 #else
 
 inline Extended fromInt(std::int64_t v) { return static_cast<Extended>(v); }
-// GCC and Clang round decimal literals correctly, so 0.04L is the nearest value.
 inline bool isNaN(Extended v) { return std::isnan(v); }
 inline bool isInf(Extended v) { return std::isinf(v); }
 inline bool isZero(Extended v) { return v == 0; }

@@ -52,7 +52,8 @@ struct Reference {
     ExtendedBits sum, liability, pension;
 };
 
-Reference reference(const EstimateInputs &in)
+// newContributions false: every year grows only; months: the payout period.
+Reference reference(const EstimateInputs &in, bool newContributions = true, unsigned months = 228)
 {
     const mpfr_rnd_t rn = MPFR_RNDN;
     Mp m, k, s, sum, liability, pension, rate04, rate06, c;
@@ -70,7 +71,7 @@ Reference reference(const EstimateInputs &in)
 
     const int n = in.BirthYear + (in.IsMale ? 60 : 55) - in.CurrentYear;
     for (int t = 0; t < n; ++t) {
-        if (in.BirthYear >= 1967) {
+        if (newContributions && in.BirthYear >= 1967) {
             mpfr_mul(c.v, s.v, in.CurrentYear + t < 2008 ? rate04.v : rate06.v, rn);
             mpfr_add(sum.v, sum.v, c.v, rn);
             mpfr_mul(liability.v, liability.v, m.v, rn);
@@ -80,7 +81,7 @@ Reference reference(const EstimateInputs &in)
             mpfr_mul(liability.v, liability.v, m.v, rn);
         }
     }
-    mpfr_div_ui(pension.v, liability.v, 228, rn);
+    mpfr_div_ui(pension.v, liability.v, months, rn);
     return {bitsOf(sum.v), bitsOf(liability.v), bitsOf(pension.v)};
 }
 
@@ -127,6 +128,25 @@ TEST(AgainstMpfr, bitIdenticalOnRandomInputsOverTheWholeRanges)
         }
     }
     EXPECT_GE(longestProjection, 2000) << "the sample never reached the far past";
+}
+
+// The 2026 rules (no new contributions, 270 months) through the same core.
+TEST(AgainstMpfr, rules2026BitIdenticalOnRandomInputs)
+{
+    std::mt19937_64 rng(2026);
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 5; ++i) {
+        const EstimateInputs in = randomInputs(rng);
+        const auto got = estimate::ComputeEstimate(in, estimate::kRules2026);
+        const Reference want = reference(in, false, 270);
+        const bool same = estimate::Decompose(got.SumPayment) == want.sum &&
+                          estimate::Decompose(got.Liability) == want.liability &&
+                          estimate::Decompose(got.Pension) == want.pension;
+        if (!same) {
+            ++failures;
+            ADD_FAILURE() << "input #" << i << " (" << describe(in) << ")";
+        }
+    }
 }
 
 // The clock at the year 1 gives the longest projection the window can ask for.

@@ -1,0 +1,76 @@
+#pragma once
+// The estimate year by year: one row per projected year, from the same stepping
+// routine as ComputeEstimate, so the ledger's last running totals are, bit for
+// bit, the SumPayment and Liability that the main window shows.
+
+#include "estimate/estimate.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace estimate {
+
+struct LedgerRow {
+    std::int64_t Year;        // the calendar year projected
+    std::int64_t Age;         // the age reached in it: Year - BirthYear
+    bool HasContribution;     // false: growth only (born before 1967, or no new contributions)
+    Extended Salary;          // the yearly salary the contribution is charged on
+    int RatePercent;          // 4 before 2008, 6 from 2008; 0 without contribution
+    Extended Contribution;    // Salary * rate, one rounding
+    Extended SumPayment;      // running total of contributions at the year's end
+    Extended FundIncome;      // (liabilities before * growth) - liabilities before
+    Extended Liability;       // liabilities at the year's end
+};
+
+struct Ledger {
+    EstimateInputs Inputs;
+    EstimateRules Rules;
+    Extended OpeningBalance;  // SumPrimaryPayment * 1000: both totals before the first row
+    std::vector<LedgerRow> Rows;  // empty when the retirement year is not after the current year
+    EstimateResult Result;    // equal, bit for bit, to ComputeEstimate(Inputs, Rules)
+};
+
+Ledger ComputeLedger(const EstimateInputs &inputs, const EstimateRules &rules = {});
+
+// The columns, in the order every view of the ledger uses: the window's table,
+// its copy and CSV, and the command line.
+enum class LedgerColumn { Year, Age, Salary, Rate, Contribution, SumPayment, FundIncome, Liability };
+inline constexpr std::size_t kLedgerColumnCount = 8;
+struct LedgerColumnName {
+    const char *key;      // machine name: CSV and JSON
+    const char *heading;  // Russian heading, UTF-8
+};
+inline constexpr std::array<LedgerColumnName, kLedgerColumnCount> kLedgerColumns{{
+    {"year", "Год"},
+    {"age", "Возраст"},
+    {"salary", "Зарплата за год"},
+    {"rate", "Ставка, %"},
+    {"contribution", "Взнос"},
+    {"sum_payment", "Сумма взносов"},
+    {"fund_income", "Доход фонда"},
+    {"liability", "Обязательства"},
+}};
+
+using LedgerRowText = std::array<std::string, kLedgerColumnCount>;
+
+// The rows as shown, amounts in FormatAmount's form with the given separator.
+//
+// Running totals, liabilities and the salary are FormatAmount of the exact
+// values, so the last row shows exactly the main window's amounts. Each row
+// also adds up on a hand calculator, in the kopecks shown:
+//     sum before + contribution = sum after
+//     liabilities before + fund income + contribution = liabilities after
+// To make that hold, the contribution and the fund income shown are those
+// differences of the shown totals (as an accountant plugs a rounded line)
+// rather than their own exact values rounded. Below 10^16 the contribution
+// differs from FormatAmount(Contribution) by one kopeck at most, the income
+// from FormatAmount(FundIncome) by two (three shown amounts, each off by up to
+// half a kopeck); from 10^16 on the shown totals are coarser, and so are these. Rate is "4" or "6". A growth-only row leaves
+// salary, rate and contribution empty. An amount of 10^18 or more is shown in
+// the long form, which has no kopecks to reconcile: there the contribution and
+// income are FormatAmount of their exact values.
+std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, char32_t decimalSeparator);
+
+}  // namespace estimate
