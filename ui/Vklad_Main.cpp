@@ -2,6 +2,7 @@
 
 #include "controls/application.h"
 #include "estimate/estimate.h"
+#include "ui/ledgerlink.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -78,6 +79,7 @@ TfmVklad::TfmVklad(QWidget *owner) : TForm(owner)
     RxSpinEdit_Age->selectAll();
 
     bindEvents();
+    m_ledgerLink = new LedgerLink(this);
 }
 
 void TfmVklad::bindEvents()
@@ -114,6 +116,7 @@ void TfmVklad::BitBtn_YesClick(QObject *)
     showResult(Edit_SumPayment, amountText(r.SumPayment));
     showResult(Edit_Liability, amountText(r.Liability));
     showResult(Edit_Pension, amountText(r.Pension));
+    m_ledgerLink->calculated(in, TApplication::decimalSeparator());
 }
 
 void TfmVklad::RadioButton_MaleClick(QObject *)

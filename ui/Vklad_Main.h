@@ -19,6 +19,8 @@
 #include <functional>
 #include <string_view>
 
+class LedgerLink;
+
 extern const layout::Form kVkladMainLayout;
 
 class TfmVklad : public TForm {
@@ -63,6 +65,8 @@ public:
     static int localYear();
     // Called with each handler's name as it starts; for tests.
     void setHandlerTrace(std::function<void(std::string_view)> trace) { m_trace = std::move(trace); }
+    // F1, F2 and the result fields' menu entry: the ledger of the last calculation.
+    LedgerLink *ledgerLink() const { return m_ledgerLink; }
 
 private:
     void bindEvents();
@@ -74,6 +78,7 @@ private:
 
     std::function<int()> m_currentYear = localYear;
     std::function<void(std::string_view)> m_trace;
+    LedgerLink *m_ledgerLink = nullptr;
 };
 
 extern TfmVklad *fmVklad;

@@ -1,0 +1,16 @@
+// The ledger module's entry: what the program finds when it loads the module.
+#include "ui/ledger/ledgerplugin.h"
+#include "ui/ledger/ledgerwindow.h"
+
+#include <QObject>
+
+class LedgerPlugin : public QObject, public LedgerPluginInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID LedgerPluginInterface_iid)
+    Q_INTERFACES(LedgerPluginInterface)
+public:
+    LedgerWindowInterface *createLedgerWindow(QWidget *owner) override { return new LedgerWindow(owner); }
+    QWidget *createNoteWindow(QWidget *owner) override { return new NoteWindow(owner); }
+};
+
+#include "ledgerplugin.moc"

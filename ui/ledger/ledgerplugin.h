@@ -1,0 +1,31 @@
+#pragma once
+// The seam between the program and its ledger module. The ledger's window,
+// chart and printing need Qt Charts and Qt Print Support, whose loading would
+// slow every start; the program loads the module the first time it is asked for
+// the ledger or the note, through this interface alone.
+
+#include "estimate/estimate.h"
+
+#include <QtPlugin>
+
+class QWidget;
+
+class LedgerWindowInterface {
+public:
+    virtual ~LedgerWindowInterface() = default;
+    // Explains this calculation from now on; the amounts are written with the
+    // separator the main window used for it.
+    virtual void showCalculation(const estimate::EstimateInputs &inputs, char32_t decimalSeparator) = 0;
+    virtual QWidget *widget() = 0;
+};
+
+class LedgerPluginInterface {
+public:
+    virtual ~LedgerPluginInterface() = default;
+    // Both windows are top-level windows owned by `owner` and deleted with it.
+    virtual LedgerWindowInterface *createLedgerWindow(QWidget *owner) = 0;
+    virtual QWidget *createNoteWindow(QWidget *owner) = 0;
+};
+
+#define LedgerPluginInterface_iid "io.github.pension_estimate.LedgerPlugin/1"
+Q_DECLARE_INTERFACE(LedgerPluginInterface, LedgerPluginInterface_iid)

@@ -1,0 +1,114 @@
+#include "ui/ledgerlink.h"
+
+#include "ui/Vklad_Main.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPluginLoader>
+#include <QShortcut>
+
+namespace {
+
+const QString kLedgerEntry = QStringLiteral("Расчёт по годам…");
+
+}  // namespace
+
+LedgerLink::LedgerLink(TfmVklad *form) : QObject(form), m_form(form)
+{
+    m_openLedger = new QShortcut(QKeySequence(Qt::Key_F2), form);
+    m_openLedger->setEnabled(false);  // nothing to explain before the first calculation
+    connect(m_openLedger, &QShortcut::activated, this, &LedgerLink::openLedger);
+    auto *note = new QShortcut(QKeySequence(Qt::Key_F1), form);
+    connect(note, &QShortcut::activated, this, &LedgerLink::openNote);
+
+    for (QLineEdit *field : {form->Edit_SumPayment, form->Edit_Liability, form->Edit_Pension}) {
+        field->setToolTip(QStringLiteral("Как получена эта сумма: F2 или «%1» в меню правой кнопки").arg(kLedgerEntry));
+        field->installEventFilter(this);
+    }
+}
+
+LedgerPluginInterface *LedgerLink::loadInstalledPlugin(QString *error)
+{
+    // Beside the program in the build tree; in the library folder once installed.
+    const QDir here(QCoreApplication::applicationDirPath());
+    QStringList reasons;
+    for (const QString &dir : {here.path(), here.filePath(QStringLiteral(PENSION_MODULE_DIR_FROM_BIN))}) {
+        const QString path = QDir(dir).filePath(QStringLiteral("pension-estimate-ledger.so"));
+        if (!QFile::exists(path))
+            continue;
+        QPluginLoader loader(path);
+        if (auto *plugin = qobject_cast<LedgerPluginInterface *>(loader.instance()))
+            return plugin;
+        reasons << loader.errorString();
+    }
+    *error = reasons.isEmpty() ? QStringLiteral("pension-estimate-ledger.so не найден") : reasons.join(QLatin1Char('\n'));
+    return nullptr;
+}
+
+LedgerPluginInterface *LedgerLink::plugin()
+{
+    if (!m_plugin) {
+        QString error;
+        m_plugin = m_source(&error);
+        if (!m_plugin)
+            QMessageBox::warning(m_form, QStringLiteral("Расчёт по годам"),
+                                 QStringLiteral("Не удалось загрузить модуль расчёта по годам: %1").arg(error));
+    }
+    return m_plugin;
+}
+
+void LedgerLink::calculated(const estimate::EstimateInputs &inputs, char32_t decimalSeparator)
+{
+    m_inputs = inputs;
+    m_separator = decimalSeparator;
+    m_openLedger->setEnabled(true);
+    if (m_ledger && m_ledger->widget()->isVisible())
+        m_ledger->showCalculation(inputs, decimalSeparator);
+}
+
+void LedgerLink::openLedger()
+{
+    if (!m_inputs || !plugin())
+        return;
+    if (!m_ledger)
+        m_ledger = m_plugin->createLedgerWindow(m_form);
+    m_ledger->showCalculation(*m_inputs, m_separator);
+    raise(m_ledger->widget());
+}
+
+void LedgerLink::openNote()
+{
+    if (!plugin())
+        return;
+    if (!m_note)
+        m_note = m_plugin->createNoteWindow(m_form);
+    raise(m_note);
+}
+
+void LedgerLink::raise(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool LedgerLink::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (!field || event->type() != QEvent::ContextMenu)
+        return false;
+    // The field's own menu, with the ledger added at its end.
+    QMenu *menu = field->createStandardContextMenu();
+    menu->addSeparator();
+    QAction *open = menu->addAction(kLedgerEntry, this, &LedgerLink::openLedger);
+    open->setShortcut(QKeySequence(Qt::Key_F2));
+    open->setEnabled(hasCalculation());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
+    return true;
+}

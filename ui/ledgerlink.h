@@ -1,0 +1,53 @@
+#pragma once
+// Ties the ledger to the main window without touching its layout: F2 and an
+// entry in each result field's context menu open "Расчёт по годам" for the
+// last calculation, F1 opens the note on the rules. The ledger module is
+// loaded the first time either is asked for, so start-up never pays for it.
+
+#include "estimate/estimate.h"
+#include "ui/ledger/ledgerplugin.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+class QShortcut;
+class TfmVklad;
+
+class LedgerLink : public QObject {
+    Q_OBJECT
+public:
+    // Finds the module; nullptr (with a reason) when it can't be loaded.
+    using PluginSource = std::function<LedgerPluginInterface *(QString *error)>;
+
+    explicit LedgerLink(TfmVklad *form);
+    void setPluginSource(PluginSource source) { m_source = std::move(source); }
+    static LedgerPluginInterface *loadInstalledPlugin(QString *error);
+
+    bool hasCalculation() const { return m_inputs.has_value(); }
+    QWidget *ledgerWindow() const { return m_ledger ? m_ledger->widget() : nullptr; }
+    QWidget *noteWindow() const { return m_note; }
+
+    void calculated(const estimate::EstimateInputs &inputs, char32_t decimalSeparator);
+    void openLedger();
+    void openNote();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    LedgerPluginInterface *plugin();
+    static void raise(QWidget *window);
+
+    TfmVklad *m_form;
+    PluginSource m_source = loadInstalledPlugin;
+    LedgerPluginInterface *m_plugin = nullptr;
+    LedgerWindowInterface *m_ledger = nullptr;
+    QPointer<QWidget> m_note;
+    QShortcut *m_openLedger;
+    std::optional<estimate::EstimateInputs> m_inputs;
+    char32_t m_separator = U'.';
+};
