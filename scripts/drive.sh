@@ -2,11 +2,23 @@
 # person would. Coordinates are in the main window's client area.
 MAIN_TITLE="Приблизительный расчет накопительной пенсии"
 
+# wait_window TITLE [SECONDS]: the id of a visible window so named, once one
+# appears. xdotool's own --sync wait dies with BadWindow when another window
+# (the splash) is destroyed while it looks, so the search is repeated instead.
+wait_window() {
+  local wid="" deadline=$((SECONDS + ${2:-30}))
+  while [ -z "$wid" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    wid=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$wid" ] || sleep 0.1
+  done
+  echo "$wid"
+}
+
 # app_start BINARY: starts it and waits (up to 30 s) for the main window.
 app_start() {
   "$1" >"${APP_LOG:-/dev/null}" 2>&1 &
   APP_PID=$!
-  APP_WID=$(LC_ALL=C.UTF-8 timeout 30 xdotool search --sync --name "$MAIN_TITLE" | head -1)
+  APP_WID=$(wait_window "$MAIN_TITLE")
   [ -n "$APP_WID" ] || { echo "the main window did not appear" >&2; return 1; }
   xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   sleep 0.3

@@ -18,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -163,20 +165,29 @@ void LedgerWindow::updateChart()
         m_chart->removeAxis(axis);
 
     const estimate::Ledger &ledger = m_model->ledger();
+    // The start of the first year, then each year's end.
+    const double first = static_cast<double>(ledger.Inputs.CurrentYear);
+    QList<QPointF> sumPoints{{first, toDouble(ledger.OpeningBalance)}};
+    QList<QPointF> liabilityPoints = sumPoints;
+    for (const auto &row : ledger.Rows) {
+        sumPoints.append({static_cast<double>(row.Year + 1), toDouble(row.SumPayment)});
+        liabilityPoints.append({static_cast<double>(row.Year + 1), toDouble(row.Liability)});
+    }
+    double top = 0;
+    for (const QPointF &p : sumPoints + liabilityPoints)
+        if (std::isfinite(p.y()))
+            top = std::max(top, p.y());
+    // Centuries of a far-off clock grow past any linear scale, and past what
+    // a double holds: then a logarithmic axis, up to that limit.
+    const bool logarithmic = top >= 1e9;
     auto *sums = new QLineSeries;
     sums->setName(QStringLiteral("Сумма взносов"));
     auto *liabilities = new QLineSeries;
     liabilities->setName(QStringLiteral("Обязательства"));
-    // The start of the first year, then each year's end.
-    const double first = static_cast<double>(ledger.Inputs.CurrentYear);
-    sums->append(first, toDouble(ledger.OpeningBalance));
-    liabilities->append(first, toDouble(ledger.OpeningBalance));
-    double top = toDouble(ledger.OpeningBalance);
-    for (const auto &row : ledger.Rows) {
-        sums->append(static_cast<double>(row.Year + 1), toDouble(row.SumPayment));
-        liabilities->append(static_cast<double>(row.Year + 1), toDouble(row.Liability));
-        top = std::max({top, toDouble(row.SumPayment), toDouble(row.Liability)});
-    }
+    for (auto [series, points] : {std::pair{sums, &sumPoints}, std::pair{liabilities, &liabilityPoints}})
+        for (const QPointF &p : *points)
+            if (std::isfinite(p.y()) && (!logarithmic || p.y() > 0))
+                series->append(p);
     m_chart->addSeries(sums);
     m_chart->addSeries(liabilities);
 
@@ -189,9 +200,19 @@ void LedgerWindow::updateChart()
     years->setTickAnchor(first);
     years->setTickInterval(std::ceil(span / 8));
     years->setTitleText(QStringLiteral("год"));
-    auto *roubles = new QValueAxis;
-    roubles->setLabelFormat(top < 1e9 ? QStringLiteral("%.0f") : QStringLiteral("%.2e"));
-    roubles->setRange(0, top > 0 ? top * 1.05 : 1);
+    QAbstractAxis *roubles;
+    if (logarithmic) {
+        auto *axis = new QLogValueAxis;
+        axis->setLabelFormat(QStringLiteral("%.0e"));
+        axis->setRange(1, std::min(top * 10, std::numeric_limits<double>::max()));
+        roubles = axis;
+    } else {
+        auto *axis = new QValueAxis;
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+        axis->setRange(0, top > 0 ? top * 1.05 : 1);
+        axis->applyNiceNumbers();
+        roubles = axis;
+    }
     roubles->setTitleText(QStringLiteral("руб."));
     m_chart->addAxis(years, Qt::AlignBottom);
     m_chart->addAxis(roubles, Qt::AlignLeft);
