@@ -1,0 +1,29 @@
+#pragma once
+// The entries and their bounds, the window's own, with one message per broken
+// rule. Shared by the options of a single estimate and the columns of a batch.
+
+#include "estimate/estimate.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+enum class Field { Born, Sex, Made, Salary, Indexation, Yield, Year };
+inline constexpr Field kFields[] = {Field::Born,       Field::Sex,   Field::Made, Field::Salary,
+                                    Field::Indexation, Field::Yield, Field::Year};
+
+// "born", "sex", ...: the option without its dashes and the batch column.
+std::string_view fieldName(Field field);
+
+// Sets one entry from its text; on failure says which rule it breaks, e.g.
+// "for a woman the earliest year of birth is 1957". The year of birth's lower
+// bound depends on the sex, so check Born after Sex (checkBirthYear).
+std::optional<std::string> setField(estimate::EstimateInputs &inputs, Field field, std::string_view text);
+std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &inputs);
+
+// The sex as written in output: "m" or "f".
+inline const char *sexText(bool isMale) { return isMale ? "m" : "f"; }
+
+}  // namespace cli

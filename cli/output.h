@@ -1,0 +1,22 @@
+#pragma once
+// Writing fields: CSV per RFC 4180, JSON strings, and a text table aligned by
+// characters rather than bytes (the headings are Cyrillic).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// Appends the field, quoted when it holds a comma, a quote or a line break.
+void appendCsvField(std::string &out, std::string_view field);
+// Appends the fields joined by commas and a line end.
+void appendCsvRow(std::string &out, const std::vector<std::string_view> &fields);
+// The text as a JSON string, quotes included.
+std::string jsonString(std::string_view text);
+// Columns padded to their widest cell; numbers (every column but none) right-aligned.
+std::string textTable(const std::vector<std::vector<std::string>> &rows);
+// The code point as UTF-8.
+std::string utf8(char32_t c);
+
+}  // namespace cli
