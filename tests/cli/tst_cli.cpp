@@ -1,0 +1,199 @@
+// pension-estimate-cli run in process over string streams: one estimate in its
+// three formats and its ledger against the core, the rules of bad options, and
+// batches with bad rows among good ones.
+
+#include "cli/cli.h"
+#include "estimate/ledger.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+Outcome run(std::vector<std::string> args, const std::string &input = {})
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = cli::Run(args, in, out, err, 2026);
+    return {status, out.str(), err.str()};
+}
+
+std::string amount(const estimate::Extended &v, char32_t separator = U'.')
+{
+    return estimate::FormatAmount(v, separator);
+}
+
+const estimate::EstimateInputs kWoman1970{1970, false, 20, 30, 5, 7, 2011};
+const std::vector<std::string> kWoman1970Args{"--born", "1970", "--sex", "Ж", "--made", "20", "--salary", "30",
+                                              "--indexation", "5", "--yield", "7", "--year", "2011"};
+
+std::vector<std::string> with(std::vector<std::string> args, std::initializer_list<std::string> more)
+{
+    args.insert(args.end(), more);
+    return args;
+}
+
+TEST(OneEstimate, threeFormatsAgainstTheCore)
+{
+    const auto r = estimate::ComputeEstimate(kWoman1970);
+    const auto text = run(kWoman1970Args);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, "Сумма взносов: " + amount(r.SumPayment) + "\nВеличина обязательств: " + amount(r.Liability) +
+                            "\nОжидаемый размер пенсии: " + amount(r.Pension) + "\n");
+
+    // A decimal comma is quoted in CSV.
+    const auto csv = run(with(kWoman1970Args, {"--format", "csv", "--separator", ","}));
+    EXPECT_EQ(csv.out, "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n"
+                       "1970,f,20,30,5,7,2011,\"" + amount(r.SumPayment, U',') + "\",\"" +
+                           amount(r.Liability, U',') + "\",\"" + amount(r.Pension, U',') + "\"\n");
+
+    const auto json = run(with(kWoman1970Args, {"--format", "json"}));
+    EXPECT_EQ(json.out, "{\"born\":1970,\"sex\":\"f\",\"made\":20,\"salary\":30,\"indexation\":5,\"yield\":7,"
+                        "\"year\":2011,\"sum_payment\":\"" + amount(r.SumPayment) + "\",\"liability\":\"" +
+                            amount(r.Liability) + "\",\"pension\":\"" + amount(r.Pension) + "\"}\n");
+}
+
+TEST(OneEstimate, defaultsAreTheWindows)
+{
+    EXPECT_EQ(run({"--year", "2005"}).out,
+              "Сумма взносов: 602245.92\nВеличина обязательств: 1223221.59\nОжидаемый размер пенсии: 5365.01\n");
+    // The year defaults to the caller's current year (2026 here): one year left.
+    EXPECT_EQ(run({"--format", "csv"}).out,
+              "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n"
+              "1967,m,15,15,8,8,2026,25800.00,27000.00,118.42\n");
+}
+
+TEST(OneEstimate, ledgerRowsAreTheCores)
+{
+    const auto rows = estimate::FormatLedger(estimate::ComputeLedger(kWoman1970), U',');
+    std::string want = "year,age,salary,rate,contribution,sum_payment,fund_income,liability\n";
+    for (const auto &row : rows) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            want += (c ? "," : "") + (row[c].find(',') != std::string::npos ? "\"" + row[c] + "\"" : row[c]);
+        want += "\n";
+    }
+    const auto csv = run(with(kWoman1970Args, {"--format", "csv", "--ledger", "--separator", ","}));
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.out, want);
+
+    const auto json = run(with(kWoman1970Args, {"--format", "json", "--ledger"}));
+    EXPECT_NE(json.out.find("\"ledger\":[{\"year\":2011,\"age\":41,\"salary\":\"360000.00\",\"rate\":6,"), std::string::npos)
+        << json.out;
+
+    // Growth only: the contribution columns are empty (null in JSON).
+    const auto growth = run({"--born", "1960", "--year", "2005", "--format", "json", "--ledger"});
+    EXPECT_NE(growth.out.find("\"salary\":null,\"rate\":null,\"contribution\":null"), std::string::npos);
+
+    const auto text = run(with(kWoman1970Args, {"--ledger"}));
+    EXPECT_NE(text.out.find("Год  Возраст"), std::string::npos) << text.out;
+}
+
+struct BadOption {
+    const char *name;
+    std::vector<std::string> args;
+    const char *message;
+};
+
+const BadOption kBadOptions[] = {
+    {"woman_before_1957", {"--born", "1955", "--sex", "f"}, "--born 1955: for a woman the earliest year of birth is 1957\n"},
+    {"born_too_early", {"--born", "1950"}, "--born 1950: the year of birth is from 1953 to 2005\n"},
+    {"born_not_a_number", {"--born", "19x7"}, "--born 19x7: the year of birth is a whole number\n"},
+    {"sex", {"--sex", "x"}, "--sex x: the sex is m or f (м or ж)\n"},
+    {"made_above", {"--made", "100"}, "--made 100: the sum already paid in (thousands of roubles) is from 0 to 99\n"},
+    {"salary_zero", {"--salary", "0"}, "--salary 0: the salary (thousands of roubles a month) is from 1 to 99\n"},
+    {"year_zero", {"--year", "0"}, "--year 0: the current year is from 1 to 9999\n"},
+    {"separator_two_chars", {"--separator", ".."}, "--separator ..: the separator is one character, not a digit or a sign\n"},
+    {"format", {"--format", "xml"}, "--format xml: the format is text, csv or json\n"},
+};
+
+class BadOptions : public testing::TestWithParam<BadOption> {};
+
+TEST_P(BadOptions, oneLineOnStderrStatusTwoNothingOnStdout)
+{
+    const auto r = run(GetParam().args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, BadOptions, testing::ValuesIn(kBadOptions),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(OneEstimate, helpAndVersion)
+{
+    const auto help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: pension-estimate-cli"), std::string::npos);
+    const auto version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "pension-estimate-cli (pension-estimate) 1.0.0\n");
+    EXPECT_EQ(run({"--no-such-option"}).status, 2);
+}
+
+const char *kHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
+
+// Good rows around each bad one come out intact and in order, with their lines.
+TEST(Batch, badRowsAreReportedAndSkipped)
+{
+    const std::string input =
+        "yield,indexation,salary,made,sex,born,year\n"  // columns in any order
+        "8,8,15,15,m,1967,2005\n"                       // 2
+        "8,8,15,15,f,1955,2005\n"                       // 3 woman before 1957
+        "\n"                                            // 4 empty: skipped
+        "8,8,15,15,m,1967\n"                            // 5 a field short
+        "8,8,15,15,m,1967,2005,9\n"                     // 6 a field over
+        "8,8,15,15,x,1967,2005\n"                       // 7 sex
+        "8,8,15,abc,m,1967,2005\n"                      // 8 not a number
+        "8,8,0,15,m,1967,2005\n"                        // 9 salary below
+        "8,8,15,15,m,19\"67,2005\n"                     // 10 stray quote
+        "\"8\",8,15,15,\"M\",1970,2010\n"               // 11 quoted fields
+        "8,8,15,15,m,1970,\"2010\n"                     // 12 unclosed quote
+        "7,5,30,20,ж,1970,2011\n"                       // 13
+        "8,8,15,15,m,1967,2005";                        // 14 no line end
+    const auto r = run({"--batch", "-"}, input);
+    EXPECT_EQ(r.status, 1);
+    const auto w = estimate::ComputeEstimate(kWoman1970);
+    EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n" +
+                         "11,1970,m,15,15,8,8,2010," + amount(estimate::ComputeEstimate({1970, true, 15, 15, 8, 8, 2010}).SumPayment) +
+                         "," + amount(estimate::ComputeEstimate({1970, true, 15, 15, 8, 8, 2010}).Liability) + "," +
+                         amount(estimate::ComputeEstimate({1970, true, 15, 15, 8, 8, 2010}).Pension) + "\n" +
+                         "13,1970,f,20,30,5,7,2011," + amount(w.SumPayment) + "," + amount(w.Liability) + "," +
+                         amount(w.Pension) + "\n" + "14,1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n");
+    EXPECT_EQ(r.err, "-:3: born \"1955\": for a woman the earliest year of birth is 1957\n"
+                     "-:5: 6 fields, the header has 7\n"
+                     "-:6: 8 fields, the header has 7\n"
+                     "-:7: sex \"x\": the sex is m or f (м or ж)\n"
+                     "-:8: made \"abc\": the sum already paid in (thousands of roubles) is a whole number\n"
+                     "-:9: salary \"0\": the salary (thousands of roubles a month) is from 1 to 99\n"
+                     "-:10: a quote inside a field that is not quoted, or text after a closing quote\n"
+                     "-:12: an unclosed quote\n");
+}
+
+// A byte-order mark, CRLF, the default year, and a decimal comma quoted.
+TEST(Batch, bomCrlfAndDecimalComma)
+{
+    const auto r = run({"--batch", "-", "--separator", ",", "--year", "2005"},
+                       "\xEF\xBB\xBF" "born,sex,made,salary,indexation,yield\r\n1967,m,15,15,8,8\r\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005,\"602245,92\",\"1223221,59\",\"5365,01\"\n");
+}
+
+TEST(Batch, unreadableOrHeaderless)
+{
+    const auto missing = run({"--batch", "-"}, "born,sex,made,salary,yield\n1967,m,15,15,8\n");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "-:1: the header has no column \"indexation\"\n");
+    EXPECT_EQ(run({"--batch", "/nonexistent/people.csv"}).status, 2);
+    EXPECT_EQ(run({"--batch", "-"}, "").status, 2);
+}
+
+}  // namespace
