@@ -6,6 +6,7 @@
 #include <csv.h>
 
 #include <array>
+#include <charconv>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -39,16 +40,23 @@ public:
             m_recordStart = m_line;
             m_atRecordStart = false;
         }
-        if (!m_atRecordStart) {
-            m_open.emplace_back(line);
-            m_openBytes += line.size();
-        }
         if (csv_parse(&m_parser, line.data(), line.size(), onField, onRecordEnd, this) != line.size()) {
+            keepOpenLine(line);
             recover("a quote inside a field that is not quoted, or text after a closing quote");
             return;
         }
-        if (!m_atRecordStart && m_openBytes > kLongestRecord)
-            recover("an unclosed quote");
+        // Only a record still open after its line is kept, to be read again.
+        if (!m_atRecordStart) {
+            keepOpenLine(line);
+            if (m_openBytes > kLongestRecord)
+                recover("an unclosed quote");
+        }
+    }
+
+    void keepOpenLine(std::string_view line)
+    {
+        m_open.emplace_back(line);
+        m_openBytes += line.size();
     }
 
     void finish()
@@ -172,15 +180,14 @@ private:
         const std::string amounts[] = {estimate::FormatAmount(r.SumPayment, m_separator),
                                        estimate::FormatAmount(r.Liability, m_separator),
                                        estimate::FormatAmount(r.Pension, m_separator)};
-        for (long v : {m_recordStart, long{in.BirthYear}}) {
-            m_buffer += std::to_string(v);
-            m_buffer += ',';
-        }
+        appendNumber(m_recordStart);
+        m_buffer += ',';
+        appendNumber(in.BirthYear);
+        m_buffer += ',';
         m_buffer += sexText(in.IsMale);
-        for (long v : {long{in.SumPrimaryPayment}, long{in.Salary}, long{in.SalaryIndexing}, long{in.Yield},
-                       long{in.CurrentYear}}) {
+        for (std::int32_t v : {in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear}) {
             m_buffer += ',';
-            m_buffer += std::to_string(v);
+            appendNumber(v);
         }
         for (const std::string &a : amounts) {
             m_buffer += ',';
@@ -189,6 +196,13 @@ private:
         m_buffer += '\n';
         if (m_buffer.size() >= kBlock)
             flush();
+    }
+
+    void appendNumber(long v)
+    {
+        char digits[24];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+        m_buffer.append(digits, end);
     }
 
     void bad(long line, const std::string &message)

@@ -6,8 +6,12 @@ namespace cli {
 
 void appendCsvField(std::string &out, std::string_view field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += field;
+    // A plain scan: find_first_of asks memchr once per character for each.
+    bool quoted = false;
+    for (char c : field)
+        quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
+    if (!quoted) {
+        out.append(field.data(), field.size());
         return;
     }
     out += '"';
