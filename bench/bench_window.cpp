@@ -1,4 +1,5 @@
-// The main window's handlers and the splash picture's decoding, offscreen:
+// The main window's handlers, the splash picture's decoding and the ledger
+// window's opening, offscreen:
 //   calculate handler alone; a click to the three results repainted, beside a
 //   minimal window's click to a label repainted; the splash picture through
 //   our decoder, beside a bare libjpeg decode of the same bytes.
@@ -7,6 +8,7 @@
 #include "ui/Splash.h"
 #include "ui/Vklad_Main.h"
 #include "ui/jpeg/jpegdecoder.h"
+#include "ui/ledger/ledgerwindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -110,6 +112,23 @@ void bareLibjpegDecode(benchmark::State &state)
     }
 }
 BENCHMARK(bareLibjpegDecode)->Unit(benchmark::kMillisecond);
+
+// "Расчёт по годам" opened for 60 years (a man born 2005, clock at 2005):
+// a new window built, filled, shown and painted once. Aim: under 100 ms.
+void ledgerOpenedAndPainted(benchmark::State &state)
+{
+    for (auto _ : state) {
+        LedgerWindow window;
+        window.showCalculation({2005, true, 15, 15, 8, 8, 2005}, U',');
+        window.show();
+        window.repaint();
+        QCoreApplication::sendPostedEvents();
+        state.PauseTiming();
+        window.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ledgerOpenedAndPainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

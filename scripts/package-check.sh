@@ -27,6 +27,9 @@ check "metainfo" "[ -f /usr/share/metainfo/$id.metainfo.xml ]"
 for size in 16 32 48 256; do
   check "icon ${size}x$size" "file /usr/share/icons/hicolor/${size}x$size/apps/$id.png | grep -q '$size x $size'"
 done
+check "ledger module installed" "ls /usr/lib/*/pension-estimate/pension-estimate-ledger.so"
+check "command line on the PATH" "[ \"\$(pension-estimate-cli --year 2005 --format csv | tail -1)\" = 1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01 ]"
+check "manual page of the command line" "[ -f /usr/share/man/man1/pension-estimate-cli.1.gz ]"
 check "scalable icon" "[ -f /usr/share/icons/hicolor/scalable/apps/$id.svg ]"
 check "desktop entry valid" "desktop-file-validate /usr/share/applications/$id.desktop"
 check "metainfo valid" "appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml"
@@ -41,6 +44,10 @@ export LANG=ru_RU.UTF-8 LC_ALL=
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)
 if app_start "$(command -v "$exec_line")"; then
   passed=$((passed + 1)); echo "ok   installed program reaches its main window"
+  click_at $CALCULATE_BUTTON
+  press F2
+  check "installed program opens its ledger module" "[ -n \"\$(wait_window 'Расчёт по годам' 15)\" ]"
+  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check "installed program exits with 0" "[ '$rc' = 0 ]"
