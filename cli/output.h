@@ -16,7 +16,5 @@ void appendCsvRow(std::string &out, const std::vector<std::string_view> &fields)
 std::string jsonString(std::string_view text);
 // Columns padded to their widest cell; numbers (every column but none) right-aligned.
 std::string textTable(const std::vector<std::vector<std::string>> &rows);
-// The code point as UTF-8.
-std::string utf8(char32_t c);
 
 }  // namespace cli

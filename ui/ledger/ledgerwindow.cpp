@@ -128,8 +128,12 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
         return b;
     };
     addButton(QStringLiteral("Копировать"), &LedgerWindow::copyAll);
-    addButton(QStringLiteral("Сохранить CSV…"), &LedgerWindow::chooseAndSaveCsv);
-    addButton(QStringLiteral("Сохранить PDF…"), &LedgerWindow::chooseAndSavePdf);
+    addButton(QStringLiteral("Сохранить CSV…"), [this] {
+        chooseAndSave(QStringLiteral("CSV"), [this](const QString &path, QString *error) { return saveCsv(path, error); });
+    });
+    addButton(QStringLiteral("Сохранить PDF…"), [this] {
+        chooseAndSave(QStringLiteral("PDF"), [this](const QString &path, QString *error) { return savePdf(path, error); });
+    });
     addButton(QStringLiteral("Печать…"), &LedgerWindow::print);
     buttons->addStretch(1);
     addButton(QStringLiteral("Закрыть"), &QWidget::close);
@@ -313,21 +317,15 @@ void LedgerWindow::printReport(QPagedPaintDevice *device)
     document.print(device);
 }
 
-void LedgerWindow::chooseAndSaveCsv()
+void LedgerWindow::chooseAndSave(const QString &format,
+                                 const std::function<bool(const QString &, QString *)> &save)
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить CSV"), defaultPath(".csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString suffix = QLatin1Char('.') + format.toLower();
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить ") + format, defaultPath(suffix),
+                                     QStringLiteral("%1 (*%2)").arg(format, suffix));
     QString error;
-    if (!path.isEmpty() && !saveCsv(path, &error))
-        QMessageBox::warning(this, kTitle, QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
-}
-
-void LedgerWindow::chooseAndSavePdf()
-{
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), defaultPath(".pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    QString error;
-    if (!path.isEmpty() && !savePdf(path, &error))
+    if (!path.isEmpty() && !save(path, &error))
         QMessageBox::warning(this, kTitle, QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
 }
 

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QChart;
 class QChartView;
 class QLabel;
@@ -41,8 +43,7 @@ public:
     void printReport(QPagedPaintDevice *device);
 
 private:
-    void chooseAndSaveCsv();
-    void chooseAndSavePdf();
+    void chooseAndSave(const QString &format, const std::function<bool(const QString &, QString *)> &save);
     void print();
     void updateChart();
     QString reportHtml() const;
