@@ -165,8 +165,10 @@ void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, char3
 void LedgerWindow::updateChart()
 {
     m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis);
+    for (QAbstractAxis *axis : m_chart->axes()) {
+        m_chart->removeAxis(axis);  // gives the axis back to us
+        delete axis;
+    }
 
     const estimate::Ledger &ledger = m_model->ledger();
     // The start of the first year, then each year's end.
