@@ -36,7 +36,7 @@ QString inputsLine(const estimate::EstimateInputs &in)
         .arg(in.CurrentYear);
 }
 
-QString workingHtml(const estimate::Ledger &ledger, char32_t sep)
+QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, char32_t sep)
 {
     const auto &in = ledger.Inputs;
     const auto &rows = ledger.Rows;
@@ -51,8 +51,7 @@ QString workingHtml(const estimate::Ledger &ledger, char32_t sep)
                      .arg(opening);
     } else if (rows.front().HasContribution) {
         const auto &last = rows.back();
-        const auto text = estimate::FormatLedger(ledger, sep).back();
-        auto cell = [&text](estimate::LedgerColumn c) { return QString::fromStdString(text[static_cast<int>(c)]); };
+        auto cell = [&lastRow](estimate::LedgerColumn c) { return lastRow.value(static_cast<int>(c)); };
         items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (4 % до 2008 года, 6 % с 2008 "
                                 "года). Зарплата первого года: %1 × 1000 × 12 = %2; каждый следующий год она "
                                 "умножается на %3. В %4 году: %5 × %6 % = %7. Сумма взносов = %8 уже внесено + "

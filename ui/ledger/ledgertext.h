@@ -9,8 +9,9 @@
 #include <QStringList>
 
 QString inputsLine(const estimate::EstimateInputs &inputs);
-// Three formulas: contributions, liabilities, pension, each with the numbers.
-QString workingHtml(const estimate::Ledger &ledger, char32_t decimalSeparator);
+// Three formulas: contributions, liabilities, pension, each with the numbers;
+// `lastRow` is the last row as the table shows it (empty without rows).
+QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, char32_t decimalSeparator);
 // The note on the rules as of December 2026, with its sources.
 QString noteHtml();
 // The same estimate by the 2026 rules, with its assumptions; "" before any calculation.

@@ -155,7 +155,11 @@ void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, char3
     m_separator = separator;
     m_model->setLedger(estimate::ComputeLedger(inputs), separator);
     m_inputs->setText(inputsLine(inputs));
-    m_working->setText(workingHtml(m_model->ledger(), separator));
+    const int rows = m_model->rowCount();
+    m_working->setText(workingHtml(m_model->ledger(),
+                                   rows > 0 ? m_model->block(rows - 1, rows - 1, 0, m_model->columnCount() - 1)[1]
+                                            : QStringList(),
+                                   separator));
     m_rules2026->setText(rules2026Html(inputs, separator));
     updateChart();
     if (m_model->rowCount() > 0)
