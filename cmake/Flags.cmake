@@ -9,16 +9,32 @@ endif()
 
 # Hardened as Debian builds its packages: PIE, full RELRO, stack protector,
 # _FORTIFY_SOURCE=2 (needs optimisation; left out under sanitizers, which
-# replace those checks), non-executable stack. Checked on the built program by
-# the hardening test.
-option(PENSION_HARDEN "Build with Debian's hardening flags" ON)
+# replace those checks), non-executable stack, and control-flow protection in
+# each architecture's own form (-fcf-protection on x86, -mbranch-protection on
+# ARM). Each flag is added only where the compiler takes it, so every target
+# builds hardened with what it has.
+# Checked on the built program by the hardening test.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
 check_pie_supported()
 if(PENSION_HARDEN)
-  add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
+  include(CheckCXXCompilerFlag)
+  include(CheckLinkerFlag)
+  foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
+    string(MAKE_C_IDENTIFIER "PENSION_HAS${flag}" var)
+    check_cxx_compiler_flag(${flag} ${var})
+    if(${var})
+      add_compile_options(${flag})
+    endif()
+  endforeach()
   if(NOT PENSION_SANITIZE)
     add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
   endif()
-  add_link_options(-Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
+  foreach(flag -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
+    string(MAKE_C_IDENTIFIER "PENSION_HAS${flag}" var)
+    check_linker_flag(CXX ${flag} ${var})
+    if(${var})
+      add_link_options(${flag})
+    endif()
+  endforeach()
 endif()

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace estimate {
 
@@ -66,6 +67,18 @@ ExtendedBits Decompose(const Extended &value)
     }
 #endif
     return bits;
+}
+
+Extended ExtendedFromText(const char *text)
+{
+#if ESTIMATE_SOFT_EXTENDED
+    Extended value;
+    mpfr_set_str(value.get(), text, 0, MPFR_RNDN);
+    return value;
+#else
+    // glibc rounds correctly, decimal and hexadecimal alike.
+    return std::strtold(text, nullptr);
+#endif
 }
 
 }  // namespace estimate

@@ -12,6 +12,8 @@
 // 80-bit format; the software type does not emulate overflow to infinity or
 // subnormals at its edges, which no amount of this program comes near.
 
+#include "estimate/config.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -105,5 +107,10 @@ struct ExtendedBits {
 };
 
 ExtendedBits Decompose(const Extended &value);
+
+// The Extended nearest to a decimal text ("1234.5", "-2.5e30"), rounded once,
+// or the exact value of a hexadecimal one ("0x8.b7ep-3"); "inf" and "nan" too.
+// Lets tables of values be written once for both types.
+Extended ExtendedFromText(const char *text);
 
 }  // namespace estimate

@@ -73,8 +73,13 @@ private:
 
 #endif
 
-// 10^n for n >= 0. Up to 10^27 the power is exact (5^27 < 2^64); beyond, it is
-// built by rounded products, the same in both kinds of Extended.
+// 10^n for n >= 0, by one rule on both kinds of Extended. Up to 10^27 the power
+// is exact (5^27 < 2^64). Beyond, 10^n = 10^27 * 10^(n-27), the product rounded
+// to nearest-even, so 10^n carries floor((n-1)/27) roundings:
+//   10^60 = round(10^27 * round(10^27 * 10^6)).
+// The amount's text divides by 10^(E-18) for an amount of about 10^E, so from
+// 10^46 on its eighteen digits, and so its long form, follow from this rule and
+// not from the correctly rounded power.
 Extended powerOfTen(int n);
 
 }  // namespace estimate::detail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# build.sh DIR [cmake options...]: configure (once) and build into build/DIR.
+# build.sh PRESET [cmake options...]: configure with a preset of
+# CMakePresets.json and build it into build/PRESET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="build/$1"; shift
-cmake -S . -B "$dir" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+preset=$1; shift
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

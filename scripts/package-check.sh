@@ -2,12 +2,11 @@
 # Builds the Debian package, installs it with apt-get (so its computed
 # dependencies are really resolved), checks what it installed, validates the
 # desktop entry and metainfo, runs the installed program under Xvfb to its main
-# window, and removes the package again.   scripts/package-check.sh [BUILD_DIR]
+# window, and removes the package again.   scripts/package-check.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/package}
-scripts/build.sh "${build#build/}" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DPENSION_BUILD_BENCH=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr
+build=build/package
+scripts/build.sh package
 (cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$PWD/$build"/pension-estimate_*.deb)
 echo "package: $(basename "$deb")"

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh app -DBUILD_TESTING=OFF -DPENSION_BUILD_BENCH=OFF
+scripts/build.sh app
 program=build/app/app/pension-estimate
 
 if [ -n "${WAYLAND_DISPLAY:-}" ] || { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; }; then

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, testing and benchmarking need on Debian 12, and the
 # locales the tests use. Safe to run again: installs only what is missing.
+#   scripts/setup.sh          the native build and its tests
+#   scripts/setup.sh cross    also the ARM cross compilers, their libraries
+#                             (Debian multiarch) and qemu-user
 set -euo pipefail
+sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
 
 packages=(
   cmake g++ make pkg-config bc
@@ -13,13 +17,22 @@ packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
+if [ "${1:-}" = cross ]; then
+  packages+=(qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf)
+  for arch in arm64 armhf; do
+    packages+=("libmpfr-dev:$arch" "libgmp-dev:$arch" "libgtest-dev:$arch")
+    if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+      $sudo dpkg --add-architecture "$arch"
+    fi
+  done
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
-  sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
@@ -27,7 +40,6 @@ fi
 # A new machine has only C and POSIX; the window tests switch locales.
 for loc in ru_RU en_US; do
   if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
-    sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
     $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
   fi
 done

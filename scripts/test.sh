@@ -3,41 +3,56 @@
 #   1. the program, unit, widget and end-to-end tests (native 80-bit Extended);
 #   2. the core again with the MPFR-based Extended, and a bit-for-bit comparison
 #      of both builds over the same random inputs;
-#   3. the core and widget tests under AddressSanitizer + UndefinedBehaviorSanitizer;
-#   4. the Debian package: built, installed with apt-get, checked, run, removed.
+#   3. the core cross-built for aarch64 and armhf, its tests run under
+#      qemu-user, and the same comparison;
+#   4. every test under AddressSanitizer + UndefinedBehaviorSanitizer;
+#   5. the Debian package: built, installed with apt-get, checked, run, removed.
+# Each build is a preset of CMakePresets.json, in build/PRESET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh cross
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-run_ctest() {  # run_ctest BUILD_DIR [ctest args]
-  local dir=$1; shift
-  (cd "$dir" && ctest --output-on-failure "$@") 2>&1 | tee -a "$log"
+run_ctest() {  # run_ctest PRESET
+  ctest --preset "$1" 2>&1 | tee -a "$log"
   return "${PIPESTATUS[0]}"
+}
+# same_digest NAME [emulator...] DIGEST_PROGRAM: its 200,000 lines must equal
+# the native build's.
+same_digest() {
+  local name=$1; shift
+  "$@" 200000 >"build/$name.digest"
+  if cmp -s build/release.digest "build/$name.digest"; then
+    echo "native (x87) and $name agree on $(wc -l <"build/$name.digest") inputs, byte for byte" | tee -a "$log"
+  else
+    diff build/release.digest "build/$name.digest" | head -5
+    echo "native and $name differ" >&2
+    return 1
+  fi
 }
 
 echo "== native build: every test"
-scripts/build.sh release -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_ctest build/release -j 2
+scripts/build.sh release
+run_ctest release
+build/release/tests/estimate/estimate_digest 200000 >build/release.digest
 
 echo "== software Extended: core tests and comparison with the native build"
-scripts/build.sh soft -DPENSION_BUILD_GUI=OFF -DPENSION_BUILD_BENCH=OFF -DESTIMATE_SOFT_EXTENDED=ON
-run_ctest build/soft -j 2
-build/release/tests/estimate/estimate_digest 200000 >build/release/digest.txt
-build/soft/tests/estimate/estimate_digest 200000 >build/soft/digest.txt
-if cmp -s build/release/digest.txt build/soft/digest.txt; then
-  echo "native and software Extended agree on $(wc -l <build/soft/digest.txt) inputs" | tee -a "$log"
-else
-  diff build/release/digest.txt build/soft/digest.txt | head -5
-  echo "native and software Extended differ" >&2
-  exit 1
-fi
+scripts/build.sh soft
+run_ctest soft
+same_digest soft build/soft/tests/estimate/estimate_digest
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer: core and widget tests"
-scripts/build.sh asan -DCMAKE_BUILD_TYPE=Debug -DPENSION_SANITIZE=address,undefined -DPENSION_BUILD_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_ctest build/asan -j 2
+echo "== ARM (software Extended, under qemu-user): core tests and comparison"
+for arch in aarch64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
+  preset=${arch%%:*} triplet=${arch#*:}
+  scripts/build.sh "$preset"
+  run_ctest "$preset"
+  same_digest "$preset" "qemu-${triplet%%-*}" -L "/usr/$triplet" "build/$preset/tests/estimate/estimate_digest"
+done
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer: every test"
+scripts/build.sh asan
+run_ctest asan
 
 echo "== Debian package: build, install with apt-get, check, run, remove"
 scripts/package-check.sh 2>&1 | tee -a "$log"

@@ -3,6 +3,7 @@
 // code shared with the library. Results must agree bit for bit.
 
 #include "estimate/estimate.h"
+#include "estimate/extended_ops.h"
 #include "random_inputs.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +159,34 @@ TEST(AgainstMpfr, longestProjectionStaysFiniteAndExact)
     const Reference want = reference(in);
     EXPECT_EQ(estimate::Decompose(got.Liability), want.liability);
     EXPECT_EQ(estimate::Decompose(got.Liability).kind, ExtendedBits::Kind::Finite);
+}
+
+// The powers of ten that scale amounts for their text, rebuilt here from the
+// stated rule, up to the largest power the 80-bit format holds (the text of the
+// largest amount needs 10^4915).
+TEST(PowerOfTen, followsTheStatedRuleBitForBit)
+{
+    Mp exact27, want;
+    mpfr_ui_pow_ui(exact27.v, 10, 27, MPFR_RNDN);
+    std::vector<ExtendedBits> rule;
+    for (int n = 0; n <= 4932; ++n) {
+        if (n < 28) {
+            mpfr_ui_pow_ui(want.v, 10, n, MPFR_RNDN);  // exact at 64 bits
+        } else {
+            Mp lower;
+            mpfr_set_prec(lower.v, 64);
+            // rule[n - 27] is already rounded; rebuild it from its bits.
+            const ExtendedBits &b = rule[n - 27];
+            mpfr_set_uj_2exp(lower.v, b.significand, b.exponent - 63, MPFR_RNDN);
+            mpfr_mul(want.v, exact27.v, lower.v, MPFR_RNDN);
+        }
+        rule.push_back(bitsOf(want.v));
+        ASSERT_EQ(estimate::Decompose(estimate::detail::powerOfTen(n)), rule.back()) << "10^" << n;
+    }
+    // Not the correctly rounded power: the rule is what fixes the far digits.
+    Mp correct;
+    mpfr_ui_pow_ui(correct.v, 10, 4932, MPFR_RNDN);
+    EXPECT_NE(bitsOf(correct.v), rule.back());
 }
 
 }  // namespace

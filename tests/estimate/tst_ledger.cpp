@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -58,15 +60,37 @@ TEST(Ledger, lastTotalsAreComputeEstimatesBitForBit)
     }
 }
 
-__extension__ typedef __int128 Int128;  // holds any shown amount in kopecks
+// A shown amount in whole kopecks. Amounts below 10^18 roubles have kopecks,
+// which is more than 64 bits hold in kopecks alone, and 32-bit targets have no
+// 128-bit integer: roubles and kopecks are kept apart, 0 <= k < 100.
+struct Kopecks {
+    std::int64_t r = 0, k = 0;
 
-// Kopecks of a shown amount, read by the test itself.
-Int128 kopecks(const std::string &text)
+    friend Kopecks operator+(Kopecks a, Kopecks b)
+    {
+        Kopecks s{a.r + b.r, a.k + b.k};
+        if (s.k >= 100) {
+            ++s.r;
+            s.k -= 100;
+        }
+        return s;
+    }
+    Kopecks operator-() const { return k ? Kopecks{-r - 1, 100 - k} : Kopecks{-r, 0}; }
+    friend Kopecks operator-(Kopecks a, Kopecks b) { return a + -b; }
+    friend auto operator<=>(const Kopecks &, const Kopecks &) = default;
+    long long inKopecks() const { return r * 100 + k; }  // for differences only
+};
+
+// Kopecks of a shown amount ("-1234,56"), read by the test itself.
+Kopecks kopecks(const std::string &text)
 {
-    Int128 v = 0;
-    for (char c : text)
-        if (c >= '0' && c <= '9')
-            v = v * 10 + (c - '0');
+    Kopecks v;
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        v.r = v.r * 10 + (text[i] - '0');
+    int decimals = 0;
+    for (++i; i < text.size() && decimals < 2; ++i, ++decimals)
+        v.k = v.k * 10 + (text[i] - '0');
     return text[0] == '-' ? -v : v;
 }
 
@@ -82,30 +106,30 @@ TEST(Ledger, shownRowsAddUpToTheKopeck)
         in.CurrentYear = std::uniform_int_distribution<int>(1990, 2070)(rng);
         const auto ledger = ComputeLedger(in);
         const auto text = FormatLedger(ledger, U',');
-        Int128 sum = kopecks(estimate::FormatAmount(ledger.OpeningBalance, U'.')), liability = sum;
+        Kopecks sum = kopecks(estimate::FormatAmount(ledger.OpeningBalance, U'.')), liability = sum;
         for (std::size_t r = 0; r < text.size(); ++r, ++rows) {
             const auto &t = text[r];
             if (cell(t, LedgerColumn::Liability).find('E') != std::string::npos)
                 break;  // the long form has no kopecks
-            const Int128 paid = ledger.Rows[r].HasContribution ? kopecks(cell(t, LedgerColumn::Contribution)) : 0;
-            const Int128 income = kopecks(cell(t, LedgerColumn::FundIncome));
-            const Int128 sumAfter = kopecks(cell(t, LedgerColumn::SumPayment));
-            const Int128 liabilityAfter = kopecks(cell(t, LedgerColumn::Liability));
+            const Kopecks paid = ledger.Rows[r].HasContribution ? kopecks(cell(t, LedgerColumn::Contribution)) : Kopecks{};
+            const Kopecks income = kopecks(cell(t, LedgerColumn::FundIncome));
+            const Kopecks sumAfter = kopecks(cell(t, LedgerColumn::SumPayment));
+            const Kopecks liabilityAfter = kopecks(cell(t, LedgerColumn::Liability));
             const auto exactIncome = kopecks(estimate::FormatAmount(ledger.Rows[r].FundIncome, U'.'));
             const auto exactPaid = kopecks(estimate::FormatAmount(ledger.Rows[r].Contribution, U'.'));
             // From 10^16 on the texts themselves are coarser than a kopeck.
-            const bool fine = liabilityAfter < static_cast<Int128>(1'000'000'000'000'000'000LL);
+            const bool fine = liabilityAfter < Kopecks{10'000'000'000'000'000, 0};
             const bool ok = sum + paid == sumAfter && liability + income + paid == liabilityAfter &&
-                            (!fine || std::abs(static_cast<long long>(income - exactIncome)) <= 2) &&
-                            (!fine || std::abs(static_cast<long long>(paid - exactPaid)) <= 1);
+                            (!fine || std::abs((income - exactIncome).inKopecks()) <= 2) &&
+                            (!fine || std::abs((paid - exactPaid).inKopecks()) <= 1);
             if (!ok) {
                 ++failures;
                 ADD_FAILURE() << describe(in) << ", year " << cell(t, LedgerColumn::Year) << ": "
                               << cell(t, LedgerColumn::Contribution) << " / " << cell(t, LedgerColumn::FundIncome)
                               << " exact " << estimate::FormatAmount(ledger.Rows[r].Contribution, U'.') << " / "
                               << estimate::FormatAmount(ledger.Rows[r].FundIncome, U'.') << " sums "
-                              << static_cast<long long>(sum + paid - sumAfter) << " "
-                              << static_cast<long long>(liability + income + paid - liabilityAfter);
+                              << (sum + paid - sumAfter).inKopecks() << " "
+                              << (liability + income + paid - liabilityAfter).inKopecks();
                 break;
             }
             sum = sumAfter;
