@@ -1,8 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/commandline.h"
 #include "app/startup.h"
 #include "controls/application.h"
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = AnswerWithoutDisplay(argc, argv))
+        return *status;
+    PlatformStartGuard guard;
     TApplication application(argc, argv);
+    guard.disarm();
     return RunProgram(application);
 }

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/startup.h"
 
 #include "controls/application.h"
 #include "ui/Splash.h"
 #include "ui/Vklad_Main.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +16,10 @@
 void InitializeApplication(TApplication &application)
 {
     application.Initialize();
+    // The window's class (WM_CLASS on X11) and its Wayland app id, so docks
+    // and task bars match the window to its menu entry (StartupWMClass).
+    QCoreApplication::setApplicationName(QStringLiteral("pension-estimate"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pension_estimate"));
     application.setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
     // Qt's own texts (context menus, file and print dialogs, message-box
     // buttons) in Russian like the rest, whatever the user's locale.

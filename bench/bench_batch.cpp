@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A batch of rows through pension-estimate-cli's reader and writer, against the
 // bare work on the same values already in memory: ComputeEstimate and three
 // FormatAmount per row. Items per second are rows per second; the batch aims

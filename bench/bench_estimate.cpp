@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // ComputeEstimate for 22, 60 and 2064 projected years, and FormatAmount. Build
 // once as is and once with ESTIMATE_SOFT_EXTENDED=ON to compare the two types.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main window's handlers, the splash picture's decoding and the ledger
 // window's opening, offscreen:
 //   calculate handler alone; a click to the three results repainted, beside a

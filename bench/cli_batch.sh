@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real pension-estimate-cli on a batch of N rows (default 10^6), read from
 # a file and written to /dev/null: wall time, rows per second, peak memory.
 #   bench/cli_batch.sh [BUILD_DIR] [N]

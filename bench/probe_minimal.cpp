@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The yardstick: a minimal Qt Widgets window (a label, an edit, a button),
 // timed the same way as the program.
 #include "bench/startup_probe.h"

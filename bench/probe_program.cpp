@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The program's own start-up steps, timed: the splash painted (before its
 // pause, which is left out here) and the main window painted. With
 // --no-splash, the main window alone, straight after initialisation.

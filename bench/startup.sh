@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Start-up benchmark (not a test): wall time from launch to the splash painted
 # and to the main window painted (the fixed 5000 ms pause left out), and peak
 # memory, beside a minimal Qt Widgets window timed the same way, on a real X
@@ -8,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 runs=${2:-15}
-source scripts/xsession.sh
+source tests/lib/xsession.sh
 xsession_start
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

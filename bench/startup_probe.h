@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared by the start-up probes run by bench/startup.sh: the time since the
 // launch (the script passes it in, ns since the epoch) and peak memory, printed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A CSV batch, streamed: rows are read, checked, computed and written one at a
 // time, so memory stays flat whatever the length of the input.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli/cli.h"
 
 #include "cli/batch.h"
@@ -17,7 +20,7 @@ namespace cli {
 namespace {
 
 constexpr const char *kProgram = "pension-estimate-cli";
-constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) 1.0.0";
+constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) " PENSION_VERSION;
 
 // The one code point of a --separator value; 0 when it is not exactly one
 // character, or is a digit, a sign or a control character.

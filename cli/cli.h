@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // pension-estimate-cli: the estimate from the command line, one person at a
 // time or a CSV batch streamed row by row. Pure standard C++ over the estimate

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The entries and their bounds, the window's own, with one message per broken
 // rule. Shared by the options of a single estimate and the columns of a batch.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Writing fields: CSV per RFC 4180, JSON strings, and a text table aligned by
 // characters rather than bytes (the headings are Cyrillic).

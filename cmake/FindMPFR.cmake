@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Finds MPFR and the GMP it builds on, and gives the imported target MPFR::MPFR.
 # Used by the software Extended and by the tests' correctly rounded reference.
 find_path(MPFR_INCLUDE_DIR mpfr.h)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Warnings for our own targets, and the sanitizer switch. Nothing here may relax
 # floating-point semantics: the estimate depends on every operation being rounded.
 add_library(project_flags INTERFACE)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TApplication: the application object. Creating it sets the classic look
 // (the "Windows" style with its standard palette, font substitutes for the

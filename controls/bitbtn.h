@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TBitBtn: a push button with a two-frame glyph beside its caption. The glyph
 // picture holds the enabled frame and the disabled frame side by side; the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TForm: a top-level window built from a layout::Form. The controls sit at
 // fixed pixel positions on a client widget inside a scroll area, so a window

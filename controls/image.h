@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TImage: a picture stretched over the whole box (aspect not kept). The picture
 // is made by a source function on the first paint, so a compressed picture is

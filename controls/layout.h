@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A window's layout as data: one row per control, in creation order. TForm
 // builds the window from it in one loop; tests read the same rows.

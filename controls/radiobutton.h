@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TRadioButton: clicked() only when the button becomes checked (by mouse,
 // keyboard or program); only the checked button of a group is a tab stop.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // TRxLabel: a label drawn twice, first in the shadow colour 1 px up and to the
 // left, then in its own colour. Opaque, and always exactly the size of its text

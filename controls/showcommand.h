@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The show command a process is started with, and the window state it asks for.
 // Desktop Linux (X11, Wayland) hands a process no such command: there it is

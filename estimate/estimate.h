@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The estimate of the funded pension: entered values -> ComputeEstimate() ->
 // three amounts -> FormatAmount() -> the texts the window shows. Pure functions:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Extended: the 80-bit x87 extended format (64-bit significand, 15-bit exponent),
 // every operation rounded once to nearest, ties to even.

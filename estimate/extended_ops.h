@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The few operations beyond + - * / that the projection and the amount's text
 // need, for both kinds of Extended. Internal to the estimate library.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The estimate year by year: one row per projected year, from the same stepping
 // routine as ComputeEstimate, so the ledger's last running totals are, bit for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The year-by-year projection, written once. ComputeEstimate runs it with a
 // visitor that keeps nothing; the ledger with one that keeps every year. Both

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Builds the Debian package, installs it with apt-get (so its computed
 # dependencies are really resolved), checks what it installed, validates the
 # desktop entry and metainfo, runs the installed program under Xvfb to its main
 # window, and removes the package again.   scripts/package-check.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/lib/harness.sh
+harness_begin package
 build=build/package
 scripts/build.sh package
 (cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
@@ -12,49 +17,56 @@ deb=$(ls "$PWD/$build"/pension-estimate_*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | sed 's/^/  depends: /'
 
-sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
-cleanup() { $sudo apt-get remove -y -qq pension-estimate >/dev/null 2>&1 || true; }
-trap cleanup EXIT
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
+# Errors and warnings fail; the informational tags are printed for the reader.
+lintian_out=$(lintian --info-level=info "$deb" 2>/dev/null || true)
+[ -z "$lintian_out" ] || echo "$lintian_out" | sed 's/^/  lintian: /'
+check_equal "lintian: no errors or warnings" "$(echo "$lintian_out" | grep -cE '^(E|W): ')" 0
 
-passed=0 failed=0
-check() { if eval "$2" >/dev/null 2>&1; then passed=$((passed + 1)); echo "ok   $1"; else failed=$((failed + 1)); echo "FAIL $1"; fi; }
+cleanup() { $SUDO apt-get remove -y -qq pension-estimate >/dev/null 2>&1 || true; }
+trap cleanup EXIT
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$deb" >/dev/null
+
 id=io.github.pension_estimate
 check "program on the PATH" "[ \"\$(command -v pension-estimate)\" = /usr/bin/pension-estimate ]"
 check "desktop entry" "[ -f /usr/share/applications/$id.desktop ]"
 check "metainfo" "[ -f /usr/share/metainfo/$id.metainfo.xml ]"
-for size in 16 32 48 256; do
+for size in 16 22 24 32 48 64 128 256 512; do
   check "icon ${size}x$size" "file /usr/share/icons/hicolor/${size}x$size/apps/$id.png | grep -q '$size x $size'"
 done
 check "ledger module installed" "ls /usr/lib/*/pension-estimate/pension-estimate-ledger.so"
 check "command line on the PATH" "[ \"\$(pension-estimate-cli --year 2005 --format csv | tail -1)\" = 1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01 ]"
-check "manual page of the command line" "[ -f /usr/share/man/man1/pension-estimate-cli.1.gz ]"
+for page in pension-estimate pension-estimate-cli; do
+  check "manual page $page(1)" "man -w $page | grep -qx /usr/share/man/man1/$page.1.gz"
+done
+check "machine-readable copyright" "grep -q '^License: GPL-3.0-or-later' /usr/share/doc/pension-estimate/copyright"
+check "Debian changelog" "zcat /usr/share/doc/pension-estimate/changelog.Debian.gz | head -1 | grep -q '($(dpkg-deb -f "$deb" Version))'"
+check "desktop entry names the window class" "grep -qx 'StartupWMClass=pension-estimate' /usr/share/applications/$id.desktop"
 check "scalable icon" "[ -f /usr/share/icons/hicolor/scalable/apps/$id.svg ]"
 check "desktop entry valid" "desktop-file-validate /usr/share/applications/$id.desktop"
 check "metainfo valid" "appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml"
 check "menu entry runs the installed program" "grep -qx 'Exec=pension-estimate' /usr/share/applications/$id.desktop"
 
-source scripts/xsession.sh
-source scripts/drive.sh
+source tests/lib/xsession.sh
+source tests/lib/drive.sh
 xsession_start
 trap 'xsession_stop; cleanup' EXIT
 export LANG=ru_RU.UTF-8 LC_ALL=
 # Started as the menu would: the Exec line of the installed entry.
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)
 if app_start "$(command -v "$exec_line")"; then
-  passed=$((passed + 1)); echo "ok   installed program reaches its main window"
+  check_ok "installed program reaches its main window"
+  check "window class is the menu entry's StartupWMClass" "xprop -id $APP_WID WM_CLASS | grep -q ', \"pension-estimate\"\$'"
   click_at $CALCULATE_BUTTON
   press F2
   check "installed program opens its ledger module" "[ -n \"\$(wait_window 'Расчёт по годам' 15)\" ]"
   xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   click_at $EXIT_BUTTON
   rc=$(app_wait)
-  check "installed program exits with 0" "[ '$rc' = 0 ]"
+  check_equal "installed program exits with" "$rc" 0
 else
-  failed=$((failed + 1)); echo "FAIL installed program reaches its main window"
+  check_fail "installed program reaches its main window"
 fi
 xsession_stop
 cleanup
 check "package removed" "! dpkg -s pension-estimate"
-echo "package: $passed passed, $failed failed"
-[ "$failed" = 0 ]
+harness_end

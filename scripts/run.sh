@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sets up the machine, builds the program and starts it. Without a display it
 # runs the program on a virtual one, does one calculation with the defaults as
 # a person would, saves a screenshot and prints the three results.
@@ -13,8 +16,8 @@ if [ -n "${WAYLAND_DISPLAY:-}" ] || { [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/nu
 fi
 
 echo "No display found: starting the program on a virtual display (Xvfb) and using it once."
-source scripts/xsession.sh
-source scripts/drive.sh
+source tests/lib/xsession.sh
+source tests/lib/drive.sh
 xsession_start
 app_start "$program"
 click_at $CALCULATE_BUTTON

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Screenshots of both windows as a person sees them, under Xvfb and openbox:
 # the splash during its pause, the main window at its design size after one
 # calculation, and the main window made smaller (scroll bars).
@@ -8,8 +11,8 @@ cd "$(dirname "$0")/.."
 program=${1:-build/release/app/pension-estimate}
 out=${2:-build/screenshots}
 mkdir -p "$out"
-source scripts/xsession.sh
-source scripts/drive.sh
+source tests/lib/xsession.sh
+source tests/lib/drive.sh
 export LANG=ru_RU.UTF-8 LC_ALL=
 XSESSION_SIZE=1280x1024 xsession_start
 

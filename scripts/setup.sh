@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs what building, testing and benchmarking need on Debian 12, and the
 # locales the tests use. Safe to run again: installs only what is missing.
 #   scripts/setup.sh          the native build and its tests
@@ -9,11 +12,11 @@ sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
 
 packages=(
   cmake g++ make pkg-config bc
-  qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libjpeg-turbo-progs
+  qt6-base-dev qt6-svg-dev qt6-qpa-plugins libjpeg62-turbo-dev libjpeg-turbo-progs
   qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libcli11-dev libcsv-dev poppler-utils
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick fonts-liberation2
-  desktop-file-utils appstream dpkg-dev file binutils locales
+  desktop-file-utils appstream dpkg-dev file binutils locales lintian mmdebstrap man-db
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sets up the machine, builds, and runs every test:
 #   1. the program, unit, widget and end-to-end tests (native 80-bit Extended);
 #   2. the core again with the MPFR-based Extended, and a bit-for-bit comparison
@@ -6,14 +9,15 @@
 #   3. the core cross-built for aarch64 and armhf, its tests run under
 #      qemu-user, and the same comparison;
 #   4. every test under AddressSanitizer + UndefinedBehaviorSanitizer;
-#   5. the Debian package: built, installed with apt-get, checked, run, removed.
+#   5. the Debian package: built, lintian, installed with apt-get, checked, run,
+#      removed; then installed into a fresh Debian 12 root, run there, purged.
 # Each build is a preset of CMakePresets.json, in build/PRESET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log" "$log.sh"' EXIT
 run_ctest() {  # run_ctest PRESET
   ctest --preset "$1" 2>&1 | tee -a "$log"
   return "${PIPESTATUS[0]}"
@@ -54,12 +58,15 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer: every test"
 scripts/build.sh asan
 run_ctest asan
 
-echo "== Debian package: build, install with apt-get, check, run, remove"
-scripts/package-check.sh 2>&1 | tee -a "$log"
+echo "== Debian package: built, lintian, installed with apt-get, checked, run, removed"
+scripts/package-check.sh 2>&1 | tee -a "$log.sh"
 
-# One closing line for all the runs above.
-passed=$(grep -oE '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" \
-  | awk '{t += $NF; f += $4} END {print t - f}')
-failed=$(grep -oE 'tests passed, [0-9]+ tests failed' "$log" | awk '{f += $3} END {print f + 0}')
-read -r pkg_passed pkg_failed < <(awk '/^package: [0-9]+ passed/ {print $2, $4}' "$log")
-echo "all: $((passed + pkg_passed)) passed, $((failed + pkg_failed)) failed"
+echo "== Debian package in a fresh Debian 12 minbase root"
+scripts/clean-root-check.sh build/package/pension-estimate_*.deb 2>&1 | tee -a "$log.sh"
+
+# One closing line: ctest's totals (the end-to-end scripts count there as one
+# test each) and the summary lines of the checks run outside ctest.
+read -r passed failed < <(grep -oE '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" \
+  | awk '{t += $NF; f += $4} END {print t - f, f + 0}')
+read -r sh_passed sh_failed < <(awk '/^summary: .*: [0-9]+ passed, [0-9]+ failed$/ {p += $(NF-3); f += $(NF-1)} END {print p + 0, f + 0}' "$log.sh")
+echo "all: $((passed + sh_passed)) passed, $((failed + sh_failed)) failed"

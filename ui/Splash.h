@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The splash window: a picture, a slogan and the maker's credit, shown for five
 // seconds before the main window. It handles no events: it is shown, painted

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: six inputs on the left, three results on the right.
 // Inputs -> BitBtn_YesClick -> estimate::ComputeEstimate -> FormatAmount ->

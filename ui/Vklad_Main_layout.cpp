@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main window's layout: every control with its place, text, font, tab
 // order and settings, in creation order (a later control lies above an
 // earlier one). Pixels, never scaled.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Ties the ledger to the main window without touching its layout: F2 and an
 // entry in each result field's context menu open "Расчёт по годам" for the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // pension-estimate-cli run in process over string streams: one estimate in its
 // three formats and its ledger against the core, the rules of bad options, and
 // batches with bad rows among good ones.

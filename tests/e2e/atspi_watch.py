@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Listens on the AT-SPI bus as a screen reader would: prints every text or value
 # change as "EVENT<TAB>NAME<TAB>TEXT", and at the end the program's accessible
 # tree as "ROLE<TAB>NAME" lines.   atspi_watch.py SECONDS APPLICATION_NAME

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # What a screen reader hears, over the real AT-SPI bus: the inputs, results and
 # buttons by their captions, and the three new amounts announced on calculate.
 #   e2e_accessibility.sh PROGRAM
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/xsession.sh"
+source "$here/../lib/harness.sh"
+source "$here/../lib/xsession.sh"
 program=$1
 export LANG=ru_RU.UTF-8 LC_ALL= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 xsession_start
 out=$(mktemp)
 dbus-run-session -- bash -c '
-  source "'"$here"'/../../scripts/drive.sh"
+  source "'"$here"'/../lib/drive.sh"
   "'"$here"'/atspi_watch.py" 12 pension-estimate >"'"$out"'" 2>/dev/null &
   watcher=$!
   app_start "'"$program"'" || exit 1
@@ -19,10 +23,9 @@ dbus-run-session -- bash -c '
   click_at $EXIT_BUTTON
 ' 2>/dev/null
 
-passed=0 failed=0
+harness_begin e2e_accessibility
 expect() {  # expect DESCRIPTION PATTERN
-  if grep -qP "$2" "$out"; then passed=$((passed + 1)); echo "ok   $1"
-  else failed=$((failed + 1)); echo "FAIL $1"; fi
+  if grep -qP "$2" "$out"; then check_ok "$1"; else check_fail "$1"; fi
 }
 for pair in "spin button|text:Год рождения" "radio button:Мужчина" "radio button:Женщина" \
             "text:Первоначальная сумма взносов, в т. р." "text:Средний размер зарплаты, в т. р." \
@@ -34,5 +37,4 @@ for field in "Сумма взносов" "Величина обязательс�
   expect "announced: $field" "^object:(text-changed:insert|property-change:accessible-value|value-changed)\t\Q$field\E\t[0-9]+,[0-9]{2}$"
 done
 rm -f "$out"
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+harness_end

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The real program under Xvfb and openbox, used with real keys and clicks.
 #   e2e_main_window.sh PROGRAM EXPECTED_TEXTS_TOOL
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/xsession.sh"
-source "$here/../../scripts/drive.sh"
+source "$here/../lib/harness.sh"
+source "$here/../lib/xsession.sh"
+source "$here/../lib/drive.sh"
 program=$1 expected_tool=$2
 export LANG=ru_RU.UTF-8 LC_ALL=
-passed=0 failed=0
-check() {  # check NAME ACTUAL EXPECTED
-  if [ "$2" = "$3" ]; then passed=$((passed + 1)); echo "ok   $1"
-  else failed=$((failed + 1)); echo "FAIL $1: got '$2', want '$3'"; fi
-}
+harness_begin e2e_main_window
 
 xsession_start
 
@@ -22,24 +22,23 @@ type_text 3000
 click_at $CALCULATE_BUTTON
 year=$(date +%Y)
 mapfile -t want < <("$expected_tool" 2005 1 15 15 8 8 "$year" ,)
-check "year field corrected" "$(read_field $YEAR_FIELD)" "2005"
-check "total of contributions" "$(read_field $SUM_FIELD)" "${want[0]}"
-check "liabilities" "$(read_field $LIABILITY_FIELD)" "${want[1]}"
-check "pension" "$(read_field $PENSION_FIELD)" "${want[2]}"
+check_equal "year field corrected" "$(read_field $YEAR_FIELD)" "2005"
+check_equal "total of contributions" "$(read_field $SUM_FIELD)" "${want[0]}"
+check_equal "liabilities" "$(read_field $LIABILITY_FIELD)" "${want[1]}"
+check_equal "pension" "$(read_field $PENSION_FIELD)" "${want[2]}"
 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; press alt+F4
-check "closed with Alt+F4, exit code" "$(app_wait)" "0"
+check_equal "closed with Alt+F4, exit code" "$(app_wait)" "0"
 
 # 2. A woman's earliest year: 1955 becomes 1957 and the salary is out of reach.
 app_start "$program" || exit 1
 type_text 1955
 click_at $FEMALE_RADIO
-check "year raised for a woman" "$(read_field $YEAR_FIELD)" "1957"
+check_equal "year raised for a woman" "$(read_field $YEAR_FIELD)" "1957"
 press Tab; press Tab; press Tab  # from the year: the sex, the initial sum, then past both salary fields
 type_text 42
-check "Tab skips the salary fields" "$(read_field $YIELD_FIELD)" "42"
-check "initial sum untouched" "$(read_field $SUMPRIMARY_FIELD)" "15"
+check_equal "Tab skips the salary fields" "$(read_field $YIELD_FIELD)" "42"
+check_equal "initial sum untouched" "$(read_field $SUMPRIMARY_FIELD)" "15"
 click_at $EXIT_BUTTON
-check "exit button, exit code" "$(app_wait)" "0"
+check_equal "exit button, exit code" "$(app_wait)" "0"
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+harness_end

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # The splash as a person sees it: painted during its pause (picture and both
 # labels), the main window only after five seconds, and never another window
 # of the program in between.   e2e_splash.sh PROGRAM [SCREENSHOT_DIR]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/xsession.sh"
-source "$here/../../scripts/drive.sh"
+source "$here/../lib/harness.sh"
+source "$here/../lib/xsession.sh"
+source "$here/../lib/drive.sh"
 program=$1 shots=${2:-.}
 mkdir -p "$shots"
 export LANG=ru_RU.UTF-8 LC_ALL=
-passed=0 failed=0
-check() {  # check NAME OK(0|1) DETAIL
-  if [ "$2" = 1 ]; then passed=$((passed + 1)); echo "ok   $1 $3"
-  else failed=$((failed + 1)); echo "FAIL $1 $3"; fi
-}
+harness_begin e2e_splash
 # Share of a region's pixels within 15 % of a colour: region COLOUR FILE
 share() { convert "$3" -crop "$1" +repage -fuzz 15% -fill white -opaque "$2" -fill black +opaque white \
             -colorspace Gray -format "%[fx:mean]" info:; }
@@ -39,22 +39,22 @@ while [ "$(ms)" -lt 15000 ] && kill -0 $pid 2>/dev/null; do
   sleep 0.05
 done
 
-check "splash on screen at two seconds" "$shot_taken" ""
+check_flag "splash on screen at two seconds" "$shot_taken" ""
 if [ "$shot_taken" = 1 ]; then
   # Client coordinates: picture 617x609 at 0,0; slogan 481x27 at 72,632; credit at 0,680.
   picture_grey=$(share 617x609+0+0 '#d4d0c8' "$shots/splash-2s.png")
   picture_mean=$(convert "$shots/splash-2s.png" -crop 617x609+0+0 +repage -colorspace Gray -format "%[fx:mean]" info:)
   slogan_navy=$(share 481x27+72+632 '#000080' "$shots/splash-2s.png")
   credit_black=$(share 300x32+0+680 '#000000' "$shots/splash-2s.png")
-  check "picture painted" "$(awk -v g="$picture_grey" -v m="$picture_mean" 'BEGIN{print (g < 0.05 && m > 0.05 && m < 0.6)}')" "(face-grey share $picture_grey, mean $picture_mean)"
-  check "slogan painted in navy" "$(awk -v s="$slogan_navy" 'BEGIN{print (s > 0.05)}')" "(navy share $slogan_navy)"
-  check "credit painted in black" "$(awk -v s="$credit_black" 'BEGIN{print (s > 0.03)}')" "(black share $credit_black)"
+  check_flag "picture painted" "$(awk -v g="$picture_grey" -v m="$picture_mean" 'BEGIN{print (g < 0.05 && m > 0.05 && m < 0.6)}')" "(face-grey share $picture_grey, mean $picture_mean)"
+  check_flag "slogan painted in navy" "$(awk -v s="$slogan_navy" 'BEGIN{print (s > 0.05)}')" "(navy share $slogan_navy)"
+  check_flag "credit painted in black" "$(awk -v s="$credit_black" 'BEGIN{print (s > 0.03)}')" "(black share $credit_black)"
 fi
-check "main window after five seconds" "$([ -n "$main_seen" ] && [ "$main_seen" -ge 5000 ] && echo 1 || echo 0)" "(at ${main_seen:-never} ms)"
+check_flag "main window after five seconds" "$([ -n "$main_seen" ] && [ "$main_seen" -ge 5000 ] && echo 1 || echo 0)" "(at ${main_seen:-never} ms)"
 others=$(awk '{ $1=""; sub(/^ /,"") } $0 != "none" && $0 != "fmSplash" && $0 != "'"$MAIN_TITLE"'"' "$timeline" | sort -u)
-check "no other window, never both at once" "$([ -z "$others" ] && echo 1 || echo 0)" "${others:+(saw: $others)}"
+check_flag "no other window, never both at once" "$([ -z "$others" ] && echo 1 || echo 0)" "${others:+(saw: $others)}"
 after_splash=$(awk '{ sub(/^[0-9]+ /, "") } $0 == "fmSplash" { seen = 1 } seen && $0 != "fmSplash" { print; exit }' "$timeline")
-check "nothing between the splash and the main window" \
+check_flag "nothing between the splash and the main window" \
   "$(case "$after_splash" in none|"$MAIN_TITLE"*) echo 1 ;; *) echo 0 ;; esac)" "(next: ${after_splash:-nothing})"
 rm -f "$timeline"
 
@@ -63,9 +63,8 @@ if [ -n "$main_seen" ]; then
   xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
   click_at $EXIT_BUTTON
   rc=$(app_wait)
-  check "exit code" "$([ "$rc" = 0 ] && echo 1 || echo 0)" "($rc)"
+  check_flag "exit code" "$([ "$rc" = 0 ] && echo 1 || echo 0)" "($rc)"
 else
   kill $pid 2>/dev/null
 fi
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+harness_end

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Prints what the windows should show for given entries, so scripts can check
 // them: the three result texts, one per line, or with --ledger the ledger as a
 // tab-separated table under its headings (what its copy puts on the clipboard).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A program that uses the estimate library the plain way: its headers on the
 // include path and the archive on the link line, with none of the library's
 // build settings. It must see the same Extended as the library.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # cmake -DCXX=... -DSOURCE_DIR=... -DGENERATED_DIR=... -DLIBRARY=... -DLIBS=... -DSOFT=0|1
 #       -DWORK_DIR=... [-DEMULATOR=...] [-DFLAGS=...] -P consumer_check.cmake
 # Builds tests/estimate/consumer.cpp as an outside program would and runs it,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Prints, for N pseudo-random entries over the whole input ranges, the exact
 // bits and the texts of the three amounts. Two builds (native and software
 // Extended) must print the same lines.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Random entries over the whole ranges the window allows: half with the clock
 // anywhere in 1..9999 (mostly past retirement, some far back), half around the

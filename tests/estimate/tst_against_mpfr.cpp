@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // ComputeEstimate against a reference written here directly on MPFR at a 64-bit
 // significand, round-to-nearest-even: the same steps, each rounded once, with no
 // code shared with the library. Results must agree bit for bit.

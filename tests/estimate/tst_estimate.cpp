@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The projection against hand-checked figures: each row's texts were worked out
 // step by step in 80-bit arithmetic and cross-checked with an MPFR calculation at
 // 64 bits; several rows pin a behaviour named in their comment.

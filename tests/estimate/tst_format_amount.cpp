@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The amount's text. Expected texts follow from the two-stage rounding worked by
 // hand: 18 significant digits first (ties to even on the scaled value), then half
 // up to cents, or to 15 digits in the exponent form from 10^18 on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The year-by-year ledger. Its totals are checked against ComputeEstimate bit for
 // bit; its shown rows against a kopeck arithmetic of the test's own (__int128 on
 // the texts), and its one-year row against figures worked by hand.

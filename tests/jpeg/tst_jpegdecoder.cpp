@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The libjpeg decoder: the program's own picture, and damaged or unsupported
 // streams, which must come back as errors (libjpeg's defaults would end the
 // process, or hand back a silently grey picture for a truncated one).

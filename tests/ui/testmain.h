@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A QTest main that creates the program's own application object, so tests see
 // the same style, palette, fonts and separator as the program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // What a screen reader gets from the main window: every input, result and
 // button named by its caption, with its role. (That new results are announced
 // is checked end to end over AT-SPI: offscreen there is no assistive bus.)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The application object: the start-up show command, and an exception that
 // escapes an event handler (shown in an error box; the program goes on).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The ledger window and how the main window opens it: the model against the
 // core's ledger, copy through the keys, the CSV read back by libcsv, the PDF
 // read back by poppler, all-or-nothing saves, and F1, F2 and the context menu.

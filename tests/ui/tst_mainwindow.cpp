@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main window: its layout against the table it is built from, focus and
 // tab order, the calculate and exit actions, and the locale's separator.
 

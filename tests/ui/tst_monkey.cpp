@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main window under random use: thousands of random sequences of what a
 // user can do, from a fixed seed, with the window's invariants checked after
 // every single action. A failure prints the seed, the sequence and its steps.

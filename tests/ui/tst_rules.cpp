@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The three input rules of the main window, driven through the controls as a
 // user would: each row is a sequence of actions and the state it must leave
 // (year text, lower bound, salary inputs, and which handlers ran in what order).

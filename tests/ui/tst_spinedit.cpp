@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The integer spin edit on its own: reading, setting, steps, keys, leaving,
 // the spin button under the mouse, and the change notification count.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The splash window: layout against its table, placement, the picture decoded
 // only when first painted and stretched over its box, and the phase leaving no
 // window behind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A JPEG decoder on libjpeg, straight from bytes in memory to 24-bit RGB at full
 // scale. A corrupt or truncated stream is an error for the caller, never an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ledger's table as text for the clipboard and as a CSV file, and the
 // all-or-nothing write that every save goes through.

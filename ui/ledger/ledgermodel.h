@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ledger's rows as a read-only table model: the core's texts, headed by the
 // core's Russian column names, numbers aligned right.

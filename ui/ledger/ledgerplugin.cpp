@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The ledger module's entry: what the program finds when it loads the module.
 #include "ui/ledger/ledgerplugin.h"
 #include "ui/ledger/ledgerwindow.h"

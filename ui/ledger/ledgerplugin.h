@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The seam between the program and its ledger module. The ledger's window,
 // chart and printing need Qt Charts and Qt Print Support, whose loading would

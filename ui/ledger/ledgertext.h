@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The words around the ledger's numbers: the line that repeats the inputs, the
 // working with the user's own numbers, and the dated note on today's rules.

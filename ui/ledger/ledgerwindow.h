@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Расчёт по годам": the calculation of the main window explained year by year.
 // A table of the ledger, a chart of contributions against liabilities, the

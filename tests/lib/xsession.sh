@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced: starts a private Xvfb display with openbox and a us,ru keyboard, and
 # stops both when the sourcing shell exits. Sets DISPLAY.
 #   XSESSION_SIZE=1024x768 (default 1280x1024)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Sourced after xsession.sh: drives the real program with real X input, as a
 # person would. Coordinates are in the main window's client area.
 MAIN_TITLE="Приблизительный расчет накопительной пенсии"
