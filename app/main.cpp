@@ -3,14 +3,10 @@
 
 #include "app/commandline.h"
 #include "app/startup.h"
-#include "controls/application.h"
 
 int main(int argc, char *argv[])
 {
     if (const auto status = AnswerWithoutDisplay(argc, argv))
         return *status;
-    PlatformStartGuard guard;
-    TApplication application(argc, argv);
-    guard.disarm();
-    return RunProgram(application);
+    return RunProgram(argc, argv);
 }

@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 
+#include "app/commandline.h"
 #include "controls/application.h"
 #include "ui/Splash.h"
 #include "ui/Vklad_Main.h"
@@ -12,6 +13,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <future>
 
 void InitializeApplication(TApplication &application)
 {
@@ -31,10 +34,20 @@ void InitializeApplication(TApplication &application)
 
 TfmVklad *CreateMainWindow(TApplication &application) { return application.CreateForm<TfmVklad>(); }
 
-int RunProgram(TApplication &application)
+int RunProgram(int &argc, char **argv, const StartupHooks &hooks)
 {
+    // The splash picture decodes on another thread while the application
+    // connects to the display and the splash window is created and mapped.
+    std::shared_future<QImage> picture = std::async(std::launch::async, DecodeSplashPicture).share();
+    PlatformStartGuard guard;
+    TApplication application(argc, argv);
+    guard.disarm();
     InitializeApplication(application);
-    RunSplashPhase(kSplashPause);
+    RunSplashPhase(hooks.splashPause, picture, hooks.splashPainted);
+    if (hooks.splashClosed)
+        hooks.splashClosed();
     fmVklad = CreateMainWindow(application);
+    if (hooks.mainWindowCreated)
+        hooks.mainWindowCreated(fmVklad);
     return application.Run();
 }

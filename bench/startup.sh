@@ -2,45 +2,59 @@
 # SPDX-FileCopyrightText: 2026 The pension-estimate developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Start-up benchmark (not a test): wall time from launch to the splash painted
-# and to the main window painted (the fixed 5000 ms pause left out), and peak
-# memory, beside a minimal Qt Widgets window timed the same way, on a real X
-# server (Xvfb + openbox). Medians of N runs (default 15).
-#   bench/startup.sh [BUILD_DIR] [N]
+# Start-up benchmark (not a test), on a real X server (Xvfb), with or without
+# a window manager. Interleaved runs of the program's own start-up (RunProgram
+# with its real 5000 ms pause) and of a minimal Qt window showing the same
+# 845x850 picture; medians of:
+#   splash first paint (from launch)         against the minimal window's paint
+#   main window painted after the pause      against the minimal window's paint
+#   peak memory                              against the minimal window's
+# and the pause actually held, lowest and highest, which must be 5000 ms or more.
+#   bench/startup.sh [--wm openbox|none] [--runs N] [--build DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/release}
-runs=${2:-15}
+wm=openbox runs=21 build=build/release
+while [ $# -gt 0 ]; do
+  case $1 in
+    --wm) wm=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --build) build=$2; shift 2 ;;
+    *) echo "usage: bench/startup.sh [--wm openbox|none] [--runs N] [--build DIR]" >&2; exit 2 ;;
+  esac
+done
 source tests/lib/xsession.sh
 xsession_start
+[ "$wm" = none ] && xsession_stop_wm
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 samples=$(mktemp)
 trap 'rm -f "$samples"; xsession_stop' EXIT
-run() {  # run NAME PROBE [ARG]: one launch, its figures appended as "NAME_KEY VALUE"
+run() {  # run NAME PROBE [ARG...]: one launch, its figures appended as "NAME_KEY VALUE"
   local name=$1 probe=$2; shift 2
   "$build/bench/$probe" "$(date +%s%N)" "$@" 2>/dev/null | awk -v n="$name" '{ print n "_" $1, $2 }' >>"$samples"
 }
 pick() { awk -v k="$1" '$1 == k { print $2 }' "$samples" | median; }
+picture=resources/splash.jpg
 
-for probe in probe_minimal probe_program; do "$build/bench/$probe" "$(date +%s%N)" >/dev/null 2>&1; done  # warm the caches
-# Interleaved, so that a slow moment of the machine touches all three alike.
+"$build/bench/probe_minimal" "$(date +%s%N)" "$picture" >/dev/null 2>&1  # warm the caches
+"$build/bench/probe_program" "$(date +%s%N)" 0 >/dev/null 2>&1
+# Interleaved, so that a slow moment of the machine touches both alike.
 for _ in $(seq "$runs"); do
-  run minimal probe_minimal
+  run minimal probe_minimal "$picture"
   run program probe_program
-  run alone probe_program --no-splash
 done
-min_paint=$(pick minimal_main_window_painted_ms)
+min_paint=$(pick minimal_window_painted_ms)
 min_rss=$(pick minimal_peak_rss_kb)
 splash=$(pick program_splash_painted_ms)
-main=$(pick program_main_window_painted_ms)
-main_alone=$(pick alone_main_window_painted_ms)
+main=$(pick program_window_painted_ms)
 rss=$(pick program_peak_rss_kb)
+read -r held_low held_high < <(awk '$1 == "program_splash_held_ms" { print $2 }' "$samples" | sort -n | awk 'NR == 1 { l = $1 } { h = $1 } END { print l, h }')
+count=$(grep -c '^program_splash_held_ms' "$samples")
+ratio() { echo "$1 / $2" | bc -l; }
 
-printf '%-44s %10s\n' "median of $runs runs" "value"
-printf '%-44s %8.1f ms\n' "minimal window painted" "$min_paint"
-printf '%-44s %8.1f ms  (%.2fx minimal)\n' "splash painted (before its pause)" "$splash" "$(echo "$splash / $min_paint" | bc -l)"
-printf '%-44s %8.1f ms  (%.2fx minimal)\n' "main window painted (pause left out)" "$main" "$(echo "$main / $min_paint" | bc -l)"
-printf '%-44s %8.1f ms  (%.2fx minimal)\n' "main window alone, no splash phase" "$main_alone" "$(echo "$main_alone / $min_paint" | bc -l)"
-printf '%-44s %8d kB\n' "minimal window peak memory" "$min_rss"
-printf '%-44s %8d kB  (%.2fx minimal)\n' "program peak memory" "$rss" "$(echo "$rss / $min_rss" | bc -l)"
+echo "window manager: $wm; medians of $runs interleaved runs ($count program runs complete)"
+printf '%-46s %9.1f ms\n' "minimal window with the picture painted" "$min_paint"
+printf '%-46s %9.1f ms  %.2fx  (goal <= 1.10x)\n' "splash first paint" "$splash" "$(ratio "$splash" "$min_paint")"
+printf '%-46s %9.1f ms  %.2fx  (goal <= 1.00x)\n' "main window painted, after the pause" "$main" "$(ratio "$main" "$min_paint")"
+printf '%-46s %9d kB  %.2fx  (goal <= 1.15x)\n' "peak memory (minimal: $min_rss kB)" "$rss" "$(ratio "$rss" "$min_rss")"
+printf '%-46s %9.1f .. %.1f ms  (goal >= 5000 in every run)\n' "pause held" "$held_low" "$held_high"

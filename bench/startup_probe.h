@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 inline long long nowNs()
 {
@@ -37,10 +38,11 @@ inline long peakRssKb()
     return -1;
 }
 
-// Ends the program right after `window`'s first paint has been flushed.
+// Ends the program right after `window`'s first paint has been flushed, and
+// prints the time since `sinceNs` (the launch, or another moment).
 class ExitAfterFirstPaint : public QObject {
 public:
-    ExitAfterFirstPaint(QWidget *window, long long launchNs) : m_window(window), m_launch(launchNs)
+    ExitAfterFirstPaint(QWidget *window, long long sinceNs) : m_window(window), m_since(sinceNs)
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -53,10 +55,12 @@ protected:
             m_done = true;
             // Children paint in the same pass; the zero timer runs after it.
             QTimer::singleShot(0, [this] {
-                printSince("main_window_painted", m_launch);
+                printSince("window_painted", m_since);
                 std::printf("peak_rss_kb %ld\n", peakRssKb());
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                // Not QCoreApplication::exit(): a paint inside a nested event
+                // loop before exec() would make that a no-op.
+                std::_Exit(0);
             });
         }
         return false;
@@ -64,6 +68,6 @@ protected:
 
 private:
     QWidget *m_window;
-    long long m_launch;
+    long long m_since;
     bool m_done = false;
 };

@@ -12,12 +12,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <atomic>
 #include <exception>
 
 namespace {
-
-std::atomic<char32_t> g_separator{U'.'};
 
 QString systemDecimalPoint() { return QLocale::system().decimalPoint(); }
 
@@ -50,8 +47,11 @@ TApplication::~TApplication()
 void TApplication::adopt(TForm *form)
 {
     m_forms.emplace_back(form);
-    if (!m_mainForm)
+    if (!m_mainForm) {
         m_mainForm = form;
+        // Closing the main window ends the program, whatever else is open.
+        connect(form, &TForm::closed, this, &TApplication::Terminate);
+    }
 }
 
 int TApplication::Run()
@@ -77,15 +77,20 @@ char32_t TApplication::firstCodePoint(const QString &separator)
     return codePoints.isEmpty() || codePoints[0] == 0 ? U'.' : char32_t(codePoints[0]);
 }
 
-char32_t TApplication::decimalSeparator() { return g_separator.load(); }
-
 void TApplication::setDecimalSeparatorReader(std::function<QString()> reader)
 {
     m_separatorReader = std::move(reader);
     readDecimalSeparator();
 }
 
-void TApplication::readDecimalSeparator() { g_separator = firstCodePoint(m_separatorReader ? m_separatorReader() : QString()); }
+void TApplication::readDecimalSeparator()
+{
+    const char32_t now = firstCodePoint(m_separatorReader ? m_separatorReader() : QString());
+    if (now != m_separator) {
+        m_separator = now;
+        emit decimalSeparatorChanged(now);
+    }
+}
 
 bool TApplication::event(QEvent *e)
 {

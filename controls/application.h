@@ -22,7 +22,8 @@ class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
-    static TApplication *instance() { return static_cast<TApplication *>(QCoreApplication::instance()); }
+    // The application object; null when there is none, or it is not ours.
+    static TApplication *instance() { return qobject_cast<TApplication *>(QCoreApplication::instance()); }
 
     void Initialize() {}
 
@@ -37,18 +38,22 @@ public:
     TForm *MainForm() const { return m_mainForm; }
 
     // Shows the main window in the state the start-up show command asks for,
-    // then runs the message loop until Terminate() or the main window closes.
+    // then runs the message loop until Terminate() or the main window closes
+    // (its closed() signal).
     int Run();
     void Terminate();
 
     // The first code point of the locale's decimal separator; '.' when unknown.
     // Read at start and again on every locale change announced to the application.
-    static char32_t decimalSeparator();
+    char32_t decimalSeparator() const { return m_separator; }
     static char32_t firstCodePoint(const QString &separator);
     // Where the separator is read from; the default asks the system locale.
     void setDecimalSeparatorReader(std::function<QString()> reader);
 
     bool notify(QObject *receiver, QEvent *e) override;
+
+signals:
+    void decimalSeparatorChanged(char32_t separator);
 
 protected:
     bool event(QEvent *e) override;
@@ -58,6 +63,7 @@ private:
     void readDecimalSeparator();
 
     std::function<QString()> m_separatorReader;
+    char32_t m_separator = U'.';
     QPointer<TForm> m_mainForm;
     std::vector<QPointer<TForm>> m_forms;
 };

@@ -3,9 +3,9 @@
 
 #include "controls/form.h"
 
-#include "controls/application.h"
 #include "controls/bevel.h"
 #include "controls/bitbtn.h"
+#include "controls/frameextents.h"
 #include "controls/image.h"
 #include "controls/radiobutton.h"
 #include "controls/shadowlabel.h"
@@ -63,7 +63,7 @@ void applyFont(QWidget *w, const layout::Font &font)
     w->setPalette(pal);
 }
 
-QWidget *makeControl(const layout::Control &c, QWidget *parent)
+QWidget *makeControl(const layout::Control &c, QWidget *parent, const TForm::PictureDecoder &decodePicture)
 {
     const QString text = QString::fromUtf8(c.text ? c.text : "");
     switch (c.kind) {
@@ -109,8 +109,14 @@ QWidget *makeControl(const layout::Control &c, QWidget *parent)
     }
     case layout::Kind::Bevel:
         return new TBevel(parent);
-    case layout::Kind::Image:
-        return new TImage(parent);
+    case layout::Kind::Image: {
+        auto *w = new TImage(parent);
+        if (c.picture) {
+            const QString path = QString::fromLatin1(c.picture);
+            w->setPictureSource([decodePicture, path] { return decodePicture ? decodePicture(path) : QImage(path); });
+        }
+        return w;
+    }
     }
     return nullptr;
 }
@@ -139,7 +145,7 @@ TForm::TForm(QWidget *owner) : QMainWindow(owner, Qt::Window)
     setCentralWidget(m_scroll);
 }
 
-void TForm::loadLayout(const layout::Form &form)
+void TForm::loadLayout(const layout::Form &form, const PictureDecoder &decodePicture)
 {
     setObjectName(QString::fromLatin1(form.name));
     setWindowTitle(QString::fromUtf8(form.caption));
@@ -151,7 +157,7 @@ void TForm::loadLayout(const layout::Form &form)
     QSize extent;
     for (const layout::Control &c : form.controls) {
         QWidget *parent = c.parent ? byName.at(QString::fromLatin1(c.parent)) : m_client;
-        QWidget *w = makeControl(c, parent);
+        QWidget *w = makeControl(c, parent, decodePicture);
         w->setObjectName(QString::fromLatin1(c.name));
         if (c.font)
             applyFont(w, *c.font);
@@ -206,8 +212,17 @@ void TForm::showEvent(QShowEvent *e)
 {
     if (!m_placed) {
         m_placed = true;
-        resize(m_outer);  // the frame is unknown until mapped; fitOuterSize() corrects
-        move(centredPosition(desktopSize(), m_outer));
+        // The native window exists but is not mapped yet: ask the window
+        // manager for its frame now, so the window is mapped once, at its
+        // final outer size and place. The client area's own rectangle is
+        // given (static gravity), so no window manager has to work out the
+        // frame's corner. Without a timely answer it goes on with no frame;
+        // unless told not to, fitOuterSize() corrects once the frame is known.
+        const QPoint corner = centredPosition(desktopSize(), m_outer);
+        const auto frame = askFrameExtents(this, QDeadlineTimer(kFrameAnswerWait));
+        const QMargins margins = frame.value_or(QMargins());
+        setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), m_outer.shrunkBy(margins)));
+        m_outerFitted = frame.has_value() || !m_refitWhenFrameKnown;
     }
     QMainWindow::showEvent(e);
     fitOuterSize();
@@ -231,22 +246,15 @@ void TForm::fitOuterSize()
     if (frame.isNull())
         return;  // not known yet, or no frame at all: then client and outer size agree
     m_outerFitted = true;
-    resize(m_outer.shrunkBy(frame));
-    move(centredPosition(desktopSize(), m_outer));  // now as the frame's corner
+    const QPoint corner = centredPosition(desktopSize(), m_outer);
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), m_outer.shrunkBy(frame)));
 }
 
 void TForm::closeEvent(QCloseEvent *e)
 {
     QMainWindow::closeEvent(e);
-    // Closing the main window ends the program, whatever else is open.
-    if (e->isAccepted() && TApplication::instance() && TApplication::instance()->MainForm() == this)
-        TApplication::instance()->Terminate();
-}
-
-void TForm::fitOuterSizeToFrame(QDeadlineTimer deadline)
-{
-    processEventsUntil([this] { fitOuterSize(); return m_outerFitted; }, deadline);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (e->isAccepted())
+        emit closed();
 }
 
 void processEventsUntil(const std::function<bool()> &done, QDeadlineTimer deadline)

@@ -11,8 +11,10 @@
 #include "controls/layout.h"
 
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QMainWindow>
 
+#include <chrono>
 #include <functional>
 
 class QScrollArea;
@@ -30,20 +32,32 @@ public:
     QWidget *clientArea() const { return m_client; }
     QScrollArea *scrollArea() const { return m_scroll; }
     QSize designedOuterSize() const { return m_outer; }
-    // For a window shown outside the message loop: waits, at most until the
-    // deadline, for the window manager's frame and fits the outer size to it.
-    void fitOuterSizeToFrame(QDeadlineTimer deadline);
+    // For a window painted once outside the message loop: a frame learnt only
+    // after mapping must not resize it.
+    void setRefitWhenFrameKnown(bool refit) { m_refitWhenFrameKnown = refit; }
 
+    // The control of that name and kind; a layout without it is a fault of
+    // the program, reported by name.
     template <typename T>
     T *control(const char *name) const
     {
-        return m_client->findChild<T *>(QString::fromLatin1(name));
+        T *found = m_client->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("%s: the layout has no control %s of the kind asked for", qPrintable(objectName()), name);
+        return found;
     }
+
+    // Makes an image row's picture from its path; the default reads it with Qt.
+    using PictureDecoder = std::function<QImage(const QString &path)>;
+
+signals:
+    // The window accepted a close; the application ends with its main window.
+    void closed();
 
 protected:
     // Creates every control of the layout with its settings. Connect event
     // handlers only after this returns: no handler may run while loading.
-    void loadLayout(const layout::Form &form);
+    void loadLayout(const layout::Form &form, const PictureDecoder &decodePicture = {});
 
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -52,11 +66,15 @@ protected:
 private:
     void fitOuterSize();
 
+    // How long a window manager may take to say what frame it will draw.
+    static constexpr std::chrono::milliseconds kFrameAnswerWait{100};
+
     QScrollArea *m_scroll = nullptr;
     QWidget *m_client = nullptr;
     QSize m_outer;
     bool m_placed = false;
     bool m_outerFitted = false;
+    bool m_refitWhenFrameKnown = true;
 };
 
 // Handles events (never user input) until `done` holds or the deadline passes.

@@ -6,6 +6,7 @@
 // builds the window from it in one loop; tests read the same rows.
 
 #include <span>
+#include <string_view>
 
 namespace layout {
 
@@ -43,5 +44,14 @@ struct Form {
     Font font;
     std::span<const Control> controls;
 };
+
+// The row of that name, or nullptr.
+constexpr const Control *find(const Form &form, std::string_view name)
+{
+    for (const Control &c : form.controls)
+        if (name == c.name)
+            return &c;
+    return nullptr;
+}
 
 }  // namespace layout

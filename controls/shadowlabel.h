@@ -3,8 +3,9 @@
 
 #pragma once
 // TRxLabel: a label drawn twice, first in the shadow colour 1 px up and to the
-// left, then in its own colour. Opaque, and always exactly the size of its text
-// (plus 1 px on either side for the shadow).
+// left, then in its own colour. Opaque. Sized to its text (plus 1 px on either
+// side for the shadow) when its form loads it and whenever its font or style
+// changes; a text set later keeps the size it has.
 
 #include <QLabel>
 

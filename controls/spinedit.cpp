@@ -18,9 +18,6 @@ namespace {
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
 
-void systemBeep() { QApplication::beep(); }
-void (*g_beep)() = systemBeep;
-
 bool isAcceptedCharacter(QChar c)
 {
     return c == u'+' || c == u'-' || (c >= u'0' && c <= u'9');
@@ -28,7 +25,10 @@ bool isAcceptedCharacter(QChar c)
 
 }  // namespace
 
-void TRxSpinEdit::setBeepHandler(void (*handler)()) { g_beep = handler ? handler : systemBeep; }
+void TRxSpinEdit::setBeep(std::function<void()> beep)
+{
+    m_beep = beep ? std::move(beep) : std::function<void()>(QApplication::beep);
+}
 
 TRxSpinEdit::TRxSpinEdit(QWidget *parent) : QLineEdit(parent)
 {
@@ -132,7 +132,7 @@ void TRxSpinEdit::keyPressEvent(QKeyEvent *e)
     const QString typed = e->text();
     const bool shortcut = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!shortcut && !typed.isEmpty() && typed[0].isPrint() && !isAcceptedCharacter(typed[0])) {
-        g_beep();
+        m_beep();
         e->accept();
         return;
     }
@@ -143,7 +143,7 @@ void TRxSpinEdit::inputMethodEvent(QInputMethodEvent *e)
 {
     for (QChar c : e->commitString()) {
         if (c.isPrint() && !isAcceptedCharacter(c)) {
-            g_beep();
+            m_beep();
             QInputMethodEvent stripped(e->preeditString(), e->attributes());
             QLineEdit::inputMethodEvent(&stripped);
             return;

@@ -12,6 +12,9 @@
 #include <QBasicTimer>
 #include <QLineEdit>
 
+#include <QApplication>
+
+#include <functional>
 #include <optional>
 
 class TRxSpinEdit : public QLineEdit {
@@ -45,7 +48,7 @@ public:
     QSize sizeHint() const override;
 
     // Refused keystrokes call this; the default is the system beep.
-    static void setBeepHandler(void (*handler)());
+    void setBeep(std::function<void()> beep);
 
 signals:
     // Once for every change of the text, however it came about.
@@ -76,6 +79,7 @@ private:
     qint32 m_max = 100;
     qint32 m_increment = 1;
     bool m_notifyHeld = false;
+    std::function<void()> m_beep = QApplication::beep;
     Half m_pressed = Half::None;   // half held down with the mouse
     bool m_pointerOnPressed = false;
     QBasicTimer m_repeat;

@@ -30,23 +30,23 @@ namespace estimate {
 
 class Extended {
 public:
-    Extended() noexcept { init(); mpfr_set_zero(m_, 1); }
+    Extended() noexcept { init(); mpfr_set_zero(m_value, 1); }
     Extended(int v) noexcept : Extended(static_cast<long long>(v)) {}
-    Extended(long long v) noexcept { init(); mpfr_set_sj(m_, v, MPFR_RNDN); }  // exact: |v| < 2^63
+    Extended(long long v) noexcept { init(); mpfr_set_sj(m_value, v, MPFR_RNDN); }  // exact: |v| < 2^63
 #if ESTIMATE_NATIVE_LONG_DOUBLE_IS_X87
     // Exact both ways where long double is the 80-bit format.
-    explicit Extended(long double v) noexcept { init(); mpfr_set_ld(m_, v, MPFR_RNDN); }
-    explicit operator long double() const noexcept { return mpfr_get_ld(m_, MPFR_RNDN); }
+    explicit Extended(long double v) noexcept { init(); mpfr_set_ld(m_value, v, MPFR_RNDN); }
+    explicit operator long double() const noexcept { return mpfr_get_ld(m_value, MPFR_RNDN); }
 #endif
-    Extended(const Extended &o) noexcept { init(); mpfr_set(m_, o.m_, MPFR_RNDN); }
+    Extended(const Extended &o) noexcept { init(); mpfr_set(m_value, o.m_value, MPFR_RNDN); }
     Extended(Extended &&o) noexcept : Extended(static_cast<const Extended &>(o)) {}
-    Extended &operator=(const Extended &o) noexcept { mpfr_set(m_, o.m_, MPFR_RNDN); return *this; }
+    Extended &operator=(const Extended &o) noexcept { mpfr_set(m_value, o.m_value, MPFR_RNDN); return *this; }
 
     // The nearest value to a decimal literal, rounded once.
     static Extended fromDecimal(const char *text) noexcept
     {
         Extended r;
-        mpfr_set_str(r.m_, text, 10, MPFR_RNDN);
+        mpfr_set_str(r.m_value, text, 10, MPFR_RNDN);
         return r;
     }
 
@@ -54,23 +54,23 @@ public:
     friend Extended operator-(const Extended &a, const Extended &b) noexcept { return op(mpfr_sub, a, b); }
     friend Extended operator*(const Extended &a, const Extended &b) noexcept { return op(mpfr_mul, a, b); }
     friend Extended operator/(const Extended &a, const Extended &b) noexcept { return op(mpfr_div, a, b); }
-    Extended &operator+=(const Extended &b) noexcept { mpfr_add(m_, m_, b.m_, MPFR_RNDN); return *this; }
-    Extended &operator*=(const Extended &b) noexcept { mpfr_mul(m_, m_, b.m_, MPFR_RNDN); return *this; }
-    Extended operator-() const noexcept { Extended r; mpfr_neg(r.m_, m_, MPFR_RNDN); return r; }
+    Extended &operator+=(const Extended &b) noexcept { mpfr_add(m_value, m_value, b.m_value, MPFR_RNDN); return *this; }
+    Extended &operator*=(const Extended &b) noexcept { mpfr_mul(m_value, m_value, b.m_value, MPFR_RNDN); return *this; }
+    Extended operator-() const noexcept { Extended r; mpfr_neg(r.m_value, m_value, MPFR_RNDN); return r; }
 
-    friend bool operator==(const Extended &a, const Extended &b) noexcept { return mpfr_equal_p(a.m_, b.m_); }
-    friend bool operator<(const Extended &a, const Extended &b) noexcept { return mpfr_less_p(a.m_, b.m_); }
-    friend bool operator>=(const Extended &a, const Extended &b) noexcept { return mpfr_greaterequal_p(a.m_, b.m_); }
+    friend bool operator==(const Extended &a, const Extended &b) noexcept { return mpfr_equal_p(a.m_value, b.m_value); }
+    friend bool operator<(const Extended &a, const Extended &b) noexcept { return mpfr_less_p(a.m_value, b.m_value); }
+    friend bool operator>=(const Extended &a, const Extended &b) noexcept { return mpfr_greaterequal_p(a.m_value, b.m_value); }
 
-    mpfr_srcptr get() const noexcept { return m_; }
-    mpfr_ptr get() noexcept { return m_; }
+    mpfr_srcptr get() const noexcept { return m_value; }
+    mpfr_ptr get() noexcept { return m_value; }
 
 private:
     static constexpr int kBits = 64;
     static constexpr int kLimbs = (kBits + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
 
     // The significand lives inside the object: no allocation per value.
-    void init() noexcept { mpfr_custom_init(limbs_, kBits); mpfr_custom_init_set(m_, MPFR_ZERO_KIND, 0, kBits, limbs_); }
+    void init() noexcept { mpfr_custom_init(m_limbs, kBits); mpfr_custom_init_set(m_value, MPFR_ZERO_KIND, 0, kBits, m_limbs); }
 
     // A result about to be overwritten needs no value of its own.
     struct Uninitialised {};
@@ -80,12 +80,12 @@ private:
     static Extended op(F f, const Extended &a, const Extended &b) noexcept
     {
         Extended r{Uninitialised{}};
-        f(r.m_, a.m_, b.m_, MPFR_RNDN);
+        f(r.m_value, a.m_value, b.m_value, MPFR_RNDN);
         return r;
     }
 
-    mp_limb_t limbs_[kLimbs];
-    mpfr_t m_;
+    mp_limb_t m_limbs[kLimbs];
+    mpfr_t m_value;
 };
 
 #else

@@ -50,9 +50,9 @@ public:
     FpuGuard() noexcept
     {
 #if defined(__i386__) || defined(__x86_64__)
-        __asm__ volatile("fnstcw %0" : "=m"(saved_));
-        const std::uint16_t wanted = (saved_ & ~kPrecisionAndRounding) | kExtendedNearest;
-        if (wanted != saved_)
+        __asm__ volatile("fnstcw %0" : "=m"(m_saved));
+        const std::uint16_t wanted = (m_saved & ~kPrecisionAndRounding) | kExtendedNearest;
+        if (wanted != m_saved)
             __asm__ volatile("fldcw %0" : : "m"(wanted));
 #endif
     }
@@ -61,8 +61,8 @@ public:
 #if defined(__i386__) || defined(__x86_64__)
         std::uint16_t now;
         __asm__ volatile("fnstcw %0" : "=m"(now));
-        if (now != saved_)
-            __asm__ volatile("fldcw %0" : : "m"(saved_));
+        if (now != m_saved)
+            __asm__ volatile("fldcw %0" : : "m"(m_saved));
 #endif
     }
     FpuGuard(const FpuGuard &) = delete;
@@ -71,7 +71,7 @@ public:
 private:
     static constexpr std::uint16_t kPrecisionAndRounding = 0x0F00;  // PC bits 8-9, RC bits 10-11
     static constexpr std::uint16_t kExtendedNearest = 0x0300;       // PC = 64-bit, RC = nearest
-    std::uint16_t saved_ = 0;
+    std::uint16_t m_saved = 0;
 };
 
 #endif

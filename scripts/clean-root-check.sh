@@ -68,6 +68,7 @@ check "package lists its files" "[ ${#files[@]} -gt 10 ]"
 # The program from the root, on a display of this machine.
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
+layout_load build/package/ui/layout_rects
 xsession_start
 trap 'xsession_stop; cleanup' EXIT
 shots=build/screenshots

@@ -48,6 +48,7 @@ check "menu entry runs the installed program" "grep -qx 'Exec=pension-estimate' 
 
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
+layout_load "$build/ui/layout_rects"
 xsession_start
 trap 'xsession_stop; cleanup' EXIT
 export LANG=ru_RU.UTF-8 LC_ALL=

@@ -18,6 +18,7 @@ fi
 echo "No display found: starting the program on a virtual display (Xvfb) and using it once."
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
+layout_load build/app/ui/layout_rects
 xsession_start
 app_start "$program"
 click_at $CALCULATE_BUTTON

@@ -21,7 +21,6 @@ using layout::Control;
 using layout::Kind;
 
 constexpr layout::Font kSloganFont{"Arial", 23, true, Colour::Navy};
-constexpr layout::Font kCreditFont{"Arial", 13, true, Colour::Black};
 
 const Control kControls[] = {
     {.name = "Image1", .kind = Kind::Image, .parent = nullptr, .left = 0, .top = 0, .width = 617, .height = 609,
@@ -45,16 +44,17 @@ const layout::Form kSplashLayout{
 
 TfmSplash::TfmSplash(QWidget *owner) : TForm(owner)
 {
-    loadLayout(kSplashLayout);
+    loadLayout(kSplashLayout, DecodePicture);
     Image1 = control<TImage>("Image1");
     RxLabel1 = control<TRxLabel>("RxLabel1");
     RxLabel2 = control<TRxLabel>("RxLabel2");
-    Image1->setPictureSource(DecodeSplashPicture);
 }
 
-QImage DecodeSplashPicture()
+QImage DecodeSplashPicture() { return DecodePicture(QString::fromLatin1(layout::find(kSplashLayout, "Image1")->picture)); }
+
+QImage DecodePicture(const QString &path)
 {
-    QFile file(QString::fromLatin1(kControls[0].picture));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
@@ -70,21 +70,26 @@ QImage DecodeSplashPicture()
     return image;
 }
 
-void RunSplashPhase(std::chrono::milliseconds pause)
+void RunSplashPhase(std::chrono::milliseconds pause, std::shared_future<QImage> picture,
+                    const std::function<void()> &painted)
 {
     fmSplash = new TfmSplash;
-    // Nothing is drawn until the window has its final size, so that it is
-    // painted exactly once.
+    fmSplash->setRefitWhenFrameKnown(false);
+    if (picture.valid())
+        fmSplash->Image1->setPictureSource([picture] { return picture.get(); });
+    // Mapped at its final size (the frame is asked for before mapping), and
+    // drawn only once exposed, so that it is painted exactly once.
     fmSplash->setUpdatesEnabled(false);
     fmSplash->show();
     // On X11 show() returns before the window is mapped.
     processEventsUntil([] { return fmSplash->windowHandle() && fmSplash->windowHandle()->isExposed(); },
                        QDeadlineTimer(2000));
-    fmSplash->fitOuterSizeToFrame(QDeadlineTimer(300));
     fmSplash->setUpdatesEnabled(true);
     // The one paint: synchronous, then flushed to the screen before the pause.
     fmSplash->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (painted)
+        painted();
     QThread::msleep(static_cast<unsigned long>(pause.count()));
     fmSplash->hide();
     delete fmSplash;

@@ -3,14 +3,17 @@
 
 #pragma once
 // The splash window: a picture, a slogan and the maker's credit, shown for five
-// seconds before the main window. It handles no events: it is shown, painted
-// once, held while the thread sleeps, hidden and freed.
+// seconds before the main window. It takes no user input: it is shown, handles
+// the events that map and paint it, is painted once, held while the thread
+// sleeps (input waits in the queue), hidden and freed.
 
 #include "controls/form.h"
 #include "controls/image.h"
 #include "controls/shadowlabel.h"
 
 #include <chrono>
+#include <functional>
+#include <future>
 
 extern const layout::Form kSplashLayout;
 
@@ -26,11 +29,17 @@ public:
 
 extern TfmSplash *fmSplash;
 
-// The picture held in the program, decoded with libjpeg; null if it can't be.
+// A JPEG picture (a file or one held in the program), decoded with libjpeg;
+// null if it can't be.
+QImage DecodePicture(const QString &path);
+// The splash's own picture, the one its layout names.
 QImage DecodeSplashPicture();
 
 inline constexpr std::chrono::milliseconds kSplashPause{5000};
 
-// Constructs, shows and paints the splash window, blocks the thread for
-// `pause` without handling any message, then hides and frees the window.
-void RunSplashPhase(std::chrono::milliseconds pause = kSplashPause);
+// Constructs, shows and paints the splash window, calls `painted`, blocks the
+// thread for `pause` without handling any message, then hides and frees the
+// window. The picture comes from `picture` when given (decoding started
+// earlier on another thread), else it is decoded at the paint.
+void RunSplashPhase(std::chrono::milliseconds pause = kSplashPause, std::shared_future<QImage> picture = {},
+                    const std::function<void()> &painted = {});

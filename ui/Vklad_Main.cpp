@@ -18,9 +18,9 @@ constexpr int kEarliestBirthYearMan = 1953;
 constexpr int kEarliestBirthYearWoman = 1957;
 constexpr int kFirstBirthYearWithSalary = 1967;
 
-QString amountText(const estimate::Extended &amount)
+QString amountText(const estimate::Extended &amount, char32_t separator)
 {
-    return QString::fromStdString(estimate::FormatAmount(amount, TApplication::decimalSeparator()));
+    return QString::fromStdString(estimate::FormatAmount(amount, separator));
 }
 
 void showResult(QLineEdit *field, const QString &text)
@@ -97,10 +97,17 @@ void TfmVklad::bindEvents()
 
 int TfmVklad::localYear() { return QDate::currentDate().year(); }
 
+char32_t TfmVklad::applicationDecimalSeparator()
+{
+    const TApplication *application = TApplication::instance();
+    return application ? application->decimalSeparator() : U'.';
+}
+
 void TfmVklad::BitBtn_NoClick(QObject *)
 {
     trace("BitBtn_NoClick");
-    TApplication::instance()->Terminate();
+    if (TApplication *application = TApplication::instance())
+        application->Terminate();
 }
 
 void TfmVklad::BitBtn_YesClick(QObject *)
@@ -116,10 +123,11 @@ void TfmVklad::BitBtn_YesClick(QObject *)
     in.Yield = RxSpinEdit_Yield->value();
 
     const estimate::EstimateResult r = estimate::ComputeEstimate(in);
-    showResult(Edit_SumPayment, amountText(r.SumPayment));
-    showResult(Edit_Liability, amountText(r.Liability));
-    showResult(Edit_Pension, amountText(r.Pension));
-    m_ledgerLink->calculated(in, TApplication::decimalSeparator());
+    const char32_t separator = m_decimalSeparator();
+    showResult(Edit_SumPayment, amountText(r.SumPayment, separator));
+    showResult(Edit_Liability, amountText(r.Liability, separator));
+    showResult(Edit_Pension, amountText(r.Pension, separator));
+    m_ledgerLink->calculated(in, separator);
 }
 
 void TfmVklad::RadioButton_MaleClick(QObject *)

@@ -66,6 +66,10 @@ public:
     // The calendar year of the local date; replaceable for tests.
     void setClock(std::function<int()> currentYear) { m_currentYear = std::move(currentYear); }
     static int localYear();
+    // Where the amounts' decimal separator comes from; the default asks the
+    // application (the user's locale, re-read on every locale change).
+    void setDecimalSeparatorSource(std::function<char32_t()> source) { m_decimalSeparator = std::move(source); }
+    static char32_t applicationDecimalSeparator();
     // Called with each handler's name as it starts; for tests.
     void setHandlerTrace(std::function<void(std::string_view)> trace) { m_trace = std::move(trace); }
     // F1, F2 and the result fields' menu entry: the ledger of the last calculation.
@@ -80,6 +84,7 @@ private:
     }
 
     std::function<int()> m_currentYear = localYear;
+    std::function<char32_t()> m_decimalSeparator = applicationDecimalSeparator;
     std::function<void(std::string_view)> m_trace;
     LedgerLink *m_ledgerLink = nullptr;
 };

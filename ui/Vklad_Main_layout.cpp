@@ -16,7 +16,6 @@ using layout::Kind;
 
 constexpr layout::Font kCaptionFont{"MS Sans Serif", 17, true, Colour::Navy};
 constexpr layout::Font kEntryFont{"MS Sans Serif", 13, true, Colour::MenuText};
-constexpr layout::Font kCreditFont{"Arial", 13, true, Colour::Black};
 
 const Control kControls[] = {
     {.name = "Bevel1", .kind = Kind::Bevel, .parent = nullptr, .left = 8, .top = 400, .width = 849, .height = 65},

@@ -10,6 +10,7 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
 program=$1 expected_tool=$2
+layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_main_window
 

@@ -4,28 +4,32 @@
 #
 # The splash as a person sees it: painted during its pause (picture and both
 # labels), the main window only after five seconds, and never another window
-# of the program in between.   e2e_splash.sh PROGRAM [SCREENSHOT_DIR]
+# of the program in between; the splash mapped at its outer size, centred, and
+# unchanged through the pause (painted once).
+#   e2e_splash.sh PROGRAM SCREENSHOT_DIR [openbox|none]   (the window manager)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
-program=$1 shots=${2:-.}
+program=$1 shots=${2:-.} wm=${3:-openbox}
+layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
 mkdir -p "$shots"
 export LANG=ru_RU.UTF-8 LC_ALL=
-harness_begin e2e_splash
+harness_begin "e2e_splash ($wm)"
 # Share of a region's pixels within 15 % of a colour: region COLOUR FILE
 share() { convert "$3" -crop "$1" +repage -fuzz 15% -fill white -opaque "$2" -fill black +opaque white \
             -colorspace Gray -format "%[fx:mean]" info:; }
 
 xsession_start
+if [ "$wm" = none ]; then xsession_stop_wm; fi
 start=$(date +%s%N)
 "$program" >/dev/null 2>&1 &
 pid=$!
 ms() { echo $(( ($(date +%s%N) - start) / 1000000 )); }
 
 timeline=$(mktemp)
-splash_wid="" main_seen="" shot_taken=0
+splash_wid="" main_seen="" shot_taken=0 second_shot=0 splash_rect=""
 while [ "$(ms)" -lt 15000 ] && kill -0 $pid 2>/dev/null; do
   names=$(for w in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
             LC_ALL=C.UTF-8 xdotool getwindowname "$w" 2>/dev/null; done | sort -u | paste -sd '|')
@@ -34,6 +38,10 @@ while [ "$(ms)" -lt 15000 ] && kill -0 $pid 2>/dev/null; do
   if [ "$shot_taken" = 0 ] && [ "$(ms)" -ge 2000 ] && [ -n "$splash_wid" ]; then
     import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && shot_taken=1
     import -window root "$shots/splash-2s-screen.png" 2>/dev/null
+    splash_rect=$(outer_rect "$splash_wid")
+  fi
+  if [ "$second_shot" = 0 ] && [ "$(ms)" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
+    import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && second_shot=1
   fi
   case "$names" in *"$MAIN_TITLE"*) main_seen=$(ms); break ;; esac
   sleep 0.05
@@ -41,14 +49,24 @@ done
 
 check_flag "splash on screen at two seconds" "$shot_taken" ""
 if [ "$shot_taken" = 1 ]; then
-  # Client coordinates: picture 617x609 at 0,0; slogan 481x27 at 72,632; credit at 0,680.
-  picture_grey=$(share 617x609+0+0 '#d4d0c8' "$shots/splash-2s.png")
-  picture_mean=$(convert "$shots/splash-2s.png" -crop 617x609+0+0 +repage -colorspace Gray -format "%[fx:mean]" info:)
-  slogan_navy=$(share 481x27+72+632 '#000080' "$shots/splash-2s.png")
-  credit_black=$(share 300x32+0+680 '#000000' "$shots/splash-2s.png")
+  # Regions in client coordinates, from the splash's layout table.
+  picture=$(geometry_of "$fmSplash_Image1")
+  picture_grey=$(share "$picture" '#d4d0c8' "$shots/splash-2s.png")
+  picture_mean=$(convert "$shots/splash-2s.png" -crop "$picture" +repage -colorspace Gray -format "%[fx:mean]" info:)
+  slogan_navy=$(share "$(geometry_of "$fmSplash_RxLabel1")" '#000080' "$shots/splash-2s.png")
+  credit_black=$(share "$(geometry_of "$fmSplash_RxLabel2")" '#000000' "$shots/splash-2s.png")
   check_flag "picture painted" "$(awk -v g="$picture_grey" -v m="$picture_mean" 'BEGIN{print (g < 0.05 && m > 0.05 && m < 0.6)}')" "(face-grey share $picture_grey, mean $picture_mean)"
   check_flag "slogan painted in navy" "$(awk -v s="$slogan_navy" 'BEGIN{print (s > 0.05)}')" "(navy share $slogan_navy)"
   check_flag "credit painted in black" "$(awk -v s="$credit_black" 'BEGIN{print (s > 0.03)}')" "(black share $credit_black)"
+fi
+if [ "$shot_taken" = 1 ]; then
+  check_equal "splash at its outer size, centred" "$splash_rect" "$(centred_rect "$fmSplash_outer")"
+fi
+if [ "$second_shot" = 1 ]; then
+  check_equal "splash unchanged from two to four seconds (pixels differing)" \
+    "$(compare -metric AE "$shots/splash-2s.png" "$shots/splash-4s.png" null: 2>&1)" 0
+else
+  check_fail "splash still on screen at four seconds"
 fi
 check_flag "main window after five seconds" "$([ -n "$main_seen" ] && [ "$main_seen" -ge 5000 ] && echo 1 || echo 0)" "(at ${main_seen:-never} ms)"
 others=$(awk '{ $1=""; sub(/^ /,"") } $0 != "none" && $0 != "fmSplash" && $0 != "'"$MAIN_TITLE"'"' "$timeline" | sort -u)

@@ -46,14 +46,45 @@ app_wait() {
   echo "$rc"
 }
 
-# Centres of the controls the scripts touch (group boxes at 8,8 and 440,8).
-YEAR_FIELD="345 68"
-FEMALE_RADIO="340 128"
-SUMPRIMARY_FIELD="345 188"
-SALARY_FIELD="345 236"
-YIELD_FIELD="345 348"
-CALCULATE_BUTTON="104 432"
-EXIT_BUTTON="777 432"
-SUM_FIELD="760 68"
-LIABILITY_FIELD="760 116"
-PENSION_FIELD="760 164"
+# layout_load TOOL: the windows' rectangles from the program's own layout
+# tables (ui/layout_rects builds them offscreen and prints fmVklad_NAME="x y w
+# h" per control, client coordinates), and the centres the scripts click.
+layout_load() {
+  local rects
+  rects=$("$1" 2>/dev/null) && [ -n "$rects" ] || { echo "layout_load: no rectangles from $1" >&2; return 1; }
+  eval "$rects"
+  YEAR_FIELD=$(centre_of "$fmVklad_RxSpinEdit_Age")
+  FEMALE_RADIO=$(centre_of "$fmVklad_RadioButton_Female")
+  SUMPRIMARY_FIELD=$(centre_of "$fmVklad_RxSpinEditSumprimaryPayment")
+  SALARY_FIELD=$(centre_of "$fmVklad_RxSpinEdit_Salary")
+  YIELD_FIELD=$(centre_of "$fmVklad_RxSpinEdit_Yield")
+  CALCULATE_BUTTON=$(centre_of "$fmVklad_BitBtn_Yes")
+  EXIT_BUTTON=$(centre_of "$fmVklad_BitBtn_No")
+  SUM_FIELD=$(centre_of "$fmVklad_Edit_SumPayment")
+  LIABILITY_FIELD=$(centre_of "$fmVklad_Edit_Liability")
+  PENSION_FIELD=$(centre_of "$fmVklad_Edit_Pension")
+}
+# outer_rect WID: "X Y W H" of the window with its window manager's frame
+# (_NET_FRAME_EXTENTS; none without a window manager).
+outer_rect() {
+  # xwininfo, not xdotool: xdotool counts a reparented window's offset in its
+  # frame twice.
+  local info x y w h l=0 r=0 t=0 b=0 extents
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+  h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+  [ -n "$extents" ] && IFS=', ' read -r l r t b <<<"$extents"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+# centred_rect "W H": where a window of that outer size belongs on the screen.
+centred_rect() {
+  local screen; screen=$(xdotool getdisplaygeometry)
+  set -- $1 $screen
+  echo "$((($3 - $1) / 2)) $((($4 - $2) / 2)) $1 $2"
+}
+# centre_of "X Y W H" -> "CX CY";  geometry_of "X Y W H" -> WxH+X+Y (ImageMagick)
+centre_of() { set -- $1; echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
+geometry_of() { set -- $1; echo "${3}x$4+$1+$2"; }

@@ -21,6 +21,11 @@ xsession_start() {
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
   trap xsession_stop EXIT
 }
+# xsession_stop_wm: the display without a window manager from here on.
+xsession_stop_wm() {
+  kill "$XSESSION_WM" 2>/dev/null || true
+  wait "$XSESSION_WM" 2>/dev/null || true
+}
 xsession_stop() {
   kill "$XSESSION_WM" "$XSESSION_XVFB" 2>/dev/null || true
   wait "$XSESSION_WM" "$XSESSION_XVFB" 2>/dev/null || true

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The application object: the start-up show command, and an exception that
-// escapes an event handler (shown in an error box; the program goes on).
+// The application object: the start-up show command, Run() with its main
+// window (shown normal and active; its closing ends the loop), and an
+// exception that escapes an event handler (shown in an error box; the program
+// goes on).
 
 #include "controls/showcommand.h"
 #include "testmain.h"
@@ -50,8 +52,6 @@ private slots:
         QCOMPARE(int(windowStateForShowCommand(command)), state);
     }
 
-    void linuxHandsNoShowCommand() { QCOMPARE(startupShowCommand(), int(SW_SHOWDEFAULT)); }
-
     void escapedExceptionIsShownAndTheLoopGoesOn()
     {
         Throwing thrower;
@@ -70,6 +70,33 @@ private slots:
         QTimer::singleShot(0, [&] { after = true; });
         QTRY_VERIFY_WITH_TIMEOUT(after && !shown.isEmpty(), 5000);
         QCOMPARE(shown, QString("handler failed"));
+    }
+
+    // Linux hands a process no show command: Run() shows the main window
+    // normal, and the loop ends when that window closes, whatever else is
+    // open. Last: an ended loop stays ended for the rest of the process.
+    void runShowsTheMainWindowAndEndsWithIt()
+    {
+        auto *app = TApplication::instance();
+        QVERIFY(app);
+        QVERIFY(!app->MainForm());
+        TForm *main = app->CreateForm<TForm>();
+        TForm *other = app->CreateForm<TForm>();
+        QCOMPARE(app->MainForm(), main);
+        other->show();
+        bool shown = false, normal = false;
+        QTimer::singleShot(0, [&] {
+            shown = main->isVisible();
+            normal = main->windowState() == Qt::WindowNoState;
+            QVERIFY(other->isVisible());  // the loop must end although this one is open
+            main->close();
+        });
+        QTimer watchdog;  // a loop that never ends fails here instead of hanging
+        watchdog.callOnTimeout([] { QCoreApplication::exit(99); });
+        watchdog.start(10000);
+        QCOMPARE(app->Run(), 0);
+        QVERIFY(shown);
+        QVERIFY(normal);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "controls/application.h"
 #include "estimate/estimate.h"
 #include "ui/Vklad_Main.h"
+#include "layoutcolours.h"
 
 #include <QProcess>
 #include <QScrollArea>
@@ -20,7 +21,7 @@
 
 namespace {
 
-QColor fontColour(const layout::Font &f) { return layoutColour(f.colour, QGuiApplication::palette()); }
+QColor fontColour(const layout::Font &f) { return seenColour(f.colour); }
 
 }  // namespace
 
@@ -199,12 +200,30 @@ private slots:
         current = ",";
         calculateAt(2026);
         QCOMPARE(m_form->Edit_Pension->text(), QString("118.42"));  // not announced yet
+        QSignalSpy announced(TApplication::instance(), &TApplication::decimalSeparatorChanged);
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(announced.count(), 1);
+        QCOMPARE(announced.at(0).at(0).value<char32_t>(), U',');
         calculateAt(2026);
         QCOMPARE(m_form->Edit_Pension->text(), QString("118,42"));
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(announced.count(), 1);  // unchanged: nothing to announce
         TApplication::instance()->setDecimalSeparatorReader([] { return QString(); });
-        QCOMPARE(TApplication::decimalSeparator(), U'.');  // unreadable: a point
+        QCOMPARE(TApplication::instance()->decimalSeparator(), U'.');  // unreadable: a point
+    }
+
+    // The window takes its separator from what it is given, the application
+    // only by default.
+    void separatorIsInjected()
+    {
+        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral("."); });
+        m_form->setDecimalSeparatorSource([] { return U'\u066B'; });
+        calculateAt(2026);
+        QCOMPARE(m_form->Edit_Pension->text(), QString("118\u066B42"));
+        m_form->setDecimalSeparatorSource(TfmVklad::applicationDecimalSeparator);
+        calculateAt(2026);
+        QCOMPARE(m_form->Edit_Pension->text(), QString("118.42"));
     }
 
     void resultsStayUntilTheNextPress()
@@ -266,13 +285,11 @@ private slots:
     void smallWindowScrollsInsteadOfSqueezing()
     {
         m_form->resize(500, 300);
-        QTest::qWait(20);
-        QVERIFY(m_form->scrollArea()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(m_form->scrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(m_form->scrollArea()->verticalScrollBar()->isVisible());
         QCOMPARE(m_form->BitBtn_No->geometry(), QRect(720, 416, 115, 33));
         m_form->resize(875, 569);
-        QTest::qWait(20);
-        QVERIFY(!m_form->scrollArea()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(!m_form->scrollArea()->horizontalScrollBar()->isVisible());
     }
 
     // Both windows are centred on the whole desktop by the same rule.
@@ -360,7 +377,7 @@ int main(int argc, char *argv[])
     TApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--print-separator") == 0) {
         std::string out;
-        const char32_t c = TApplication::decimalSeparator();
+        const char32_t c = TApplication::instance()->decimalSeparator();
         out = QString::fromUcs4(&c, 1).toStdString();
         std::fputs(out.c_str(), stdout);
         return 0;

@@ -191,7 +191,6 @@ class TestMonkey : public QObject {
 private slots:
     void initTestCase()
     {
-        TRxSpinEdit::setBeepHandler([] {});
         TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral("."); });
     }
 
@@ -206,6 +205,8 @@ private slots:
             m_rng.seed(seed + s);
             m_steps.clear();
             m_form = new TfmVklad;
+            for (TRxSpinEdit *edit : m_form->findChildren<TRxSpinEdit *>())
+                edit->setBeep([] {});
             m_form->setClock([] { return 2026; });
             m_form->show();
             m_form->activateWindow();

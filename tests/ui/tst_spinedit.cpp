@@ -25,12 +25,11 @@ class TestSpinEdit : public QObject {
     QLineEdit *m_other = nullptr;
 
 private slots:
-    void initTestCase() { TRxSpinEdit::setBeepHandler(countBeep); }
-
     void init()
     {
         m_window = new QWidget;
         m_edit = new TRxSpinEdit(m_window);
+        m_edit->setBeep(countBeep);
         m_edit->setGeometry(10, 10, 73, 25);
         m_edit->setMinValue(1);
         m_edit->setMaxValue(99);

@@ -5,6 +5,7 @@
 // only when first painted and stretched over its box, and the phase leaving no
 // window behind.
 
+#include "layoutcolours.h"
 #include "testmain.h"
 #include "ui/Splash.h"
 
@@ -29,7 +30,7 @@ private slots:
                 QCOMPARE(w->font().family(), QString(c.font->face));
                 QCOMPARE(w->font().pixelSize(), c.font->pixelHeight);
                 QVERIFY(w->font().bold());
-                QCOMPARE(w->palette().color(w->foregroundRole()), layoutColour(c.font->colour, QGuiApplication::palette()));
+                QCOMPARE(w->palette().color(w->foregroundRole()), seenColour(c.font->colour));
             }
         }
         QCOMPARE(form.Image1->size(), QSize(617, 609));
@@ -69,8 +70,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(500, 400);
-        QTest::qWait(20);
-        QVERIFY(form.scrollArea()->horizontalScrollBar()->isVisible());
+        QTRY_VERIFY(form.scrollArea()->horizontalScrollBar()->isVisible());
         QVERIFY(form.scrollArea()->verticalScrollBar()->isVisible());
         QCOMPARE(form.Image1->size(), QSize(617, 609));
     }
