@@ -36,14 +36,15 @@ TfmVklad *CreateMainWindow(TApplication &application) { return application.Creat
 
 int RunProgram(int &argc, char **argv, const StartupHooks &hooks)
 {
-    // The splash picture decodes on another thread while the application
-    // connects to the display and the splash window is created and mapped.
-    std::shared_future<QImage> picture = std::async(std::launch::async, DecodeSplashPicture).share();
     PlatformStartGuard guard;
     TApplication application(argc, argv);
     guard.disarm();
+    // The splash picture decodes on another thread while the splash window is
+    // created and mapped. Started only now: a thread that touched Qt before
+    // the application object exists could be taken for the main thread.
+    std::shared_future<QImage> picture = std::async(std::launch::async, DecodeSplashPicture).share();
     InitializeApplication(application);
-    RunSplashPhase(hooks.splashPause, picture, hooks.splashPainted);
+    RunSplashPhase(hooks.splashPause, std::move(picture), hooks.splashPainted);  // freed with the splash
     if (hooks.splashClosed)
         hooks.splashClosed();
     fmVklad = CreateMainWindow(application);

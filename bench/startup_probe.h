@@ -45,6 +45,12 @@ public:
     ExitAfterFirstPaint(QWidget *window, long long sinceNs) : m_window(window), m_since(sinceNs)
     {
         QCoreApplication::instance()->installEventFilter(this);
+        // A run whose paint is never seen is reported as incomplete, not waited for.
+        QTimer::singleShot(10000, [] {
+            std::puts("incomplete 1");
+            std::fflush(stdout);
+            std::_Exit(1);
+        });
     }
 
 protected:
