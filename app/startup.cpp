@@ -24,25 +24,29 @@ void InitializeApplication(TApplication &application)
     QCoreApplication::setApplicationName(QStringLiteral("pension-estimate"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pension_estimate"));
     application.setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
+}
+
+TfmVklad *CreateMainWindow(TApplication &application)
+{
     // Qt's own texts (context menus, file and print dialogs, message-box
-    // buttons) in Russian like the rest, whatever the user's locale.
+    // buttons) in Russian like the rest, whatever the user's locale. The
+    // splash shows none, so they are loaded after it.
     auto *qtTexts = new QTranslator(&application);
     if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
+    return application.CreateForm<TfmVklad>();
 }
-
-TfmVklad *CreateMainWindow(TApplication &application) { return application.CreateForm<TfmVklad>(); }
 
 int RunProgram(int &argc, char **argv, const StartupHooks &hooks)
 {
     PlatformStartGuard guard;
     TApplication application(argc, argv);
     guard.disarm();
-    // The splash picture decodes on another thread while the splash window is
-    // created and mapped. Started only now: a thread that touched Qt before
+    // The splash picture is decoded and stretched on another thread while the
+    // splash window is created and mapped. Started only now: a thread that touched Qt before
     // the application object exists could be taken for the main thread.
-    std::shared_future<QImage> picture = std::async(std::launch::async, DecodeSplashPicture).share();
+    std::shared_future<QImage> picture = std::async(std::launch::async, RenderSplashPicture).share();
     InitializeApplication(application);
     RunSplashPhase(hooks.splashPause, std::move(picture), hooks.splashPainted);  // freed with the splash
     if (hooks.splashClosed)

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPainter>
 #include <QThread>
 #include <QWindow>
 
@@ -51,6 +52,19 @@ TfmSplash::TfmSplash(QWidget *owner) : TForm(owner)
 }
 
 QImage DecodeSplashPicture() { return DecodePicture(QString::fromLatin1(layout::find(kSplashLayout, "Image1")->picture)); }
+
+QImage RenderSplashPicture()
+{
+    const QImage picture = DecodeSplashPicture();
+    if (picture.isNull())
+        return {};
+    const layout::Control *box = layout::find(kSplashLayout, "Image1");
+    QImage shown(box->width, box->height, QImage::Format_RGB32);
+    QPainter painter(&shown);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(shown.rect(), picture);
+    return shown;
+}
 
 QImage DecodePicture(const QString &path)
 {

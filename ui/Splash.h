@@ -34,6 +34,10 @@ extern TfmSplash *fmSplash;
 QImage DecodePicture(const QString &path);
 // The splash's own picture, the one its layout names.
 QImage DecodeSplashPicture();
+// The same, already stretched over its box as the splash draws it (the same
+// smooth scaling onto the same pixel format), so the paint only copies it.
+// Made on a worker thread while the splash window is created and mapped.
+QImage RenderSplashPicture();
 
 inline constexpr std::chrono::milliseconds kSplashPause{5000};
 
