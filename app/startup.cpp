@@ -44,8 +44,9 @@ int RunProgram(int &argc, char **argv, const StartupHooks &hooks)
     TApplication application(argc, argv);
     guard.disarm();
     // The splash picture is decoded and stretched on another thread while the
-    // splash window is created and mapped. Started only now: a thread that touched Qt before
-    // the application object exists could be taken for the main thread.
+    // splash window is created and mapped. Started only now: a thread that
+    // touched Qt before the application object exists could be taken for the
+    // main thread.
     std::shared_future<QImage> picture = std::async(std::launch::async, RenderSplashPicture).share();
     InitializeApplication(application);
     RunSplashPhase(hooks.splashPause, std::move(picture), hooks.splashPainted);  // freed with the splash

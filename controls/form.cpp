@@ -218,10 +218,8 @@ void TForm::showEvent(QShowEvent *e)
         // given (static gravity), so no window manager has to work out the
         // frame's corner. Without a timely answer it goes on with no frame;
         // unless told not to, fitOuterSize() corrects once the frame is known.
-        const QPoint corner = centredPosition(desktopSize(), m_outer);
         const auto frame = askFrameExtents(this, QDeadlineTimer(kFrameAnswerWait));
-        const QMargins margins = frame.value_or(QMargins());
-        setGeometry(QRect(corner + QPoint(margins.left(), margins.top()), m_outer.shrunkBy(margins)));
+        placeCentredWithin(frame.value_or(QMargins()));
         m_outerFitted = frame.has_value() || !m_refitWhenFrameKnown;
     }
     QMainWindow::showEvent(e);
@@ -246,6 +244,11 @@ void TForm::fitOuterSize()
     if (frame.isNull())
         return;  // not known yet, or no frame at all: then client and outer size agree
     m_outerFitted = true;
+    placeCentredWithin(frame);
+}
+
+void TForm::placeCentredWithin(const QMargins &frame)
+{
     const QPoint corner = centredPosition(desktopSize(), m_outer);
     setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), m_outer.shrunkBy(frame)));
 }

@@ -65,6 +65,8 @@ protected:
 
 private:
     void fitOuterSize();
+    // The client area inside `frame`, the frame's outer rectangle centred.
+    void placeCentredWithin(const QMargins &frame);
 
     // How long a window manager may take to say what frame it will draw.
     static constexpr std::chrono::milliseconds kFrameAnswerWait{100};
