@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     hooks.splashPainted = [&] {
         painted = nowNs();
         printSince("splash_painted", launch);
+        std::printf("splash_cpu_ms %.1f\n", cpuMs());
         std::printf("splash_peak_rss_kb %ld\n", peakRssKb());
     };
     hooks.splashClosed = [&] {

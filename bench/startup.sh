@@ -45,7 +45,9 @@ for _ in $(seq "$runs"); do
 done
 min_paint=$(pick minimal_window_painted_ms)
 min_rss=$(pick minimal_peak_rss_kb)
+min_cpu=$(pick minimal_cpu_ms)
 splash=$(pick program_splash_painted_ms)
+splash_cpu=$(pick program_splash_cpu_ms)
 main=$(pick program_window_painted_ms)
 rss=$(pick program_peak_rss_kb)
 read -r held_low held_high < <(awk '$1 == "program_splash_held_ms" { print $2 }' "$samples" | sort -n | awk 'NR == 1 { l = $1 } { h = $1 } END { print l, h }')
@@ -55,6 +57,7 @@ ratio() { echo "$1 / $2" | bc -l; }
 echo "window manager: $wm; medians of $runs interleaved runs ($count program runs complete)"
 printf '%-46s %9.1f ms\n' "minimal window with the picture painted" "$min_paint"
 printf '%-46s %9.1f ms  %.2fx  (goal <= 1.10x)\n' "splash first paint" "$splash" "$(ratio "$splash" "$min_paint")"
+printf '%-46s %9.1f ms  %.2fx\n' "CPU time to it (minimal: $min_cpu ms)" "$splash_cpu" "$(ratio "$splash_cpu" "$min_cpu")"
 printf '%-46s %9.1f ms  %.2fx  (goal <= 1.00x)\n' "main window painted, after the pause" "$main" "$(ratio "$main" "$min_paint")"
 printf '%-46s %9d kB  %.2fx  (goal <= 1.15x)\n' "peak memory (minimal: $min_rss kB)" "$rss" "$(ratio "$rss" "$min_rss")"
 printf '%-46s %9.1f .. %.1f ms  (goal >= 5000 in every run)\n' "pause held" "$held_low" "$held_high"

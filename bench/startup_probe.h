@@ -3,14 +3,17 @@
 
 #pragma once
 // Shared by the start-up probes run by bench/startup.sh: the time since the
-// launch (the script passes it in, ns since the epoch) and peak memory, printed
-// once a window has been painted and the loop is back in control.
+// launch (the script passes it in, ns since the epoch), the CPU time used by
+// all the process's threads, and peak memory, printed once a window has been
+// painted and the loop is back in control.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -25,6 +28,16 @@ inline long long nowNs()
 inline void printSince(const char *what, long long launchNs)
 {
     std::printf("%s_ms %.1f\n", what, (nowNs() - launchNs) / 1e6);
+}
+
+// User and system time of every thread so far. With two cores shared with the
+// X server and the window manager, start-up is bound by CPU time, not waits.
+inline double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 inline long peakRssKb()
@@ -62,6 +75,7 @@ protected:
             // Children paint in the same pass; the zero timer runs after it.
             QTimer::singleShot(0, [this] {
                 printSince("window_painted", m_since);
+                std::printf("cpu_ms %.1f\n", cpuMs());
                 std::printf("peak_rss_kb %ld\n", peakRssKb());
                 std::fflush(stdout);
                 // Not QCoreApplication::exit(): a paint inside a nested event
