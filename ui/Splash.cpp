@@ -55,11 +55,51 @@ QImage DecodeSplashPicture() { return DecodePicture(QString::fromLatin1(layout::
 
 QImage RenderSplashPicture()
 {
-    const QImage picture = DecodeSplashPicture();
+    const layout::Control *box = layout::find(kSplashLayout, "Image1");
+    return RenderPicture(QString::fromLatin1(box->picture), QSize(box->width, box->height));
+}
+
+namespace {
+
+// Decoded straight into the image's own rows: no second buffer, no copy.
+template <QImage::Format format>
+jpeg::Target imageRows(void *context, int width, int height)
+{
+    auto *image = static_cast<QImage *>(context);
+    *image = QImage(width, height, format);
+    return {image->isNull() ? nullptr : image->bits(), std::size_t(image->bytesPerLine())};
+}
+
+template <typename Decode>
+QImage decodeFile(const QString &path, Decode decode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    QImage image;
+    if (!decode(reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()), &image).empty())
+        return {};
+    return image;
+}
+
+}  // namespace
+
+QImage RenderPicture(const QString &path, QSize box)
+{
+    // Shrunk while it is decoded when it is at least as large as the box (the
+    // splash's own picture is): the full-size picture is never held.
+    if (QImage shrunk = decodeFile(path,
+                                   [box](const std::uint8_t *data, std::size_t size, QImage *image) {
+                                       return jpeg::decodeShrunkTo(data, size, box.width(), box.height(),
+                                                                   imageRows<QImage::Format_RGB32>, image);
+                                   });
+        !shrunk.isNull())
+        return shrunk;
+    const QImage picture = DecodePicture(path);
     if (picture.isNull())
         return {};
-    const layout::Control *box = layout::find(kSplashLayout, "Image1");
-    QImage shown(box->width, box->height, QImage::Format_RGB32);
+    QImage shown(box, QImage::Format_RGB32);
     QPainter painter(&shown);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(shown.rect(), picture);
@@ -68,20 +108,9 @@ QImage RenderSplashPicture()
 
 QImage DecodePicture(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    // Straight into the image's own rows: no second buffer, no copy.
-    QImage image;
-    auto target = [](void *context, int width, int height) {
-        auto *img = static_cast<QImage *>(context);
-        *img = QImage(width, height, QImage::Format_RGB888);
-        return jpeg::Target{img->isNull() ? nullptr : img->bits(), std::size_t(img->bytesPerLine())};
-    };
-    if (!jpeg::decodeTo(reinterpret_cast<const std::uint8_t *>(bytes.constData()), bytes.size(), target, &image).empty())
-        return {};
-    return image;
+    return decodeFile(path, [](const std::uint8_t *data, std::size_t size, QImage *image) {
+        return jpeg::decodeTo(data, size, imageRows<QImage::Format_RGB888>, image);
+    });
 }
 
 void RunSplashPhase(std::chrono::milliseconds pause, std::shared_future<QImage> picture,

@@ -34,9 +34,12 @@ extern TfmSplash *fmSplash;
 QImage DecodePicture(const QString &path);
 // The splash's own picture, the one its layout names.
 QImage DecodeSplashPicture();
-// The same, already stretched over its box as the splash draws it (the same
-// smooth scaling onto the same pixel format), so the paint only copies it.
-// Made on a worker thread while the splash window is created and mapped.
+// A picture stretched over a box of its own, as the paint would draw it, so
+// that the paint only copies it: shrunk by averaging the area each pixel
+// covers, or enlarged with smooth scaling. Null if the picture can't be read.
+QImage RenderPicture(const QString &path, QSize box);
+// The splash's picture, rendered for its box. Made on a worker thread while
+// the splash window is created and mapped.
 QImage RenderSplashPicture();
 
 inline constexpr std::chrono::milliseconds kSplashPause{5000};

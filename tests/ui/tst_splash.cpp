@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The splash window: layout against its table, placement, the picture decoded
-// only when first painted and stretched over its box, and the phase leaving no
-// window behind.
+// only when first painted and stretched over its box, the picture rendered
+// ahead for the box, and the phase leaving no window behind.
 
 #include "layoutcolours.h"
 #include "testmain.h"
@@ -62,6 +62,35 @@ private slots:
             QVERIFY2(qAbs(a.red() - b.red()) < 40 && qAbs(a.blue() - b.blue()) < 40,
                      qPrintable(a.name() + " vs " + b.name()));
         }
+    }
+
+    // What the worker thread hands the paint: the picture over the whole box,
+    // close to a smooth stretch of the full-size picture (a shift, a swapped
+    // channel or a lost row would be far off), and the fallbacks.
+    void renderedPictureFillsItsBox()
+    {
+        const QImage shown = RenderSplashPicture();
+        QCOMPARE(shown.size(), QSize(617, 609));
+        QCOMPARE(shown.format(), QImage::Format_RGB32);
+        const QImage stretched = DecodeSplashPicture().scaled(shown.size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        qint64 difference = 0;
+        int largest = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(stretched.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                for (int d : {qRed(a[x]) - qRed(b[x]), qGreen(a[x]) - qGreen(b[x]), qBlue(a[x]) - qBlue(b[x])}) {
+                    difference += qAbs(d);
+                    largest = qMax(largest, qAbs(d));
+                }
+        }
+        const double mean = double(difference) / (3.0 * shown.width() * shown.height());
+        QVERIFY2(mean < 1.5 && largest < 64, qPrintable(QString("mean %1, largest %2").arg(mean).arg(largest)));
+
+        const QImage enlarged = RenderPicture(QStringLiteral(":/splash.jpg"), QSize(900, 900));
+        QCOMPARE(enlarged.size(), QSize(900, 900));
+        QVERIFY(RenderPicture(QStringLiteral(":/no-such-picture.jpg"), QSize(617, 609)).isNull());
     }
 
     void smallFrameScrolls()

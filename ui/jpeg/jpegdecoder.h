@@ -3,8 +3,9 @@
 
 #pragma once
 // A JPEG decoder on libjpeg, straight from bytes in memory to 24-bit RGB at full
-// scale. A corrupt or truncated stream is an error for the caller, never an
-// exit of the process (libjpeg's default) and never a silently grey picture.
+// scale, or shrunk to a smaller size while it is decoded. A corrupt or
+// truncated stream is an error for the caller, never an exit of the process
+// (libjpeg's default) and never a silently grey picture.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,5 +39,14 @@ std::string decodeTo(const std::uint8_t *data, std::size_t size, TargetFor targe
 
 // Decodes into a fresh Image.
 Result decode(const std::uint8_t *data, std::size_t size);
+
+// Decodes at full scale but keeps only a width x height picture: each of its
+// pixels is the average of the area of the full picture it covers, worked out
+// as libjpeg hands over the rows, so the full-size picture is never held (at
+// start-up, fresh memory is what a large picture costs most). Written as 32-bit
+// words in the machine's byte order, 0xffRRGGBB (Qt's RGB32); `target` is asked
+// for width x height. For a picture at least as large as the target either way.
+std::string decodeShrunkTo(const std::uint8_t *data, std::size_t size, int width, int height, TargetFor target,
+                           void *context);
 
 }  // namespace jpeg
