@@ -10,16 +10,18 @@
 #   main window painted after the pause      against the minimal window's paint
 #   peak memory                              against the minimal window's
 # and the pause actually held, lowest and highest, which must be 5000 ms or more.
-#   bench/startup.sh [--wm openbox|none] [--runs N] [--build DIR]
+#   bench/startup.sh [--wm openbox|none] [--runs N] [--build DIR] [--settle SECONDS]
+# (--settle: the quiet time before each launch, 0.5 s by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-wm=openbox runs=21 build=build/release
+wm=openbox runs=21 build=build/release settle=0.5
 while [ $# -gt 0 ]; do
   case $1 in
     --wm) wm=$2; shift 2 ;;
     --runs) runs=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
-    *) echo "usage: bench/startup.sh [--wm openbox|none] [--runs N] [--build DIR]" >&2; exit 2 ;;
+    --settle) settle=$2; shift 2 ;;
+    *) echo "usage: bench/startup.sh [--wm openbox|none] [--runs N] [--build DIR] [--settle SECONDS]" >&2; exit 2 ;;
   esac
 done
 source tests/lib/xsession.sh
@@ -29,8 +31,12 @@ xsession_start
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 samples=$(mktemp)
 trap 'rm -f "$samples"; xsession_stop' EXIT
+# Each launch starts on a quiet display: without a window manager the X server
+# is still busy for some 20-30 ms after the previous client's window goes, and
+# that delay would fall on whichever program came next.
 run() {  # run NAME PROBE [ARG...]: one launch, its figures appended as "NAME_KEY VALUE"
   local name=$1 probe=$2; shift 2
+  sleep "$settle"
   "$build/bench/$probe" "$(date +%s%N)" "$@" 2>/dev/null | awk -v n="$name" '{ print n "_" $1, $2 }' >>"$samples"
 }
 pick() { awk -v k="$1" '$1 == k { print $2 }' "$samples" | median; }
