@@ -16,9 +16,6 @@
 #include <QTranslator>
 
 #include <future>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 #include "resources/mainicon.xpm"
 
@@ -48,11 +45,6 @@ TfmVklad *CreateMainWindow(TApplication &application)
 
 int RunProgram(int &argc, char **argv, const StartupHooks &hooks)
 {
-    // Fontconfig reads its configuration (tens of files, about 7 ms) on another
-    // thread while the display connection is made: the splash's captions are
-    // the program's first text. Fontconfig only; nothing may touch Qt before
-    // the application object exists.
-    std::jthread fontConfiguration([] { FcInit(); });
     PlatformStartGuard guard;
     TApplication application(argc, argv);
     guard.disarm();
@@ -62,7 +54,6 @@ int RunProgram(int &argc, char **argv, const StartupHooks &hooks)
     // main thread.
     std::shared_future<QImage> picture = std::async(std::launch::async, RenderSplashPicture).share();
     InitializeApplication(application);
-    fontConfiguration.join();
     RunSplashPhase(hooks.splashPause, std::move(picture), hooks.splashPainted);  // freed with the splash
     if (hooks.splashClosed)
         hooks.splashClosed();
