@@ -3,7 +3,9 @@
 //
 // The yardstick: a minimal Qt Widgets window showing the same 845x850 splash
 // picture (through Qt's own JPEG reader), timed the same way as the program.
-//   probe_minimal LAUNCH_NS PICTURE.jpg
+// Given a caption too, it also shows it in the splash's slogan font: what
+// drawing any text at all adds.
+//   probe_minimal LAUNCH_NS PICTURE.jpg [CAPTION]
 #include "bench/startup_probe.h"
 
 #include <QApplication>
@@ -21,6 +23,14 @@ int main(int argc, char *argv[])
     QApplication app(one, args);
     QLabel window;
     window.setPixmap(QPixmap(picture));
+    if (argc > 3) {
+        auto *caption = new QLabel(QString::fromUtf8(argv[3]), &window);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(23);
+        font.setBold(true);
+        caption->setFont(font);
+        caption->move(72, 632);
+    }
     window.setWindowTitle(QStringLiteral("minimal"));
     ExitAfterFirstPaint probe(&window, launch);
     window.show();

@@ -10,6 +10,8 @@
 #   main window painted after the pause      against the minimal window's paint
 #   peak memory                              against the minimal window's
 # and the pause actually held, lowest and highest, which must be 5000 ms or more.
+# A third probe, the minimal window with one caption of the splash's length and
+# font as well, shows what text alone costs (the font system's start).
 #   bench/startup.sh [--wm openbox|none] [--runs N] [--build DIR] [--settle SECONDS]
 # (--settle: the quiet time before each launch, 0.5 s by default)
 set -euo pipefail
@@ -41,6 +43,7 @@ run() {  # run NAME PROBE [ARG...]: one launch, its figures appended as "NAME_KE
 }
 pick() { awk -v k="$1" '$1 == k { print $2 }' "$samples" | median; }
 picture=resources/splash.jpg
+caption="Съешь же ещё этих мягких французских булок"  # any text of the slogan's length
 
 "$build/bench/probe_minimal" "$(date +%s%N)" "$picture" >/dev/null 2>&1  # warm the caches
 "$build/bench/probe_program" "$(date +%s%N)" 0 >/dev/null 2>&1
@@ -48,10 +51,13 @@ picture=resources/splash.jpg
 for _ in $(seq "$runs"); do
   run minimal probe_minimal "$picture"
   run program probe_program
+  run caption probe_minimal "$picture" "$caption"
 done
 min_paint=$(pick minimal_window_painted_ms)
 min_rss=$(pick minimal_peak_rss_kb)
 min_cpu=$(pick minimal_cpu_ms)
+cap_paint=$(pick caption_window_painted_ms)
+cap_cpu=$(pick caption_cpu_ms)
 splash=$(pick program_splash_painted_ms)
 splash_cpu=$(pick program_splash_cpu_ms)
 main=$(pick program_window_painted_ms)
@@ -61,9 +67,12 @@ count=$(grep -c '^program_splash_held_ms' "$samples")
 ratio() { echo "$1 / $2" | bc -l; }
 
 echo "window manager: $wm; medians of $runs interleaved runs ($count program runs complete)"
-printf '%-46s %9.1f ms\n' "minimal window with the picture painted" "$min_paint"
-printf '%-46s %9.1f ms  %.2fx  (goal <= 1.10x)\n' "splash first paint" "$splash" "$(ratio "$splash" "$min_paint")"
-printf '%-46s %9.1f ms  %.2fx\n' "CPU time to it (minimal: $min_cpu ms)" "$splash_cpu" "$(ratio "$splash_cpu" "$min_cpu")"
+printf '%-46s %9.1f ms  (CPU %.1f ms)\n' "minimal window with the picture painted" "$min_paint" "$min_cpu"
+printf '%-46s %9.1f ms  %.2fx  (CPU %.1f ms, %.2fx)\n' "the same with a caption too" "$cap_paint" \
+  "$(ratio "$cap_paint" "$min_paint")" "$cap_cpu" "$(ratio "$cap_cpu" "$min_cpu")"
+printf '%-46s %9.1f ms  %.2fx  (goal <= 1.10x; %.2fx the captioned one)\n' "splash first paint" "$splash" \
+  "$(ratio "$splash" "$min_paint")" "$(ratio "$splash" "$cap_paint")"
+printf '%-46s %9.1f ms  %.2fx\n' "CPU time to it" "$splash_cpu" "$(ratio "$splash_cpu" "$min_cpu")"
 printf '%-46s %9.1f ms  %.2fx  (goal <= 1.00x)\n' "main window painted, after the pause" "$main" "$(ratio "$main" "$min_paint")"
 printf '%-46s %9d kB  %.2fx  (goal <= 1.15x)\n' "peak memory (minimal: $min_rss kB)" "$rss" "$(ratio "$rss" "$min_rss")"
 printf '%-46s %9.1f .. %.1f ms  (goal >= 5000 in every run)\n' "pause held" "$held_low" "$held_high"
