@@ -200,24 +200,26 @@ bool decodeInto(const std::uint8_t *data, std::size_t size, TargetFor target, vo
     return true;
 }
 
+std::string decodeWith(const std::uint8_t *data, std::size_t size, TargetFor target, void *context, Shrinker *shrinker)
+{
+    char message[JMSG_LENGTH_MAX] = {};
+    if (decodeInto(data, size, target, context, shrinker, message))
+        return {};
+    return message[0] ? message : "Not a JPEG picture";
+}
+
 }  // namespace
 
 std::string decodeTo(const std::uint8_t *data, std::size_t size, TargetFor target, void *context)
 {
-    char message[JMSG_LENGTH_MAX] = {};
-    if (decodeInto(data, size, target, context, nullptr, message))
-        return {};
-    return message[0] ? message : "Not a JPEG picture";
+    return decodeWith(data, size, target, context, nullptr);
 }
 
 std::string decodeShrunkTo(const std::uint8_t *data, std::size_t size, int width, int height, TargetFor target,
                            void *context)
 {
     Shrinker shrinker(width, height);
-    char message[JMSG_LENGTH_MAX] = {};
-    if (decodeInto(data, size, target, context, &shrinker, message))
-        return {};
-    return message[0] ? message : "Not a JPEG picture";
+    return decodeWith(data, size, target, context, &shrinker);
 }
 
 Result decode(const std::uint8_t *data, std::size_t size)
