@@ -19,6 +19,18 @@ xsession_start() {
   # xdotool drops Cyrillic characters unless the layout has them.
   setxkbmap -layout us,ru >/dev/null 2>&1 || true
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.05; done
+  # openbox announces itself some 100-200 ms before it answers requests; until
+  # then a program asking for its frame extents gets no answer in time and
+  # goes on without a frame. Ready once it has framed a window of its own.
+  xmessage -name xsession-probe -timeout 10 ready >/dev/null 2>&1 &
+  local probe=$! wid=""
+  for _ in $(seq 100); do
+    wid=${wid:-$(xdotool search --classname '^xsession-probe$' 2>/dev/null | head -1)}
+    [ -n "$wid" ] && xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
+    sleep 0.02
+  done
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
   trap xsession_stop EXIT
 }
 # xsession_stop_wm: the display without a window manager from here on.
