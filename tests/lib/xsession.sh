@@ -25,7 +25,7 @@ xsession_start() {
   xmessage -name xsession-probe -timeout 10 ready >/dev/null 2>&1 &
   local probe=$! wid=""
   for _ in $(seq 100); do
-    wid=${wid:-$(xdotool search --classname '^xsession-probe$' 2>/dev/null | head -1)}
+    [ -n "$wid" ] || wid=$(xdotool search --classname '^xsession-probe$' 2>/dev/null | head -1) || true
     [ -n "$wid" ] && xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q = && break
     sleep 0.02
   done
