@@ -65,6 +65,7 @@ std::shared_ptr<QTextDocument> richText(const QString &html, double width, doubl
 std::vector<double> lineBottoms(const QTextDocument &doc)
 {
     std::vector<double> bottoms;
+    doc.documentLayout()->documentSize();  // lays the lines out
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i) {
@@ -308,6 +309,7 @@ void LedgerDocument::build()
                                     .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
                                 width)));
     flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(inputsLine(p).toHtmlEscaped()), width)));
+    flow.space(gap / 2);
 
     // The results, in a box.
     {
@@ -401,6 +403,7 @@ void LedgerDocument::build()
 
     heading(QStringLiteral("О правилах расчёта (декабрь 2026)"));
     flow.text(keepText(richText(rules2026Html(p), width)));
+    flow.space(gap / 2);
     flow.text(keepText(richText(noteHtml(p.separator()), width)));
 
     m_pages = flow.pages();

@@ -31,7 +31,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -47,7 +46,8 @@ const QString kNoteTitle = QStringLiteral("О правилах расчёта (�
 // The window as it opens on a roomy screen; smaller screens get what they have.
 constexpr QSize kPreferredSize(1180, 900);
 // A chart narrower than this goes under the table instead of beside it.
-constexpr int kChartBesideMinimum = 430;
+constexpr int kChartBesideMinimum = 400;
+constexpr int kRowsForChartBeside = 12;
 // The working and the note side by side from this width on.
 constexpr int kTwoColumnsMinimum = 980;
 
@@ -101,12 +101,13 @@ void placeWindowOver(QWidget *window, QSize preferred)
     }
     const QSize room = free.size().shrunkBy(frame);
     const QSize client = preferred.boundedTo(room).expandedTo(window->minimumSize()).boundedTo(room);
-    window->resize(client);
     QRect outer(QPoint(0, 0), client.grownBy(frame));
     outer.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : free.center());
     outer.moveLeft(std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())));
     outer.moveTop(std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
-    window->move(outer.topLeft());
+    // The client area's own place: X11 window managers honour it exactly
+    // (static gravity), where a frame position is taken differently by each.
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
 }
 
 LedgerTable::LedgerTable(QWidget *parent) : QTableView(parent)
@@ -145,12 +146,15 @@ int LedgerTable::naturalWidth() const
     return width;
 }
 
-int LedgerTable::naturalHeight() const
+int LedgerTable::naturalHeight(int width) const
 {
     const int rows = model() ? model()->rowCount() : 0;
     const int height = rows > 0 ? rowHeight(0) : verticalHeader()->defaultSectionSize();
-    return 2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * height +
-           horizontalScrollBar()->sizeHint().height();
+    // Room for the horizontal scroll bar only when the columns will need it.
+    const int scrollBar = width < naturalWidth() - verticalScrollBar()->sizeHint().width()
+                              ? horizontalScrollBar()->sizeHint().height()
+                              : 0;
+    return 2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * height + scrollBar;
 }
 
 void LedgerTable::fitColumns()
@@ -250,10 +254,10 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_nothingProjected->setWordWrap(true);
     m_nothingProjected->setAlignment(Qt::AlignCenter);
     m_nothingProjected->setMargin(24);
+    QFont larger = m_nothingProjected->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    m_nothingProjected->setFont(larger);
     m_nothingProjected->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_stack = new QStackedWidget(content);
-    m_stack->addWidget(m_top);
-    m_stack->addWidget(m_nothingProjected);
 
     m_working = textLabel(content);
     auto *working = new QGroupBox(QStringLiteral("Как это рассчитано"), content);
@@ -271,7 +275,8 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_bottomLayout->addWidget(note, 1, Qt::AlignTop);
 
     contentLayout->addWidget(m_rule);
-    contentLayout->addWidget(m_stack);
+    contentLayout->addWidget(m_top);
+    contentLayout->addWidget(m_nothingProjected);
     contentLayout->addWidget(bottom);
     contentLayout->addStretch(1);
     m_page->setWidget(content);
@@ -286,9 +291,12 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
         buttons->addWidget(b);
         return b;
     };
-    addButton(QStringLiteral("&Копировать"), QStringLiteral("Таблица (или выделенная её часть) в буфер обмена (Ctrl+C)"),
-              &LedgerWindow::copySelection);
-    addButton(QStringLiteral("Сохранить &CSV…"), QStringLiteral("Таблица в файле CSV (Ctrl+S)"), &LedgerWindow::saveCsvAs);
+    // The table's own commands; with nothing projected there is no table.
+    m_tableCommands << addButton(QStringLiteral("&Копировать"),
+                                 QStringLiteral("Таблица (или выделенная её часть) в буфер обмена (Ctrl+C)"),
+                                 &LedgerWindow::copySelection);
+    m_tableCommands << addButton(QStringLiteral("Сохранить &CSV…"), QStringLiteral("Таблица в файле CSV (Ctrl+S)"),
+                                 &LedgerWindow::saveCsvAs);
     addButton(QStringLiteral("Сохранить &PDF…"), QStringLiteral("Весь расчёт в PDF, страницы A4 (Ctrl+Shift+S)"),
               &LedgerWindow::savePdfAs);
     addButton(QStringLiteral("&Печать…"), QStringLiteral("Тот же документ, что и PDF (Ctrl+P)"), &LedgerWindow::print);
@@ -308,9 +316,10 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
+        return action;
     };
-    addKey(QKeySequence::Copy, &LedgerWindow::copySelection);
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &LedgerWindow::saveCsvAs);
+    m_tableCommands << addKey(QKeySequence::Copy, &LedgerWindow::copySelection);
+    m_tableCommands << addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &LedgerWindow::saveCsvAs);
     addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &LedgerWindow::savePdfAs);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &LedgerWindow::print);
     addKey(QKeySequence(Qt::Key_F1), &LedgerWindow::openNote);
@@ -334,7 +343,14 @@ void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, char3
     m_note->setText(noteHtml(p.separator()));
     m_nothingProjected->setText(nothingProjectedSentence(p));
     m_rule->setVisible(!p.nothingProjected());
-    m_stack->setCurrentWidget(p.nothingProjected() ? static_cast<QWidget *>(m_nothingProjected) : m_top);
+    m_top->setVisible(!p.nothingProjected());
+    m_nothingProjected->setVisible(p.nothingProjected());
+    for (QObject *command : std::as_const(m_tableCommands)) {
+        if (auto *widget = qobject_cast<QWidget *>(command))
+            widget->setEnabled(!p.nothingProjected());
+        else if (auto *action = qobject_cast<QAction *>(command))
+            action->setEnabled(!p.nothingProjected());
+    }
     m_chartView->setAccessibleDescription(
         p.nothingProjected() ? nothingProjectedSentence(p)
                              : QStringLiteral("С %1 по %2 год сумма взносов растёт с %3 до %4, обязательства — до %5.")
@@ -358,14 +374,18 @@ void LedgerWindow::arrange()
 {
     const QSize room = m_page->viewport()->size();
     const int spacing = m_topLayout->spacing();
-    const bool beside = room.width() >= m_table->naturalWidth() + spacing + kChartBesideMinimum;
+    // Beside the table when the chart gets enough width and the table is long
+    // enough to fill the height; a short table reads best at full width with
+    // the chart under it.
+    const bool beside = room.width() >= m_table->naturalWidth() + spacing + kChartBesideMinimum &&
+                        m_model->rowCount() > kRowsForChartBeside;
     m_topLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_topLayout->setAlignment(m_table, beside ? Qt::AlignTop : Qt::Alignment());
+    const int tableWidth = beside ? m_table->naturalWidth() : room.width();
+    m_table->setFixedWidth(tableWidth);
     // Table and chart fill most of the first screen; the rest follows below.
     const int top = std::clamp(room.height() * 2 / 3, 260, 900);
-    m_table->setFixedHeight(std::min(m_table->naturalHeight(), top));
-    m_table->setMaximumWidth(beside ? m_table->naturalWidth() + 40 : QWIDGETSIZE_MAX);
-    m_table->setMinimumWidth(beside ? m_table->naturalWidth() : 0);
+    m_table->setFixedHeight(std::min(m_table->naturalHeight(tableWidth), top));
     m_chartView->setFixedHeight(beside ? top : std::clamp(room.height() / 2, 240, 600));
     m_bottomLayout->setDirection(room.width() >= kTwoColumnsMinimum ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
@@ -456,6 +476,8 @@ QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, co
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
         dialog.setProxyModel(new RussianFileTexts(&dialog));
+        // Wide enough for the dates in the detail view.
+        dialog.resize(QSize(820, 520).boundedTo(screen()->availableGeometry().size()));
         if (dialog.exec() == QDialog::Accepted)
             path = dialog.selectedFiles().value(0);
     }
@@ -549,7 +571,9 @@ NoteWindow::NoteWindow(QWidget *owner, const QString &separator) : QWidget(owner
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     text->setText(noteHtml(separator));
     text->setAccessibleName(kNoteTitle);
+    text->setMargin(10);
     auto *page = new QScrollArea(this);
+    page->setBackgroundRole(QPalette::Base);
     page->setWidgetResizable(true);
     page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page->setWidget(text);

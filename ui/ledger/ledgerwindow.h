@@ -27,7 +27,6 @@ class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QStackedWidget;
 
 // The table: Tab and Ctrl+Tab leave it (the arrow keys move inside), and its
 // columns share out the width beyond what their contents need.
@@ -36,9 +35,9 @@ class LedgerTable : public QTableView {
 public:
     explicit LedgerTable(QWidget *parent = nullptr);
     // The width that shows every column whole, and the height that shows
-    // every row, frame included.
+    // every row at a width, frame included.
     int naturalWidth() const;
-    int naturalHeight() const;
+    int naturalHeight(int width) const;
     void fitColumns();
 
 protected:
@@ -117,7 +116,7 @@ private:
     QLabel *m_inputs;
     QScrollArea *m_page;
     QLabel *m_rule;
-    QStackedWidget *m_stack;
+    QList<QObject *> m_tableCommands;
     QWidget *m_top;
     QBoxLayout *m_topLayout;
     QBoxLayout *m_bottomLayout;
