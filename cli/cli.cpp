@@ -6,6 +6,7 @@
 #include "cli/batch.h"
 #include "cli/fields.h"
 #include "cli/output.h"
+#include "estimate/csv.h"
 #include "estimate/ledger.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +47,7 @@ char32_t separatorOf(std::string_view s)
 struct Estimate {
     estimate::EstimateInputs in;
     char32_t separator;
+    estimate::DecimalSeparator decimal;  // the same, once checked
     estimate::EstimateResult result;
     std::vector<estimate::LedgerRowText> ledger;
 };
@@ -69,12 +71,8 @@ void writeCsv(std::ostream &out, const Estimate &e, bool withLedger)
 {
     std::string text;
     if (withLedger) {
-        std::vector<std::string_view> fields;
-        for (const auto &column : estimate::kLedgerColumns)
-            fields.emplace_back(column.key);
-        appendCsvRow(text, fields);
-        for (const auto &row : e.ledger)
-            appendCsvRow(text, {row.begin(), row.end()});
+        text = estimate::LedgerCsv(estimate::ComputeLedger(e.in), estimate::CsvDialect::Plain(e.decimal),
+                                   estimate::LedgerCsvHeading::Keys);
     } else {
         text = "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
         const std::string numbers[] = {std::to_string(e.in.BirthYear), sexText(e.in.IsMale),
@@ -192,7 +190,8 @@ int Run(const std::vector<std::string> &args, std::istream &in, std::ostream &ou
     if (auto problem = checkBirthYear(inputs))
         return usage("born", values[Field::Born], *problem);
 
-    Estimate e{inputs, sep, estimate::ComputeEstimate(inputs), {}};
+    Estimate e{inputs, sep, estimate::DecimalSeparator::FromCodePoint(sep).value_or(estimate::DecimalSeparator{}),
+               estimate::ComputeEstimate(inputs), {}};
     if (ledger)
         e.ledger = estimate::FormatLedger(estimate::ComputeLedger(inputs), sep);
     if (format == "csv")

@@ -192,14 +192,6 @@ private slots:
         QCOMPARE(lines, window.model()->all());
     }
 
-    // A field holding the delimiter or a quote is quoted, the quote doubled.
-    void csvQuotesWhatNeedsIt()
-    {
-        const QByteArray csv = ledgerCsv({{QStringLiteral("a;b"), QStringLiteral("say \"hi\""), QStringLiteral("1,5")}},
-                                         QLatin1Char(';'));
-        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF\"a;b\";\"say \"\"hi\"\"\";1,5\r\n"));
-    }
-
     void pdfHasPagesAndReadableText()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

@@ -39,7 +39,7 @@ QString inputsLine(const estimate::EstimateInputs &in)
         .arg(in.CurrentYear);
 }
 
-QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, char32_t sep)
+QString workingHtml(const estimate::Ledger &ledger, char32_t sep)
 {
     const auto &in = ledger.Inputs;
     const auto &rows = ledger.Rows;
@@ -54,7 +54,12 @@ QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, 
                      .arg(opening);
     } else if (rows.front().HasContribution) {
         const auto &last = rows.back();
-        auto cell = [&lastRow](estimate::LedgerColumn c) { return lastRow.value(static_cast<int>(c)); };
+        const estimate::ShownLedgerRow shownLast = estimate::ShowLedger(ledger).back();
+        const estimate::DecimalSeparator decimal =
+            estimate::DecimalSeparator::FromCodePoint(sep).value_or(estimate::DecimalSeparator{});
+        auto figure = [decimal](const estimate::ShownFigure &f) {
+            return QString::fromStdString(estimate::FormatFigure(f, decimal));
+        };
         const qint64 higherFrom = estimate::kFirstYearOfHigherRate;
         items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (%1 % до %2 года, %3 % с %2 "
                                 "года).")
@@ -79,9 +84,9 @@ QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, 
                      .arg(in.Yield)
                      .arg(last.Year)
                      .arg(rows.size() > 1 ? amount(rows[rows.size() - 2].Liability, sep) : opening)
-                     .arg(cell(estimate::LedgerColumn::FundIncome))
-                     .arg(cell(estimate::LedgerColumn::Contribution))
-                     .arg(cell(estimate::LedgerColumn::Liability));
+                     .arg(figure(shownLast.FundIncome))
+                     .arg(figure(shownLast.Contribution))
+                     .arg(figure(shownLast.Liability));
     } else {
         items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в %1 году и позже; сумма "
                                 "взносов остаётся равной уже внесённому: %2.")
