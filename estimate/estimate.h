@@ -10,8 +10,10 @@
 #include "estimate/extended.h"
 #include "estimate/inputs.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace estimate {
 
@@ -31,6 +33,22 @@ struct EstimateRules {
 // moratorium, and an expected payout period of 270 months.
 inline constexpr EstimateRules kRules2026{false, 270};
 
+// The rules a user can choose, by name: this estimate's own (those of the
+// 2002 reform as they stood until 2013: contributions of 4 % and then 6 %,
+// kPayoutMonths) and those of 2026.
+struct RulesChoice {
+    std::string_view key;      // "2002", "2026": command line, CSV, URL
+    std::string_view caption;  // Russian
+    EstimateRules rules;
+};
+inline constexpr std::array<RulesChoice, 2> kRulesChoices{{
+    {"2002", "правила 2002 года", EstimateRules{}},
+    {"2026", "правила 2026 года", kRules2026},
+}};
+inline constexpr const RulesChoice &kOwnRules = kRulesChoices[0];
+// The choice of that name; nothing for an unknown one.
+const RulesChoice *FindRules(std::string_view key);
+
 struct EstimateResult {
     Extended SumPayment;  // contributions paid in, without yield, roubles
     Extended Liability;   // contributions grown by the fund's yield, roubles
@@ -42,6 +60,17 @@ struct EstimateResult {
 //   defaults (above)                 -> 602245.92, 1223221.59, 5365.01 (as text)
 //   same, CurrentYear 2027 (n = 0)   -> 15000.00, 15000.00, 65.79
 EstimateResult ComputeEstimate(const EstimateInputs &inputs, const EstimateRules &rules = {});
+
+// The three results in the prices of the calculation year ("today's money").
+// The amounts at the end of projected year Y are divided by the price level
+//   d(CurrentYear) = 1,  d(Y + 1) = d(Y) * g,  g = Inflation / 100 + 1
+// (g formed as the fund's growth factor is, each of its two operations
+// rounded), each multiplication and each division one rounding to nearest-even:
+// the totals of the last projected year divided by its d, and the pension the
+// divided liabilities over the payout months. With nothing projected nothing
+// is divided: the results equal ComputeEstimate's. At inflation 0 they equal
+// them bit for bit.
+EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &inputs, const EstimateRules &rules = {});
 
 // The amount as UTF-8 text with two decimals, no grouping, and the given
 // separator: first reduced to 18 significant digits, then rounded half-up to

@@ -14,11 +14,15 @@ struct KeepYears {
     static constexpr bool kKeepsYears = true;
     const EstimateInputs &in;
     std::vector<LedgerRow> &rows;
-    void operator()(const detail::YearStep &s) const
+    detail::PriceLevel level;
+    void operator()(const detail::YearStep &s)
     {
-        rows.push_back({s.year, s.year - in.BirthYear, s.withContribution, s.salary,
-                        s.ratePercent, s.contribution, s.after.SumPayment,
-                        s.grown - s.liabilityBefore, s.after.Liability});
+        if (!rows.empty())
+            level.nextYear();
+        const Extended &d = level.current();
+        rows.push_back({s.year, s.year - in.BirthYear, s.withContribution, s.salary, s.ratePercent, s.contribution,
+                        s.after.SumPayment, s.grown - s.liabilityBefore, s.after.Liability, d,
+                        s.after.SumPayment / d, s.after.Liability / d});
     }
 };
 
@@ -30,8 +34,16 @@ Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
     Ledger ledger{in, rules, detail::fromInt(std::int64_t{in.SumPrimaryPayment} * 1000), {}, {}};
 
     ledger.Rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(detail::projectedYears(in), 0)));
-    ledger.Result = detail::Project(in, rules, KeepYears{in, ledger.Rows});
-    ledger.Result.Pension = ledger.Result.Liability / detail::fromInt(rules.PayoutMonths);
+    KeepYears keep{in, ledger.Rows, detail::PriceLevel(in.Inflation)};
+    ledger.Result = detail::Project(in, rules, keep);
+    const Extended months = detail::fromInt(rules.PayoutMonths);
+    ledger.Result.Pension = ledger.Result.Liability / months;
+    ledger.RealResult = ledger.Result;
+    if (!ledger.Rows.empty()) {
+        ledger.RealResult.SumPayment = ledger.Rows.back().RealSumPayment;
+        ledger.RealResult.Liability = ledger.Rows.back().RealLiability;
+        ledger.RealResult.Pension = ledger.RealResult.Liability / months;
+    }
     return ledger;
 }
 

@@ -26,6 +26,10 @@ struct LedgerRow {
     Extended SumPayment;      // running total of contributions at the year's end
     Extended FundIncome;      // (liabilities before * growth) - liabilities before
     Extended Liability;       // liabilities at the year's end
+    // In the prices of the calculation year (ComputeEstimateInTodaysMoney):
+    Extended PriceLevel;      // d(Year): 1 in the first row, times g each year after
+    Extended RealSumPayment;  // SumPayment / PriceLevel, one rounding
+    Extended RealLiability;   // Liability / PriceLevel, one rounding
 };
 
 struct Ledger {
@@ -34,6 +38,7 @@ struct Ledger {
     Extended OpeningBalance;  // SumPrimaryPayment * 1000: both totals before the first row
     std::vector<LedgerRow> Rows;  // empty when the retirement year is not after the current year
     EstimateResult Result;    // equal, bit for bit, to ComputeEstimate(Inputs, Rules)
+    EstimateResult RealResult;  // equal, bit for bit, to ComputeEstimateInTodaysMoney(Inputs, Rules)
 };
 
 Ledger ComputeLedger(const EstimateInputs &inputs, const EstimateRules &rules = {});

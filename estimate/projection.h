@@ -41,6 +41,18 @@ inline Extended growthFactor(std::int32_t percent)
     return fromInt(percent) / fromInt(100) + fromInt(1);
 }
 
+// The price level of each projected year after the first: d(Y + 1) = d(Y) * g.
+class PriceLevel {
+public:
+    explicit PriceLevel(std::int32_t inflationPercent) : m_growth(growthFactor(inflationPercent)) {}
+    const Extended &current() const { return m_level; }
+    void nextYear() { m_level *= m_growth; }
+
+private:
+    Extended m_growth;
+    Extended m_level = fromInt(1);
+};
+
 // The number of projected years: retirement year - current year, at most
 // kMaxProjectedYears, and nothing projected when it is not positive.
 inline std::int64_t projectedYears(const EstimateInputs &in)
