@@ -32,13 +32,13 @@ struct InputDescription {
 const EstimateInputs kDefaults{};
 
 const InputDescription kInputs[] = {
-    {"born", "Год рождения", "год", 1953, 2005, kDefaults.BirthYear},
+    {"born", "Год рождения", "", 1953, 2005, kDefaults.BirthYear},
     {"sex", "Пол", "", 0, 1, kDefaults.IsMale ? 0 : 1},  // 0 man, 1 woman
     {"made", "Первоначальная сумма взносов, в т. р.", "тыс. руб.", 0, 99, kDefaults.SumPrimaryPayment},
     {"salary", "Средний размер зарплаты, в т. р.", "тыс. руб. в месяц", 1, 99, kDefaults.Salary},
     {"indexation", "Индексация зарплаты", "% в год", 1, 99, kDefaults.SalaryIndexing},
     {"yield", "Доходность фонда", "% в год", 1, 99, kDefaults.Yield},
-    {"year", "Год расчёта", "год", 1, 9999, 0},  // 0: the year of the clock, as the window takes it
+    {"year", "Год расчёта", "", 1, 9999, 0},  // 0: the year of the clock, as the window takes it
 };
 constexpr int kInputCount = sizeof kInputs / sizeof kInputs[0];
 constexpr int kWomenEarliestBirthYear = 1957;
@@ -82,6 +82,17 @@ int pe_first_birth_year_with_salary() { return static_cast<int>(estimate::detail
 int pe_retirement_year(int born, int isMale)
 {
     return born + static_cast<int>(isMale ? estimate::detail::kRetirementAgeMan : estimate::detail::kRetirementAgeWoman);
+}
+
+// The ledger's columns: machine key and Russian heading, as every view has them.
+int pe_ledger_column_count() { return static_cast<int>(estimate::kLedgerColumnCount); }
+const char *pe_ledger_key(int i)
+{
+    return i >= 0 && i < pe_ledger_column_count() ? estimate::kLedgerColumns[static_cast<std::size_t>(i)].key : "";
+}
+const char *pe_ledger_heading(int i)
+{
+    return i >= 0 && i < pe_ledger_column_count() ? estimate::kLedgerColumns[static_cast<std::size_t>(i)].heading : "";
 }
 
 // The estimate for bounded inputs, as JSON:
