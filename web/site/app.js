@@ -84,11 +84,11 @@
   }
 
   // A typed number beyond the bounds becomes the nearer bound when the field is left.
-  function clampField(key, silent) {
+  function clampField(key) {
     const input = $(key);
     const text = input.value.trim();
     if (!/^[+-]?\d+$/.test(text)) {
-      if (!silent && text === '' && input.validity.badInput)
+      if (text === '' && input.validity.badInput)
         setNote(key, 'Не число: берётся наименьшее значение, ' + minOf(key) + '.');
       return;
     }
@@ -96,10 +96,8 @@
     const clamped = Math.min(Math.max(v, lo), hi);
     if (clamped !== v) {
       input.value = clamped;
-      if (!silent) setNote(key, v < lo ? 'Исправлено на наименьшее значение, ' + lo + '.' : 'Исправлено на наибольшее значение, ' + hi + '.');
+      setNote(key, v < lo ? 'Исправлено на наименьшее значение, ' + lo + '.' : 'Исправлено на наибольшее значение, ' + hi + '.');
       if (key === 'born') salaryRule();
-    } else if (!silent) {
-      setNote(key, '');
     }
   }
 
@@ -151,7 +149,7 @@
       const raw = params.get(key);
       if (/^\s*[+-]?\d+\s*$/.test(raw)) {
         $(key).value = parseInt(raw, 10);
-        clampField(key, false);
+        clampField(key);
       } else {
         $(key).value = minOf(key);
         setNote(key, '«' + raw + '» — не число: взято наименьшее значение, ' + minOf(key) + '.');
@@ -176,7 +174,7 @@
         input.value = minOf(key);
         setNote(key, 'Не число: взято наименьшее значение, ' + minOf(key) + '.');
       } else {
-        clampField(key, false);
+        clampField(key);
       }
     }
     salaryRule();
@@ -318,7 +316,10 @@
     });
     if (!core) return;
     $('born').addEventListener('input', salaryRule);
-    for (const key of NUMERIC) $(key).addEventListener('change', () => clampField(key, false));
+    for (const key of NUMERIC) {
+      $(key).addEventListener('input', () => setNote(key, ''));  // a note stays until the field is edited
+      $(key).addEventListener('change', () => clampField(key));
+    }
     $('sex-m').addEventListener('change', () => chooseSex(true));
     $('sex-f').addEventListener('change', () => chooseSex(false));
     $('download-csv').addEventListener('click', downloadCsv);
