@@ -189,6 +189,7 @@
     showLedger(v, r);
     const fragment = '#' + fragmentOf(v);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
+    performance.mark('result');  // read by the start-up benchmark
   }
 
   function inputsLine(v) {
