@@ -8,24 +8,12 @@
 // decimal separator.
 
 #include "estimate/extended.h"
+#include "estimate/inputs.h"
 
 #include <cstdint>
 #include <string>
 
 namespace estimate {
-
-// The ranges the main window guarantees. Outside them the integer steps are done
-// in 64 bits (no overflow on any input) and the formulas hold unchanged, except
-// that at most kMaxProjectedYears years are projected.
-struct EstimateInputs {
-    std::int32_t BirthYear = 1967;         // 1953..2005; 1957..2005 for a woman
-    bool IsMale = true;
-    std::int32_t SumPrimaryPayment = 15;   // thousands of roubles already paid in, 0..99
-    std::int32_t Salary = 15;              // thousands of roubles a month, 1..99
-    std::int32_t SalaryIndexing = 8;       // per cent a year, 1..99
-    std::int32_t Yield = 8;                // per cent a year, 1..99
-    std::int32_t CurrentYear = 2005;       // 1..9999
-};
 
 inline constexpr std::int64_t kMaxProjectedYears = 100000;
 
@@ -36,7 +24,7 @@ struct EstimateRules {
     // already paid in only grows.
     bool NewContributions = true;
     // Months the liabilities are divided into for the monthly pension.
-    std::int32_t PayoutMonths = 228;
+    std::int32_t PayoutMonths = kPayoutMonths;
 };
 
 // The rules in force in 2026: no new funded contributions since the 2014
@@ -46,10 +34,10 @@ inline constexpr EstimateRules kRules2026{false, 270};
 struct EstimateResult {
     Extended SumPayment;  // contributions paid in, without yield, roubles
     Extended Liability;   // contributions grown by the fund's yield, roubles
-    Extended Pension;     // Liability / PayoutMonths (228): expected monthly pension, roubles
+    Extended Pension;     // Liability / PayoutMonths: expected monthly pension, roubles
 };
 
-// Projects the years CurrentYear .. BirthYear + (60 man | 55 woman) - 1, every
+// Projects the years CurrentYear .. RetirementYear(inputs) - 1, every
 // step one extended operation rounded to nearest-even.
 //   defaults (above)                 -> 602245.92, 1223221.59, 5365.01 (as text)
 //   same, CurrentYear 2027 (n = 0)   -> 15000.00, 15000.00, 65.79

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 
 // std::uniform_int_distribution's algorithm is the library's own, so a build
 // against libc++ (WebAssembly) would draw other entries. This is libstdc++'s
@@ -44,11 +45,12 @@ inline estimate::EstimateInputs randomInputs(std::mt19937_64 &rng)
     auto uniform = [&](int lo, int hi) { return uniformInt(rng, lo, hi); };
     estimate::EstimateInputs in;
     in.IsMale = uniform(0, 1) == 1;
-    in.BirthYear = uniform(in.IsMale ? 1953 : 1957, 2005);
-    in.SumPrimaryPayment = uniform(0, 99);
-    in.Salary = uniform(1, 99);
-    in.SalaryIndexing = uniform(1, 99);
-    in.Yield = uniform(1, 99);
-    in.CurrentYear = uniform(0, 1) ? uniform(1, 9999) : uniform(1990, 2070);
+    in.BirthYear = uniform(estimate::EarliestBirthYear(in.IsMale), estimate::range::Born.max);
+    for (auto [member, range] : {std::pair{&estimate::EstimateInputs::SumPrimaryPayment, estimate::range::Made},
+                                 std::pair{&estimate::EstimateInputs::Salary, estimate::range::Salary},
+                                 std::pair{&estimate::EstimateInputs::SalaryIndexing, estimate::range::Indexation},
+                                 std::pair{&estimate::EstimateInputs::Yield, estimate::range::Yield}})
+        in.*member = uniform(range.min, range.max);
+    in.CurrentYear = uniform(0, 1) ? uniform(estimate::range::Year.min, estimate::range::Year.max) : uniform(1990, 2070);
     return in;
 }

@@ -22,7 +22,7 @@ QString growthText(int percent, char32_t separator)
     return QStringLiteral("1%1%2").arg(separatorText(separator)).arg(percent, 2, 10, QLatin1Char('0'));
 }
 
-int retirementYear(const estimate::EstimateInputs &in) { return in.BirthYear + (in.IsMale ? 60 : 55); }
+qint64 retirementYear(const estimate::EstimateInputs &in) { return estimate::RetirementYear(in); }
 
 }  // namespace
 
@@ -55,8 +55,13 @@ QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, 
     } else if (rows.front().HasContribution) {
         const auto &last = rows.back();
         auto cell = [&lastRow](estimate::LedgerColumn c) { return lastRow.value(static_cast<int>(c)); };
-        items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (4 % до 2008 года, 6 % с 2008 "
-                                "года). Зарплата первого года: %1 × 1000 × 12 = %2; каждый следующий год она "
+        const qint64 higherFrom = estimate::kFirstYearOfHigherRate;
+        items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (%1 % до %2 года, %3 % с %2 "
+                                "года).")
+                     .arg(estimate::ContributionRatePercent(higherFrom - 1))
+                     .arg(higherFrom)
+                     .arg(estimate::ContributionRatePercent(higherFrom))
+                 + QStringLiteral(" Зарплата первого года: %1 × 1000 × 12 = %2; каждый следующий год она "
                                 "умножается на %3. В %4 году: %5 × %6 % = %7. Сумма взносов = %8 уже внесено + "
                                 "взносы всех лет = %9.")
                      .arg(in.Salary)
@@ -78,8 +83,9 @@ QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, 
                      .arg(cell(estimate::LedgerColumn::Contribution))
                      .arg(cell(estimate::LedgerColumn::Liability));
     } else {
-        items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в 1967 году и позже; сумма "
-                                "взносов остаётся равной уже внесённому: %1.")
+        items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в %1 году и позже; сумма "
+                                "взносов остаётся равной уже внесённому: %2.")
+                     .arg(estimate::kFirstBirthYearWithSalary)
                      .arg(opening);
         items << QStringLiteral("<b>Обязательства</b> каждый год умножаются на %1 (доходность %2 %), с округлением "
                                 "на каждом шаге: %3 × %1<sup>%4</sup> = %5.")

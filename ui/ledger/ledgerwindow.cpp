@@ -153,8 +153,9 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_table->setFocus(Qt::OtherFocusReason);
 }
 
-void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, char32_t separator)
+void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator decimal)
 {
+    const char32_t separator = decimal.codePoint();
     m_separator = separator;
     m_model->setLedger(estimate::ComputeLedger(inputs), separator);
     m_inputs->setText(inputsLine(inputs));
