@@ -6,9 +6,10 @@
 // runs the estimate, the ledger and the 2026-rules estimate and hands back
 // their texts as JSON. Every amount is FormatAmount's text; the page never
 // computes or rounds an amount itself.
+#include "estimate/csv.h"
 #include "estimate/estimate.h"
+#include "estimate/inputs.h"
 #include "estimate/ledger.h"
-#include "estimate/projection.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,32 +19,26 @@
 namespace {
 
 using estimate::EstimateInputs;
+using estimate::kInputs;
 
-// One input of the main window. Until the core carries its own description of
-// the inputs, the bounds the window guarantees (estimate/estimate.h) are
-// stated here, the defaults and the rules are read from the core.
-struct InputDescription {
-    const char *key;
-    const char *caption;  // the main window's caption, one line
-    const char *unit;
-    int min, max, byDefault;
-};
+// The inputs the page shows: the main window's six and the year of the
+// calculation (inflation waits for today's money).
+constexpr int kInputCount = 7;
+static_assert(kInputs[kInputCount - 1].input == estimate::Input::Year);
 
-const EstimateInputs kDefaults{};
+const estimate::InputDescription *input(int i) { return i >= 0 && i < kInputCount ? &kInputs[static_cast<std::size_t>(i)] : nullptr; }
 
-const InputDescription kInputs[] = {
-    {"born", "Год рождения", "", 1953, 2005, kDefaults.BirthYear},
-    {"sex", "Пол", "", 0, 1, kDefaults.IsMale ? 0 : 1},  // 0 man, 1 woman
-    {"made", "Первоначальная сумма взносов, в т. р.", "тыс. руб.", 0, 99, kDefaults.SumPrimaryPayment},
-    {"salary", "Средний размер зарплаты, в т. р.", "тыс. руб. в месяц", 1, 99, kDefaults.Salary},
-    {"indexation", "Индексация зарплаты", "% в год", 1, 99, kDefaults.SalaryIndexing},
-    {"yield", "Доходность фонда", "% в год", 1, 99, kDefaults.Yield},
-    {"year", "Год расчёта", "", 1, 9999, 0},  // 0: the year of the clock, as the window takes it
-};
-constexpr int kInputCount = sizeof kInputs / sizeof kInputs[0];
-constexpr int kWomenEarliestBirthYear = 1957;
+// string_view fields of the description, as C strings that outlive the call.
+const char *text(std::string_view v)
+{
+    static std::string held[4];
+    static int next = 0;
+    std::string &h = held[next++ % 4];
+    h.assign(v);
+    return h.c_str();
+}
 
-const InputDescription *input(int i) { return i >= 0 && i < kInputCount ? &kInputs[i] : nullptr; }
+estimate::Ledger g_ledger;  // the last calculation, for its CSV
 
 // Plotting only: the nearest double, never shown as an amount.
 double approximately(const estimate::Extended &v)
@@ -68,20 +63,29 @@ std::string g_json;
 
 extern "C" {
 
+// The description of the inputs (estimate/inputs.h). The sex is 1 for a man,
+// 0 for a woman; the year's initial value is 0: the page takes the clock's
+// year, as the window does.
 int pe_input_count() { return kInputCount; }
-const char *pe_input_key(int i) { return input(i) ? input(i)->key : ""; }
-const char *pe_input_caption(int i) { return input(i) ? input(i)->caption : ""; }
-const char *pe_input_unit(int i) { return input(i) ? input(i)->unit : ""; }
-int pe_input_min(int i) { return input(i) ? input(i)->min : 0; }
-int pe_input_max(int i) { return input(i) ? input(i)->max : 0; }
-int pe_input_default(int i) { return input(i) ? input(i)->byDefault : 0; }
+const char *pe_input_key(int i) { return input(i) ? text(input(i)->key) : ""; }
+const char *pe_input_caption(int i) { return input(i) ? text(input(i)->caption) : ""; }
+const char *pe_input_unit(int i) { return input(i) ? text(input(i)->unit) : ""; }
+int pe_input_min(int i) { return input(i) ? input(i)->range.min : 0; }
+int pe_input_max(int i) { return input(i) ? input(i)->range.max : 0; }
+int pe_input_default(int i)
+{
+    return !input(i) || input(i)->input == estimate::Input::Year ? 0 : input(i)->range.initial;
+}
 
-// The rules of the main window's inputs.
-int pe_earliest_birth_year(int isMale) { return isMale ? kInputs[0].min : kWomenEarliestBirthYear; }
-int pe_first_birth_year_with_salary() { return static_cast<int>(estimate::detail::kFirstBirthYearWithSalary); }
+// The rules of the inputs.
+int pe_earliest_birth_year(int isMale) { return estimate::EarliestBirthYear(isMale != 0); }
+int pe_first_birth_year_with_salary() { return estimate::kFirstBirthYearWithSalary; }
 int pe_retirement_year(int born, int isMale)
 {
-    return born + static_cast<int>(isMale ? estimate::detail::kRetirementAgeMan : estimate::detail::kRetirementAgeWoman);
+    EstimateInputs in;
+    in.BirthYear = born;
+    in.IsMale = isMale != 0;
+    return static_cast<int>(estimate::RetirementYear(in));
 }
 
 // The ledger's columns: machine key and Russian heading, as every view has them.
@@ -111,9 +115,10 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     in.SalaryIndexing = indexation;
     in.Yield = yield;
     in.CurrentYear = year;
-    const char32_t sep = separator;
+    const auto sep = estimate::DecimalSeparator::FromCodePoint(separator).value_or(estimate::DecimalSeparator::Comma);
 
-    const estimate::Ledger ledger = estimate::ComputeLedger(in);
+    g_ledger = estimate::ComputeLedger(in);
+    const estimate::Ledger &ledger = g_ledger;
     const auto rows = estimate::FormatLedger(ledger, sep);
     const estimate::EstimateResult today = estimate::ComputeEstimate(in, estimate::kRules2026);
 
@@ -158,6 +163,15 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     o += ",\"months\":" + std::to_string(estimate::kRules2026.PayoutMonths);
     o += paidAtOnce ? ",\"paid_at_once\":true}}" : ",\"paid_at_once\":false}}";
     return o.c_str();
+}
+
+// The last calculation's ledger as the desktop saves it: a BOM, Russian
+// headings, ';' between fields beside the decimal comma, CRLF.
+const char *pe_ledger_csv()
+{
+    g_json = estimate::LedgerCsv(g_ledger, estimate::CsvDialect::Spreadsheet(estimate::DecimalSeparator::Comma),
+                                 estimate::LedgerCsvHeading::Russian);
+    return g_json.c_str();
 }
 
 }  // extern "C"

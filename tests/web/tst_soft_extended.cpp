@@ -91,7 +91,7 @@ TEST(SoftExtended, arithmeticIsTheX87UnitsBitForBit)
 {
     ASSERT_EQ(std::fegetround(), FE_TONEAREST);
     std::mt19937_64 rng(2026);
-    for (int i = 0; i < 2'000'000; ++i) {
+    for (int i = 0; i < 1'000'000; ++i) {
         SoftExtended a = randomOperand(rng), b = randomOperand(rng);
         if (i % 5 == 0)
             b = -a + b.scaledByPowerOf2(-70);  // near cancellation

@@ -8,7 +8,6 @@
 
 (function () {
   const SEPARATOR = ','.codePointAt(0);  // the decimal comma, as a Russian desktop shows amounts
-  const CSV_DELIMITER = ';';             // the desktop's CSV beside a decimal comma
   const $ = (id) => document.getElementById(id);
   const NUMERIC = ['born', 'made', 'salary', 'indexation', 'yield', 'year'];
 
@@ -56,8 +55,8 @@
       if (s.caption) label.textContent = s.caption;
       $(key + '-unit').textContent = s.unit;
     }
-    $('sex-m').checked = spec.sex.byDefault === 0;
-    $('sex-f').checked = spec.sex.byDefault !== 0;
+    $('sex-m').checked = spec.sex.byDefault === 1;  // 1 a man, 0 a woman
+    $('sex-f').checked = spec.sex.byDefault !== 1;
     $('born').min = bornMin();
     $('salary-year').textContent = core.firstBirthYearWithSalary;
     salaryRule();
@@ -267,20 +266,11 @@
       (t.paid_at_once ? ' Такая пенсия не больше порога 1 628,80 ₽: по правилам 2026 года накопления выплатили бы сразу, одной суммой.' : '');
   }
 
-  // ---- CSV in the desktop's dialect: BOM, CRLF, ';' beside the decimal comma --------
-
-  function csvField(text) {
-    return /[;"\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
-  }
-
-  function ledgerCsv() {
-    const lines = [core.ledgerHeadings].concat(lastLedger.data.ledger);
-    return '\uFEFF' + lines.map((cells) => cells.map(csvField).join(CSV_DELIMITER) + '\r\n').join('');
-  }
+  // ---- CSV: the core writes it in the desktop's dialect (BOM, CRLF, ';' beside the decimal comma) ----
 
   function downloadCsv() {
     if (!lastLedger) return;
-    const blob = new Blob([ledgerCsv()], { type: 'text/csv;charset=utf-8' });
+    const blob = new Blob([core.ledgerCsv()], { type: 'text/csv;charset=utf-8' });
     const a = document.createElement('a');
     a.href = URL.createObjectURL(blob);
     a.download = 'Расчёт по годам.csv';
@@ -304,6 +294,7 @@
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
       ledgerHeadings: headings,
       ledgerColumn: keys,
+      ledgerCsv: () => m.UTF8ToString(m._pe_ledger_csv()),
       calculate: (v) => JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made, v.salary,
         v.indexation, v.yield, v.year, SEPARATOR))),
     };
