@@ -294,7 +294,13 @@
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
       ledgerHeadings: headings,
       ledgerColumn: keys,
-      ledgerCsv: () => m.UTF8ToString(m._pe_ledger_csv()),
+      // The bytes as the core wrote them: a text decoder would drop the byte-order mark.
+      ledgerCsv: () => {
+        const start = m._pe_ledger_csv();
+        let end = start;
+        while (m.HEAPU8[end] !== 0) ++end;
+        return m.HEAPU8.slice(start, end);
+      },
       calculate: (v) => JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made, v.salary,
         v.indexation, v.yield, v.year, SEPARATOR))),
     };

@@ -8,7 +8,7 @@
 
 window.PensionChart = (function () {
   const NS = 'http://www.w3.org/2000/svg';
-  const H = 300, LEFT = 78, RIGHT = 16, TOP = 16, BOTTOM = 60;
+  const H = 300, LEFT = 78, RIGHT = 24, TOP = 16, BOTTOM = 60;
 
   function el(name, attrs, text) {
     const e = document.createElementNS(NS, name);
