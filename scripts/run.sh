@@ -5,8 +5,16 @@
 # Sets up the machine, builds the program and starts it. Without a display it
 # runs the program on a virtual one, does one calculation with the defaults as
 # a person would, saves a screenshot and prints the three results.
+#   scripts/run.sh --web   builds the web page instead and prints its address
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --web ]; then
+  scripts/setup.sh web
+  scripts/build.sh web
+  echo "The web page (static files, works from disk or any static server): $PWD/build/web/site"
+  echo "Open: file://$PWD/build/web/site/index.html"
+  exit 0
+fi
 scripts/setup.sh
 scripts/build.sh app
 program=build/app/app/pension-estimate
