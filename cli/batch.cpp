@@ -134,8 +134,7 @@ private:
         }
         estimate::EstimateInputs in;
         in.CurrentYear = m_defaultYear;
-        for (Field f : {Field::Sex, Field::Born, Field::Made, Field::Salary, Field::Indexation, Field::Yield,
-                        Field::Year}) {
+        for (Field f : kSettingOrder) {
             const int column = m_columnOf[static_cast<std::size_t>(f)];
             if (column < 0)
                 continue;

@@ -6,6 +6,7 @@
 #include "cli/batch.h"
 #include "cli/fields.h"
 #include "cli/output.h"
+#include "estimate/csv.h"
 #include "estimate/ledger.h"
 
 #include <CLI/CLI.hpp>
@@ -46,6 +47,7 @@ char32_t separatorOf(std::string_view s)
 struct Estimate {
     estimate::EstimateInputs in;
     char32_t separator;
+    estimate::DecimalSeparator decimal;  // the same, once checked
     estimate::EstimateResult result;
     std::vector<estimate::LedgerRowText> ledger;
 };
@@ -69,12 +71,8 @@ void writeCsv(std::ostream &out, const Estimate &e, bool withLedger)
 {
     std::string text;
     if (withLedger) {
-        std::vector<std::string_view> fields;
-        for (const auto &column : estimate::kLedgerColumns)
-            fields.emplace_back(column.key);
-        appendCsvRow(text, fields);
-        for (const auto &row : e.ledger)
-            appendCsvRow(text, {row.begin(), row.end()});
+        text = estimate::LedgerCsv(estimate::ComputeLedger(e.in), estimate::CsvDialect::Plain(e.decimal),
+                                   estimate::LedgerCsvHeading::Keys);
     } else {
         text = "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
         const std::string numbers[] = {std::to_string(e.in.BirthYear), sexText(e.in.IsMale),
@@ -127,20 +125,15 @@ int Run(const std::vector<std::string> &args, std::istream &in, std::ostream &ou
     app.set_version_flag("--version", kVersion);
     app.footer("Exit status: 0 done, 1 a batch had bad rows, 2 bad usage or an unreadable batch.\n"
                "Report bugs at the project's issue tracker.");
-    std::map<Field, std::string> values{{Field::Born, "1967"},    {Field::Sex, "m"},
-                                        {Field::Made, "15"},      {Field::Salary, "15"},
-                                        {Field::Indexation, "8"}, {Field::Yield, "8"},
-                                        {Field::Year, std::to_string(currentYear)}};
-    const std::map<Field, const char *> help{
-        {Field::Born, "year of birth: 1953..2005, 1957..2005 for a woman (default 1967)"},
-        {Field::Sex, "m or f (also м or ж) (default m)"},
-        {Field::Made, "contributions already made, thousands of roubles: 0..99 (default 15)"},
-        {Field::Salary, "average monthly salary, thousands of roubles: 1..99 (default 15)"},
-        {Field::Indexation, "yearly salary indexation, per cent: 1..99 (default 8)"},
-        {Field::Yield, "yearly yield of the fund, per cent: 1..99 (default 8)"},
-        {Field::Year, "current year: 1..9999 (default this year)"}};
+    std::map<Field, std::string> values;
+    for (Field f : kFields) {
+        const estimate::InputRange &range = estimate::Describe(f).range;
+        values[f] = f == Field::Sex    ? sexText(range.initial == 1)
+                    : f == Field::Year ? std::to_string(currentYear)
+                                       : std::to_string(range.initial);
+    }
     for (Field f : kFields)
-        app.add_option("--" + std::string(fieldName(f)), values[f], help.at(f))->type_name("VALUE");
+        app.add_option("--" + std::string(fieldName(f)), values[f], fieldHelp(f))->type_name("VALUE");
     std::string separator = ".", format = "text", batch;
     bool ledger = false;
     app.add_option("--separator", separator, "decimal separator of the amounts, one character (default .)")
@@ -191,13 +184,14 @@ int Run(const std::vector<std::string> &args, std::istream &in, std::ostream &ou
         return RunBatch(file, batch, out, err, inputs.CurrentYear, sep);
     }
 
-    for (Field f : {Field::Sex, Field::Born, Field::Made, Field::Salary, Field::Indexation, Field::Yield})
+    for (Field f : kSettingOrder)
         if (auto problem = setField(inputs, f, values[f]))
             return usage(std::string(fieldName(f)), values[f], *problem);
     if (auto problem = checkBirthYear(inputs))
         return usage("born", values[Field::Born], *problem);
 
-    Estimate e{inputs, sep, estimate::ComputeEstimate(inputs), {}};
+    Estimate e{inputs, sep, estimate::DecimalSeparator::FromCodePoint(sep).value_or(estimate::DecimalSeparator{}),
+               estimate::ComputeEstimate(inputs), {}};
     if (ledger)
         e.ledger = estimate::FormatLedger(estimate::ComputeLedger(inputs), sep);
     if (format == "csv")

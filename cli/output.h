@@ -17,7 +17,7 @@ void appendCsvField(std::string &out, std::string_view field);
 void appendCsvRow(std::string &out, const std::vector<std::string_view> &fields);
 // The text as a JSON string, quotes included.
 std::string jsonString(std::string_view text);
-// Columns padded to their widest cell; numbers (every column but none) right-aligned.
+// Columns padded to their widest cell, every cell right-aligned.
 std::string textTable(const std::vector<std::vector<std::string>> &rows);
 
 }  // namespace cli

@@ -13,7 +13,7 @@ out=${2:-build/screenshots}
 mkdir -p "$out"
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
-layout_load "$(dirname "$program")/../ui/layout_rects"
+layout_load "$(dirname "$program")/../tools/layout_rects"
 export LANG=ru_RU.UTF-8 LC_ALL=
 XSESSION_SIZE=1280x1024 xsession_start
 

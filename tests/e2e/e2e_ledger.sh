@@ -17,7 +17,7 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
 program=$1 expected_tool=$2 shots=$3/ledger
-layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
+layout_load "$(dirname "$program")/../tools/layout_rects" || exit 1
 mkdir -p "$shots"
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_ledger

@@ -13,7 +13,7 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
 program=$1 shots=${2:-.} wm=${3:-openbox}
-layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
+layout_load "$(dirname "$program")/../tools/layout_rects" || exit 1
 mkdir -p "$shots"
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin "e2e_splash ($wm)"

@@ -47,7 +47,7 @@ app_wait() {
 }
 
 # layout_load TOOL: the windows' rectangles from the program's own layout
-# tables (ui/layout_rects builds them offscreen and prints fmVklad_NAME="x y w
+# tables (tools/layout_rects builds them offscreen and prints fmVklad_NAME="x y w
 # h" per control, client coordinates), and the centres the scripts click.
 layout_load() {
   local rects

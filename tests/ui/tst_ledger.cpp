@@ -281,7 +281,7 @@ private slots:
         const char32_t sep = char32_t(separator);
         const QChar sepChar(static_cast<char16_t>(sep));
         LedgerWindow window;
-        window.showCalculation(inputs, sep);
+        window.showCalculation(inputs, *estimate::DecimalSeparator::FromCodePoint(sep));
         const LedgerModel &model = *window.model();
         const auto core = coreLines(inputs, sep);
         const int rows = int(core.size()) - 1;
@@ -418,7 +418,7 @@ private slots:
     void alreadyRetiredGetsOneSentence()
     {
         LedgerWindow window;
-        window.showCalculation({1960, kMan, 50, 15, 8, 8, 2026}, U',');
+        window.showCalculation({1960, kMan, 50, 15, 8, 8, 2026}, estimate::DecimalSeparator::Comma);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!window.table()->isVisible());
@@ -439,7 +439,7 @@ private slots:
         owner.resize(400, 300);
         owner.show();
         auto *window = new LedgerWindow(&owner);
-        window->showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, U',');
+        window->showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
         QStringList asked;
         window->setFileChooser([&asked](const QString &title, const QString &suggested, const QString &) {
             asked << title + QLatin1Char('|') + QFileInfo(suggested).fileName();
@@ -501,7 +501,7 @@ private slots:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         auto *window = new LedgerWindow(&owner);
-        window->showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, U',');
+        window->showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect free = window->screen()->availableGeometry();
@@ -535,7 +535,7 @@ private slots:
     {
         const estimate::EstimateInputs in{1967, kMan, 15, 15, 8, 8, 2005};
         LedgerWindow window;
-        window.showCalculation(in, U',');
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.table()->setFocus();
@@ -568,7 +568,7 @@ private slots:
         QTemporaryDir dir;
         const estimate::EstimateInputs in{1967, kWoman, 15, 15, 8, 8, 2007};
         LedgerWindow window;
-        window.showCalculation(in, char32_t(separator));
+        window.showCalculation(in, *estimate::DecimalSeparator::FromCodePoint(char32_t(separator)));
         const QString path = dir.filePath(QStringLiteral("ledger.csv"));
         QString error;
         QVERIFY2(window.saveCsv(path, &error), qPrintable(error));
@@ -578,14 +578,6 @@ private slots:
         const auto lines = readCsv(bytes, delimiter, &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(lines, coreLines(in, char32_t(separator)));
-    }
-
-    // A field holding the delimiter or a quote is quoted, the quote doubled.
-    void csvQuotesWhatNeedsIt()
-    {
-        const QByteArray csv = ledgerCsv({{QStringLiteral("a;b"), QStringLiteral("say \"hi\""), QStringLiteral("1,5")}},
-                                         QLatin1Char(';'));
-        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF\"a;b\";\"say \"\"hi\"\"\";1,5\r\n"));
     }
 
     // Saves that can't be finished, through the window as a person saves:
@@ -642,7 +634,7 @@ private slots:
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
         LedgerWindow window;
-        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, U',');
+        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
         window.setFileChooser([&path](const QString &, const QString &, const QString &) { return path; });
         MessageCatcher message;
         struct rlimit saved {};
@@ -686,7 +678,7 @@ private slots:
         QTemporaryDir dir;
         const estimate::EstimateInputs in{2005, kWoman, 40, 60, 10, 9, 1950};  // 110 rows
         LedgerWindow window;
-        window.showCalculation(in, U',');
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
         const QString path = dir.filePath(QStringLiteral("ledger.pdf"));
         QString error;
         QVERIFY2(window.savePdf(path, &error), qPrintable(error));
@@ -742,7 +734,7 @@ private slots:
                                     QStringLiteral("Ожидаемый размер пенсии"), QStringLiteral("По правилам 2026 года")})
             QVERIFY2(first.contains(want), qPrintable(want));
         for (const estimate::Extended &v : {r.SumPayment, r.Liability, r.Pension, r2026.Pension}) {
-            const QString grouped = LedgerPresentation(in, U',').text(shown::figureOf(v), LedgerPresentation::Style::Grouped);
+            const QString grouped = LedgerPresentation(in, estimate::DecimalSeparator::Comma).text(LedgerPresentation::shown(v), LedgerPresentation::Style::Grouped);
             QVERIFY2(first.contains(QString(grouped).replace(kGroup, QLatin1Char(' '))), qPrintable(grouped));
         }
         for (const QString &want : {QStringLiteral("Расчёт по годам"), QStringLiteral("Правило округления"),
@@ -758,9 +750,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString prose = QString::fromUtf8(file.readAll());
         QStringList unfilled;
-        const QString note = fillPlaceholders(prose, noteFigures(QStringLiteral(",")), &unfilled);
+        const QString note = fillPlaceholders(prose, noteFigures(estimate::DecimalSeparator::Comma), &unfilled);
         QVERIFY2(unfilled.isEmpty(), qPrintable(unfilled.join(QLatin1Char(' '))));
-        for (const QString &name : noteFigures(QStringLiteral(",")).keys())
+        for (const QString &name : noteFigures(estimate::DecimalSeparator::Comma).keys())
             QVERIFY2(prose.contains(QStringLiteral("{{%1}}").arg(name)), qPrintable(name));
         // 10 % of 16 288 a month; over 270 months.
         const QString plain = plainOf(note);
@@ -773,8 +765,8 @@ private slots:
     // at any time; one ledger window, kept up to date while open.
     void mainWindowOpensTheLedger()
     {
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral(","); });
         TfmVklad form;
+        form.setDecimalSeparatorSource([] { return estimate::DecimalSeparator::Comma; });
         LedgerLink *link = form.ledgerLink();
         link->setPluginSource([this](QString *) { return &m_plugin; });
         form.setClock([] { return 2005; });
@@ -812,7 +804,6 @@ private slots:
         ledgerEntry(menu)->trigger();
         QCOMPARE(link->ledgerWindow(), ledger);
         QCOMPARE(form.findChildren<LedgerWindow *>().size(), 1);
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral("."); });
     }
 };
 

@@ -282,7 +282,7 @@ QString LedgerChart::valuesText(int row) const
     const LedgerPresentation &p = *m_presentation;
     if (row < 0 || row >= p.rowCount())
         return {};
-    const shown::Row &r = p.rows()[static_cast<std::size_t>(row)];
+    const estimate::ShownLedgerRow &r = p.rows()[static_cast<std::size_t>(row)];
     return QStringLiteral("%1 год\nСумма взносов: %2\nОбязательства: %3")
         .arg(r.Year)
         .arg(p.money(r.SumPayment), p.money(r.Liability));

@@ -404,7 +404,7 @@ void LedgerDocument::build()
     heading(QStringLiteral("О правилах расчёта (декабрь 2026)"));
     flow.text(keepText(richText(rules2026Html(p), width)));
     flow.space(gap / 2);
-    flow.text(keepText(richText(noteHtml(p.separator()), width)));
+    flow.text(keepText(richText(noteHtml(p.decimalSeparator()), width)));
 
     m_pages = flow.pages();
 }

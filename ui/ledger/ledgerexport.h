@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The ledger's table as text for the clipboard and as a CSV file, made from
-// the presentation's numbers in plain form (no grouping: what a spreadsheet
-// reads as numbers), and the all-or-nothing write that every save goes through.
+// The ledger's table as text for the clipboard, made from the presentation's
+// numbers in plain form (no grouping: what a spreadsheet reads as numbers),
+// and the all-or-nothing write that every save goes through. (The CSV file is
+// the core's writer's.)
 
 #include "ui/ledger/ledgerpresentation.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,15 +24,6 @@ std::vector<QStringList> ledgerLines(const LedgerPresentation &p);
 
 // Tab-separated lines: what a spreadsheet pastes as a table.
 QString ledgerTsv(const std::vector<QStringList> &lines);
-
-// RFC 4180 in UTF-8 with a byte-order mark (Russian spreadsheets read a file
-// without one as Windows-1251): CRLF line ends, a field quoted when it holds
-// the delimiter, a quote or a line break.
-QByteArray ledgerCsv(const std::vector<QStringList> &lines, QChar delimiter);
-
-// "," normally; ";" when amounts are written with a decimal comma, as Russian
-// spreadsheets expect.
-QChar csvDelimiterFor(char32_t decimalSeparator);
 
 // Writes `path` all or nothing: through a temporary file in the same folder,
 // renamed over `path` only when every byte was written and flushed. Every

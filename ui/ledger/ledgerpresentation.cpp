@@ -10,34 +10,48 @@ using estimate::LedgerColumn;
 const QString LedgerPresentation::kGroup = QStringLiteral("\u202F");
 const QString LedgerPresentation::kCurrency = QStringLiteral("\u00A0₽");
 
-LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, char32_t decimalSeparator)
-    : m_ledger(estimate::ComputeLedger(inputs)), m_rows(shown::showLedger(m_ledger)), m_separator(decimalSeparator)
+namespace {
+
+std::string groupOf(LedgerPresentation::Style style)
 {
-    m_opening = shown::figureOf(m_ledger.OpeningBalance);
-    m_sumPayment = shown::figureOf(m_ledger.Result.SumPayment);
-    m_liability = shown::figureOf(m_ledger.Result.Liability);
-    m_pension = shown::figureOf(m_ledger.Result.Pension);
+    return style == LedgerPresentation::Style::Grouped ? LedgerPresentation::kGroup.toStdString() : std::string();
+}
+
+}  // namespace
+
+estimate::ShownFigure LedgerPresentation::shown(const estimate::Extended &amount)
+{
+    return {estimate::ShownKopecks(amount), amount};
+}
+
+LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
+    : m_ledger(estimate::ComputeLedger(inputs)), m_rows(estimate::ShowLedger(m_ledger)), m_separator(separator)
+{
+    m_opening = shown(m_ledger.OpeningBalance);
+    m_sumPayment = shown(m_ledger.Result.SumPayment);
+    m_liability = shown(m_ledger.Result.Liability);
+    m_pension = shown(m_ledger.Result.Pension);
     const estimate::EstimateResult r2026 = estimate::ComputeEstimate(inputs, estimate::kRules2026);
-    m_liability2026 = shown::figureOf(r2026.Liability);
-    m_pension2026 = shown::figureOf(r2026.Pension);
+    m_liability2026 = shown(r2026.Liability);
+    m_pension2026 = shown(r2026.Pension);
     // The law compares the pension as assigned, in kopecks.
-    m_paidAtOnce2026 = m_pension2026.kopecks && *m_pension2026.kopecks <= rules::lumpSumThreshold2026();
+    m_paidAtOnce2026 = m_pension2026.kopecks && *m_pension2026.kopecks <= rules2026::lumpSumThreshold();
 }
 
-int LedgerPresentation::retirementYear() const
+QString LedgerPresentation::separator() const
 {
-    return inputs().BirthYear + rules::retirementAge(inputs().IsMale);
+    const std::string_view utf8 = m_separator.utf8();
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString LedgerPresentation::text(const shown::Figure &figure, Style style) const
+QString LedgerPresentation::text(const estimate::ShownFigure &figure, Style style) const
 {
-    return shown::formatFigure(figure, m_separator, style == Style::Grouped ? kGroup : QString());
+    return QString::fromStdString(estimate::FormatFigure(figure, m_separator, groupOf(style)));
 }
 
-QString LedgerPresentation::number(long long value, Style style) const
+QString LedgerPresentation::text(const estimate::Kopecks &amount, Style style) const
 {
-    // Years and ages are never grouped; this is for counts and whole roubles.
-    return shown::formatTenThousandths(shown::Wide(value) * 10000, QString(), style == Style::Grouped ? kGroup : QString());
+    return QString::fromStdString(estimate::FormatKopecks(amount, m_separator, groupOf(style)));
 }
 
 QString LedgerPresentation::heading(LedgerColumn column) const
@@ -45,14 +59,9 @@ QString LedgerPresentation::heading(LedgerColumn column) const
     return QString::fromUtf8(estimate::kLedgerColumns[static_cast<std::size_t>(column)].heading);
 }
 
-bool LedgerPresentation::isAmount(LedgerColumn column)
+std::optional<estimate::ShownFigure> LedgerPresentation::figure(int row, LedgerColumn column) const
 {
-    return column != LedgerColumn::Year && column != LedgerColumn::Age && column != LedgerColumn::Rate;
-}
-
-std::optional<shown::Figure> LedgerPresentation::figure(int row, LedgerColumn column) const
-{
-    const shown::Row &r = m_rows.at(static_cast<std::size_t>(row));
+    const estimate::ShownLedgerRow &r = m_rows.at(static_cast<std::size_t>(row));
     switch (column) {
     case LedgerColumn::Salary:
         return r.HasContribution ? std::optional(r.Salary) : std::nullopt;
@@ -74,7 +83,7 @@ std::optional<shown::Figure> LedgerPresentation::figure(int row, LedgerColumn co
 
 QString LedgerPresentation::cell(int row, LedgerColumn column, Style style) const
 {
-    const shown::Row &r = m_rows.at(static_cast<std::size_t>(row));
+    const estimate::ShownLedgerRow &r = m_rows.at(static_cast<std::size_t>(row));
     switch (column) {
     case LedgerColumn::Year:
         return QString::number(r.Year);
@@ -85,6 +94,6 @@ QString LedgerPresentation::cell(int row, LedgerColumn column, Style style) cons
     default:
         break;
     }
-    const std::optional<shown::Figure> f = figure(row, column);
+    const std::optional<estimate::ShownFigure> f = figure(row, column);
     return f ? text(*f, style) : QString();
 }

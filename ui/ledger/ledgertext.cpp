@@ -3,6 +3,7 @@
 
 #include "ui/ledger/ledgertext.h"
 
+#include "ui/ledger/handcalc.h"
 #include "ui/ledger/rules.h"
 
 #include <QFile>
@@ -36,40 +37,34 @@ QString growthText(int percentValue, const QString &separator)
            QStringLiteral("%1").arg(percentValue % 100, 2, 10, QLatin1Char('0'));
 }
 
-long long kopecksApart(shown::Kopecks a, shown::Kopecks b)
-{
-    const shown::Kopecks d = a - b;
-    return std::llabs(d.Roubles * 100 + d.Cents);
-}
-
 // A product worked on a hand calculator from the shown amount, against the
 // figure the table shows for it.
 struct Product {
     QString text;    // "559 312,13 × 6 % = 33 558,7278 ≈ 33 558,73"
     bool exact = false;  // the table shows what the calculator rounds to
     long long missKopecks = 0;
-    shown::Kopecks rounded;
+    estimate::Kopecks rounded;
 };
 
-Product handProduct(const LedgerPresentation &p, shown::Kopecks amount, int rate, shown::Kopecks shownResult)
+Product handProduct(const LedgerPresentation &p, estimate::Kopecks amount, int rate, estimate::Kopecks shownResult)
 {
-    const shown::Wide exact = shown::timesPercent(amount, rate);
+    const handcalc::Wide exact = handcalc::timesPercent(amount, rate);
     Product r;
-    r.rounded = shown::roundToKopecks(exact);
+    r.rounded = handcalc::roundToKopecks(exact);
     const QString group = LedgerPresentation::kGroup;
-    const QString exactText = shown::formatTenThousandths(exact, p.separator(), group);
-    const QString roundedText = shown::formatKopecks(r.rounded, p.separator(), group);
-    r.text = nobreak(shown::formatKopecks(amount, p.separator(), group)) + QStringLiteral(" × ") + percent(rate) +
+    const QString exactText = handcalc::format(exact, p.separator(), group);
+    const QString roundedText = p.text(r.rounded, Style::Grouped);
+    r.text = nobreak(p.text(amount, Style::Grouped)) + QStringLiteral(" × ") + percent(rate) +
              QStringLiteral(" = ") + nobreak(exactText);
     if (exactText != roundedText)
         r.text += QStringLiteral(" ≈ ") + nobreak(roundedText);
-    r.missKopecks = kopecksApart(r.rounded, shownResult);
+    r.missKopecks = handcalc::kopecksApart(r.rounded, shownResult);
     r.exact = r.missKopecks == 0;
     return r;
 }
 
 // ", как в таблице" or why the table shows another kopeck.
-QString comparison(const LedgerPresentation &p, const Product &product, const shown::Figure &shownFigure,
+QString comparison(const LedgerPresentation &p, const Product &product, const estimate::ShownFigure &shownFigure,
                    const QString &whatItIs)
 {
     if (product.exact)
@@ -88,11 +83,11 @@ QString pensionItem(const LedgerPresentation &p)
                        .arg(months)
                        .arg(nobreak(p.text(p.liability(), Style::Grouped)), nobreak(p.text(p.pension(), Style::Grouped)));
     if (p.liability().kopecks && p.pension().kopecks) {
-        const shown::Kopecks byHand = shown::dividedBy(*p.liability().kopecks, months);
+        const estimate::Kopecks byHand = handcalc::dividedBy(*p.liability().kopecks, months);
         if (byHand != *p.pension().kopecks)
             item += QStringLiteral(" По показанным обязательствам вышло бы %1: пенсия делится из точных "
                                    "обязательств, а не из округлённых.")
-                        .arg(nobreak(shown::formatKopecks(byHand, p.separator(), LedgerPresentation::kGroup)));
+                        .arg(nobreak(p.text(byHand, Style::Grouped)));
     }
     return item;
 }
@@ -139,7 +134,7 @@ QString inputsLine(const LedgerPresentation &p)
     parts << QStringLiteral("%1 %2 года рождения").arg(in.IsMale ? QStringLiteral("Мужчина") : QStringLiteral("Женщина")).arg(in.BirthYear);
     parts << QStringLiteral("уже внесено ") + thousands(in.SumPrimaryPayment);
     if (!p.nothingProjected()) {
-        if (in.BirthYear >= rules::kFirstBirthYearWithSalary)
+        if (estimate::SalaryCounts(in.BirthYear))
             parts << QStringLiteral("зарплата %1 в месяц, индексация %2 в год")
                          .arg(thousands(in.Salary), percent(in.SalaryIndexing));
         parts << QStringLiteral("доходность фонда %1 в год").arg(percent(in.Yield));
@@ -173,12 +168,12 @@ HandCheck handCheck(const LedgerPresentation &p)
 {
     HandCheck c;
     const int yield = p.inputs().Yield;
-    std::optional<shown::Kopecks> sumBefore = p.opening().kopecks, liabilityBefore = sumBefore;
-    for (const shown::Row &r : p.rows()) {
+    std::optional<estimate::Kopecks> sumBefore = p.opening().kopecks, liabilityBefore = sumBefore;
+    for (const estimate::ShownLedgerRow &r : p.rows()) {
         ++c.rows;
         const auto &sum = r.SumPayment.kopecks, &liability = r.Liability.kopecks, &income = r.FundIncome.kopecks;
-        const std::optional<shown::Kopecks> paid =
-            r.HasContribution ? r.Contribution.kopecks : std::optional(shown::Kopecks{});
+        const std::optional<estimate::Kopecks> paid =
+            r.HasContribution ? r.Contribution.kopecks : std::optional(estimate::Kopecks{});
         if (!(sum && liability && income && paid && sumBefore && liabilityBefore)) {
             ++c.longFormRows;
         } else {
@@ -187,13 +182,13 @@ HandCheck handCheck(const LedgerPresentation &p)
             if (r.HasContribution && r.Salary.kopecks) {
                 ++c.contributionProducts;
                 const long long miss =
-                    kopecksApart(shown::roundToKopecks(shown::timesPercent(*r.Salary.kopecks, r.RatePercent)), *paid);
+                    handcalc::kopecksApart(handcalc::roundToKopecks(handcalc::timesPercent(*r.Salary.kopecks, r.RatePercent)), *paid);
                 c.contributionMisses += miss != 0;
                 c.largestMissKopecks = std::max(c.largestMissKopecks, miss);
             }
             ++c.incomeProducts;
             const long long miss =
-                kopecksApart(shown::roundToKopecks(shown::timesPercent(*liabilityBefore, yield)), *income);
+                handcalc::kopecksApart(handcalc::roundToKopecks(handcalc::timesPercent(*liabilityBefore, yield)), *income);
             c.incomeMisses += miss != 0;
             c.largestMissKopecks = std::max(c.largestMissKopecks, miss);
         }
@@ -206,7 +201,7 @@ HandCheck handCheck(const LedgerPresentation &p)
 QString workingHtml(const LedgerPresentation &p)
 {
     const estimate::EstimateInputs &in = p.inputs();
-    const auto g = [&p](const shown::Figure &f) { return nobreak(p.text(f, Style::Grouped)); };
+    const auto g = [&p](const estimate::ShownFigure &f) { return nobreak(p.text(f, Style::Grouped)); };
     const QString m = growthText(in.Yield, p.separator());
     QStringList items;
 
@@ -223,10 +218,10 @@ QString workingHtml(const LedgerPresentation &p)
     }
 
     const auto &rows = p.rows();
-    const shown::Row &last = rows.back();
-    const shown::Figure &sumBefore = rows.size() > 1 ? rows[rows.size() - 2].SumPayment : p.opening();
-    const shown::Figure &liabilityBefore = rows.size() > 1 ? rows[rows.size() - 2].Liability : p.opening();
-    const shown::Figure paid = last.HasContribution ? last.Contribution : shown::Figure{shown::Kopecks{}, {}};
+    const estimate::ShownLedgerRow &last = rows.back();
+    const estimate::ShownFigure &sumBefore = rows.size() > 1 ? rows[rows.size() - 2].SumPayment : p.opening();
+    const estimate::ShownFigure &liabilityBefore = rows.size() > 1 ? rows[rows.size() - 2].Liability : p.opening();
+    const estimate::ShownFigure paid = last.HasContribution ? last.Contribution : estimate::ShownFigure{estimate::Kopecks{}, {}};
     const bool inKopecks = last.SumPayment.kopecks && last.Liability.kopecks && last.FundIncome.kopecks &&
                            paid.kopecks && sumBefore.kopecks && liabilityBefore.kopecks &&
                            (!last.HasContribution || last.Salary.kopecks);
@@ -243,7 +238,7 @@ QString workingHtml(const LedgerPresentation &p)
     const QString equals = inKopecks ? QStringLiteral("=") : QStringLiteral("≈");
 
     if (last.HasContribution) {
-        const shown::Row &first = rows.front();
+        const estimate::ShownLedgerRow &first = rows.front();
         QString contribution;
         if (inKopecks) {
             const Product product = handProduct(p, *last.Salary.kopecks, last.RatePercent, *last.Contribution.kopecks);
@@ -256,9 +251,9 @@ QString workingHtml(const LedgerPresentation &p)
         items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (%1 до %2 года, %3 с %2 года). "
                                 "Зарплата первого года: %4 × 1000 × 12 = %5; каждый следующий год она умножается на "
                                 "%6. В %7 году: %8.")
-                     .arg(percent(rules::ratePercent(rules::kFirstYearOfHigherRate - 1)))
-                     .arg(rules::kFirstYearOfHigherRate)
-                     .arg(percent(rules::ratePercent(rules::kFirstYearOfHigherRate)))
+                     .arg(percent(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1)))
+                     .arg(estimate::kFirstYearOfHigherRate)
+                     .arg(percent(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate)))
                      .arg(in.Salary)
                      .arg(g(first.Salary))
                      .arg(growthText(in.SalaryIndexing, p.separator()))
@@ -268,8 +263,7 @@ QString workingHtml(const LedgerPresentation &p)
         if (p.opening().kopecks && p.sumPayment().kopecks)
             total += QStringLiteral(": %1 + %2 = %3")
                          .arg(g(p.opening()),
-                              nobreak(shown::formatKopecks(*p.sumPayment().kopecks - *p.opening().kopecks,
-                                                           p.separator(), LedgerPresentation::kGroup)),
+                              nobreak(p.text(*p.sumPayment().kopecks - *p.opening().kopecks, Style::Grouped)),
                               g(p.sumPayment()));
         items << total + QStringLiteral(". За %1 год: %2 + %3 %4 %5.")
                              .arg(last.Year)
@@ -284,7 +278,7 @@ QString workingHtml(const LedgerPresentation &p)
     } else {
         items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в %1 году и позже, поэтому "
                                 "сумма взносов остаётся равной уже внесённому: %2.")
-                     .arg(rules::kFirstBirthYearWithSalary)
+                     .arg(estimate::kFirstBirthYearWithSalary)
                      .arg(g(p.opening()));
         items << QStringLiteral("<b>Обязательства на конец года</b> = обязательства на начало года × %1, то есть "
                                 "начало + доход фонда (%2 от начала). В %3 году: доход фонда %4; %5 + %6 %7 %8.")
@@ -299,8 +293,8 @@ QString workingHtml(const LedgerPresentation &p)
 
 QString rules2026Html(const LedgerPresentation &p)
 {
-    const int months = rules::kPayoutMonths2026;
-    const auto g = [&p](const shown::Figure &f) { return nobreak(p.text(f, Style::Grouped)); };
+    const int months = estimate::kRules2026.PayoutMonths;
+    const auto g = [&p](const estimate::ShownFigure &f) { return nobreak(p.text(f, Style::Grouped)); };
     QString text = QStringLiteral("<p><b>По правилам 2026 года</b> ");
     if (p.nothingProjected())
         text += QStringLiteral("накопления — уже внесённые %1").arg(nobreak(p.money(p.liability2026())));
@@ -317,38 +311,36 @@ QString rules2026Html(const LedgerPresentation &p)
     if (p.paidAtOnce2026())
         text += QStringLiteral(" Такая пенсия не больше порога %1 в месяц: по правилам 2026 года накопления "
                                "выплатили бы сразу, одной суммой.")
-                    .arg(nobreak(shown::formatKopecks(rules::lumpSumThreshold2026(), p.separator(),
-                                                      LedgerPresentation::kGroup) +
-                                 LedgerPresentation::kCurrency));
+                    .arg(nobreak(p.text(rules2026::lumpSumThreshold(), Style::Grouped) + LedgerPresentation::kCurrency));
     return text + QStringLiteral("</p>");
 }
 
-QHash<QString, QString> noteFigures(const QString &separator)
+QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator)
 {
-    const auto money = [&separator](shown::Kopecks k, bool kopecks) {
-        QString text = shown::formatKopecks(k, separator, LedgerPresentation::kGroup);
+    const auto money = [separator](estimate::Kopecks k, bool kopecks) {
+        QString text = QString::fromStdString(estimate::FormatKopecks(k, separator, LedgerPresentation::kGroup.toStdString()));
         if (!kopecks && k.Cents == 0)
             text.chop(3);
         return nobreak(text + LedgerPresentation::kCurrency);
     };
-    const int lastLowYear = rules::kFirstYearOfHigherRate - 1;
+    const int lastLowYear = estimate::kFirstYearOfHigherRate - 1;
     return {
-        {QStringLiteral("rate_low"), QString::number(rules::ratePercent(lastLowYear))},
-        {QStringLiteral("rate_high"), QString::number(rules::ratePercent(rules::kFirstYearOfHigherRate))},
+        {QStringLiteral("rate_low"), QString::number(estimate::ContributionRatePercent(lastLowYear))},
+        {QStringLiteral("rate_high"), QString::number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate))},
         {QStringLiteral("last_year_low"), QString::number(lastLowYear)},
-        {QStringLiteral("first_year_high"), QString::number(rules::kFirstYearOfHigherRate)},
-        {QStringLiteral("first_birth_year"), QString::number(rules::kFirstBirthYearWithSalary)},
-        {QStringLiteral("last_birth_year_without"), QString::number(rules::kFirstBirthYearWithSalary - 1)},
-        {QStringLiteral("earliest_birth_year_man"), QString::number(rules::kEarliestBirthYearMan)},
-        {QStringLiteral("earliest_birth_year_woman"), QString::number(rules::kEarliestBirthYearWoman)},
-        {QStringLiteral("months"), QString::number(rules::kPayoutMonths)},
-        {QStringLiteral("months_2026"), QString::number(rules::kPayoutMonths2026)},
-        {QStringLiteral("age_man"), QString::number(rules::kRetirementAgeMan)},
-        {QStringLiteral("age_woman"), QString::number(rules::kRetirementAgeWoman)},
-        {QStringLiteral("lump_sum_share"), QString::number(rules::kLumpSumSharePercent)},
-        {QStringLiteral("subsistence_minimum"), money({rules::kSubsistenceMinimum2026, 0}, false)},
-        {QStringLiteral("threshold"), money(rules::lumpSumThreshold2026(), true)},
-        {QStringLiteral("savings_limit"), money(rules::lumpSumSavings2026(), false)},
+        {QStringLiteral("first_year_high"), QString::number(estimate::kFirstYearOfHigherRate)},
+        {QStringLiteral("first_birth_year"), QString::number(estimate::kFirstBirthYearWithSalary)},
+        {QStringLiteral("last_birth_year_without"), QString::number(estimate::kFirstBirthYearWithSalary - 1)},
+        {QStringLiteral("earliest_birth_year_man"), QString::number(estimate::EarliestBirthYear(true))},
+        {QStringLiteral("earliest_birth_year_woman"), QString::number(estimate::EarliestBirthYear(false))},
+        {QStringLiteral("months"), QString::number(estimate::kPayoutMonths)},
+        {QStringLiteral("months_2026"), QString::number(estimate::kRules2026.PayoutMonths)},
+        {QStringLiteral("age_man"), QString::number(estimate::RetirementAge(true))},
+        {QStringLiteral("age_woman"), QString::number(estimate::RetirementAge(false))},
+        {QStringLiteral("lump_sum_share"), QString::number(rules2026::kLumpSumSharePercent)},
+        {QStringLiteral("subsistence_minimum"), money({rules2026::kSubsistenceMinimum, 0}, false)},
+        {QStringLiteral("threshold"), money(rules2026::lumpSumThreshold(), true)},
+        {QStringLiteral("savings_limit"), money(rules2026::lumpSumSavings(), false)},
     };
 }
 
@@ -372,7 +364,7 @@ QString fillPlaceholders(const QString &text, const QHash<QString, QString> &val
     return out + text.mid(from);
 }
 
-QString noteHtml(const QString &separator)
+QString noteHtml(estimate::DecimalSeparator separator)
 {
     QFile file(QStringLiteral(":/ledger/note.html"));
     if (!file.open(QIODevice::ReadOnly))
@@ -387,7 +379,7 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
         {QStringLiteral("Сумма взносов"), p.money(p.sumPayment())},
         {QStringLiteral("Величина обязательств"), p.money(p.liability())},
         {QStringLiteral("Ожидаемый размер пенсии (%1 мес.)").arg(p.ledger().Rules.PayoutMonths), p.money(p.pension()) + perMonth},
-        {QStringLiteral("По правилам 2026 года (%1 мес., без новых взносов)").arg(rules::kPayoutMonths2026),
+        {QStringLiteral("По правилам 2026 года (%1 мес., без новых взносов)").arg(estimate::kRules2026.PayoutMonths),
          p.money(p.pension2026()) + perMonth},
     };
 }

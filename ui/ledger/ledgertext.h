@@ -48,10 +48,10 @@ QString rules2026Html(const LedgerPresentation &p);
 // The note on the rules as of December 2026, with its sources: the prose of
 // the resource with its figures filled in from the rules, amounts written with
 // the separator given (the window's; "," when the note is opened on its own).
-QString noteHtml(const QString &separator = QStringLiteral(","));
+QString noteHtml(estimate::DecimalSeparator separator = estimate::DecimalSeparator::Comma);
 // {{name}} replaced by values[name]; names without a value are left and listed.
 QString fillPlaceholders(const QString &text, const QHash<QString, QString> &values, QStringList *unfilled = nullptr);
-QHash<QString, QString> noteFigures(const QString &separator);
+QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator);
 
 // The results as the PDF's box shows them: caption and amount.
 struct ResultLine {

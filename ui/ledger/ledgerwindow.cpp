@@ -3,6 +3,7 @@
 
 #include "ui/ledger/ledgerwindow.h"
 
+#include "estimate/csv.h"
 #include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgertext.h"
@@ -331,16 +332,16 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
 
 LedgerWindow::~LedgerWindow() = default;
 
-void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, char32_t decimalSeparator)
+void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
 {
-    m_presentation = std::make_shared<const LedgerPresentation>(inputs, decimalSeparator);
+    m_presentation = std::make_shared<const LedgerPresentation>(inputs, separator);
     const LedgerPresentation &p = *m_presentation;
     m_model->setPresentation(m_presentation);
     m_chart->setPresentation(m_presentation);
     m_inputs->setText(inputsLine(p));
     m_working->setText(workingHtml(p));
     m_rules2026->setText(rules2026Html(p));
-    m_note->setText(noteHtml(p.separator()));
+    m_note->setText(noteHtml(p.decimalSeparator()));
     m_nothingProjected->setText(nothingProjectedSentence(p));
     m_rule->setVisible(!p.nothingProjected());
     m_top->setVisible(!p.nothingProjected());
@@ -433,7 +434,10 @@ void LedgerWindow::copySelection()
 
 bool LedgerWindow::saveCsv(const QString &path, QString *error) const
 {
-    const QByteArray csv = ledgerCsv(ledgerLines(*m_presentation), csvDelimiterFor(m_presentation->decimalSeparator()));
+    const std::string text =
+        estimate::LedgerCsv(m_presentation->ledger(), estimate::CsvDialect::Spreadsheet(m_presentation->decimalSeparator()),
+                            estimate::LedgerCsvHeading::Russian);
+    const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
     return saveAtomically(path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
 }
 
@@ -555,13 +559,13 @@ void LedgerWindow::print()
 void LedgerWindow::openNote()
 {
     if (!m_noteWindow)
-        m_noteWindow = new NoteWindow(this, m_presentation->separator());
+        m_noteWindow = new NoteWindow(this, m_presentation->decimalSeparator());
     m_noteWindow->show();
     m_noteWindow->raise();
     m_noteWindow->activateWindow();
 }
 
-NoteWindow::NoteWindow(QWidget *owner, const QString &separator) : QWidget(owner, Qt::Window)
+NoteWindow::NoteWindow(QWidget *owner, estimate::DecimalSeparator separator) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(kNoteTitle);
     auto *text = new QLabel(this);

@@ -11,7 +11,7 @@
 
 #include "ui/ledger/ledgerchart.h"
 #include "ui/ledger/ledgermodel.h"
-#include "ui/ledger/ledgerplugin.h"
+#include "ui/ledgerplugin.h"
 
 #include <QChartView>
 #include <QPageLayout>
@@ -71,7 +71,7 @@ public:
     explicit LedgerWindow(QWidget *owner = nullptr);
     ~LedgerWindow() override;
 
-    void showCalculation(const estimate::EstimateInputs &inputs, char32_t decimalSeparator) override;
+    void showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator) override;
     QWidget *widget() override { return this; }
 
     const LedgerPresentation &presentation() const { return *m_presentation; }
@@ -137,7 +137,8 @@ private:
 class NoteWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NoteWindow(QWidget *owner = nullptr, const QString &separator = QStringLiteral(","));
+    explicit NoteWindow(QWidget *owner = nullptr,
+                        estimate::DecimalSeparator separator = estimate::DecimalSeparator::Comma);
 
 protected:
     void showEvent(QShowEvent *e) override;
