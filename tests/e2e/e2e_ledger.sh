@@ -58,6 +58,8 @@ centred_over() {
   local dx=$(($1 - want_x)) dy=$(($2 - want_y))
   [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && echo 1 || echo 0
 }
+# grouped AMOUNT: as the PDF's text gives it, a space between each three digits.
+grouped() { sed -E ':a;s/([0-9])([0-9]{3})([ ,.]|$)/\1 \2\3/;ta' <<<"$1"; }
 # csv_as_tsv FILE: a CSV of this program as its clipboard text.
 csv_as_tsv() { sed -e '1s/^\xEF\xBB\xBF//' -e 's/\r$//' -e 's/;/\t/g' "$1"; }
 # save_through_dialog TITLE [PATH]: accepts the save dialog, with PATH typed
@@ -101,6 +103,13 @@ check_flag "1280x1024: the window lies inside the screen" "$(inside_screen "$led
 check_flag "1280x1024: centred over the main window" "$(centred_over "$ledger" "$APP_WID")" "($(outer_rect "$ledger") over $(outer_rect "$APP_WID"))"
 import -window "$ledger" -frame "$shots/ledger-1280x1024.png"
 import -window root "$shots/screen-1280x1024.png"
+
+# Values on hover: the pointer over the chart, under the table.
+set -- $(outer_rect "$ledger")
+xdotool mousemove --window "$ledger" $(($3 * 3 / 4)) $(($4 / 2))
+sleep 1.2
+import -window root "$shots/screen-hover.png"
+xdotool mousemove 0 0
 
 want=$("$expected_tool" --ledger 1975 0 40 30 8 7 "$year" ,)
 press ctrl+a ctrl+c
@@ -190,11 +199,19 @@ click_at $EXIT_BUTTON
 check_equal "exit button after the ledger, exit code" "$(app_wait)" "0"
 xsession_stop
 
-# The window on smaller screens and at twice the scale: defaults calculated,
-# F2, inside the screen and centred over the main window.
+# The window on smaller screens and at twice the scale: F2, inside the screen
+# and centred over the main window. At 1024x768 the most extreme entries
+# (born 2005, 99 everywhere): amounts past 10^16 and a logarithmic chart, and
+# their PDF.
 small_screen() {
   local label=$1 scale=$2
   app_start "$program" || { check_fail "$label: main window"; return; }
+  if [ "$scale" = 1 ]; then
+    replace_field $YEAR_FIELD 2005
+    replace_field $SUMPRIMARY_FIELD 99
+    replace_field $SALARY_FIELD 99
+    replace_field $YIELD_FIELD 99
+  fi
   set -- $CALCULATE_BUTTON
   click_at $(($1 * scale)) $(($2 * scale))
   press F2
@@ -205,6 +222,21 @@ small_screen() {
   check_flag "$label: the window lies inside the screen" "$(inside_screen "$wid")" "($(outer_rect "$wid"))"
   check_flag "$label: centred over the main window" "$(centred_over "$wid" "$APP_WID")"
   import -window "$wid" -frame "$shots/ledger-$label.png"
+  if [ "$scale" = 1 ]; then
+    press ctrl+shift+s
+    save_through_dialog 'Сохранить расчёт в PDF' "$work/extreme.pdf"
+    wait_file "$work/extreme.pdf"
+    # The last row: each amount whole on its line (the PDF's text has spaces
+    # where the page has narrow ones between the digit groups).
+    local line whole=1 cell
+    line=$(pdftotext -layout "$work/extreme.pdf" - | grep "^ *$((2005 + 60 - 1)) ")
+    while IFS= read -r cell; do
+      grep -qF -- "$(grouped "$cell")" <<<"$line" || whole=0
+    done < <("$expected_tool" --ledger 2005 1 99 99 8 99 "$year" , | tail -1 | cut -f3- | tr '\t' '\n')
+    check_flag "$label: extreme entries, the last row's amounts whole in the PDF" "$whole"
+    rm -f "$shots"/pdf-extreme-*.png
+    pdftoppm -r 80 -f 1 -l 2 -png "$work/extreme.pdf" "$shots/pdf-extreme"
+  fi
   press Escape
   xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   set -- $EXIT_BUTTON

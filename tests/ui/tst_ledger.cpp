@@ -267,11 +267,11 @@ private slots:
         QTest::newRow("already retired") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2026} << uint(U',')
                                          << QStringLiteral("₽");
         QTest::newRow("amounts past 10^16") << estimate::EstimateInputs{2005, kMan, 99, 1, 1, 55, 2005} << uint(U',')
-                                            << QStringLiteral("₽, логарифмическая шкала");
+                                            << QStringLiteral("₽, лог. шкала");
         QTest::newRow("yield 99 %, long form") << estimate::EstimateInputs{2005, kMan, 99, 99, 99, 99, 2005}
-                                               << uint(U',') << QStringLiteral("₽, логарифмическая шкала");
+                                               << uint(U',') << QStringLiteral("₽, лог. шкала");
         QTest::newRow("clock at the year 1, 2064 rows") << estimate::EstimateInputs{2005, kWoman, 99, 99, 99, 99, 1}
-                                                        << uint(U',') << QStringLiteral("₽, логарифмическая шкала");
+                                                        << uint(U',') << QStringLiteral("₽, лог. шкала");
     }
     void everyViewAgrees()
     {

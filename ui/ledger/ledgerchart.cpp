@@ -151,7 +151,7 @@ double LedgerChart::plotted(const estimate::Extended &value) const
 QString LedgerChart::amountTitle() const
 {
     if (m_logarithmic)
-        return QStringLiteral("₽, логарифмическая шкала");
+        return QStringLiteral("₽, лог. шкала");
     const QString unit = unitName(m_unitPower);
     return unit.isEmpty() ? QStringLiteral("₽") : unit + LedgerPresentation::kCurrency;
 }

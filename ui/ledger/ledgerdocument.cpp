@@ -354,8 +354,12 @@ void LedgerDocument::build()
         for (int first = 0; first < p.rowCount();) {
             // The heading and at least three rows (or all that are left) together.
             flow.keep(table->headingHeight + table->rowHeight * std::min(3, p.rowCount() - first));
-            const int fit = static_cast<int>((flow.room() - table->headingHeight) / table->rowHeight);
-            const int end = std::min(p.rowCount(), first + std::max(1, fit));
+            int fit = std::max(1, static_cast<int>((flow.room() - table->headingHeight) / table->rowHeight));
+            // Not one or two rows left alone under a repeated heading.
+            const int left = p.rowCount() - first - fit;
+            if (left > 0 && left < 3 && fit > 6)
+                fit -= 3 - left;
+            const int end = std::min(p.rowCount(), first + fit);
             flow.put(table->headingHeight + (end - first) * table->rowHeight,
                      [presentation, table, first, end](QPainter &painter, double y) {
                          paintTablePart(painter, *presentation, *table, y, first, end);

@@ -387,7 +387,7 @@ void LedgerWindow::arrange()
     // Table and chart fill most of the first screen; the rest follows below.
     const int top = std::clamp(room.height() * 2 / 3, 260, 900);
     m_table->setFixedHeight(std::min(m_table->naturalHeight(tableWidth), top));
-    m_chartView->setFixedHeight(beside ? top : std::clamp(room.height() / 2, 240, 600));
+    m_chartView->setFixedHeight(beside ? top : std::clamp(room.height() * 3 / 5, 260, 600));
     m_bottomLayout->setDirection(room.width() >= kTwoColumnsMinimum ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
