@@ -144,9 +144,7 @@ QString noteHtml()
 QString rules2026Html(const estimate::EstimateInputs &in, char32_t sep)
 {
     const estimate::EstimateResult r = estimate::ComputeEstimate(in, estimate::kRules2026);
-    // At most 10 % of the 2026 subsistence minimum (1628.80 a month) is paid
-    // at once: savings up to 1628.80 x 270 = 439776.
-    const bool paidAtOnce = !(estimate::Extended(439776) < r.Liability);
+    const bool paidAtOnce = estimate::PaidAtOnceIn2026(r.Liability);
     QString line = QStringLiteral(
                        "<p><b>по правилам 2026 года</b>: накопления к %1 году — %2 руб., пенсия — %2 ÷ %3 = %4 руб. "
                        "в месяц. Допущения: новых взносов нет (мораторий), уже внесённое растёт на %5 % в год; "
