@@ -153,9 +153,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
                       approximately(row.SumPayment), approximately(row.Liability));
         o += cell;
     }
-    // The 2026 rules pay at once what would give at most 10 % of the 2026
-    // subsistence minimum (1628.80 a month): savings up to 1628.80 x 270.
-    const bool paidAtOnce = !(estimate::Extended(439776) < today.Liability);
+    const bool paidAtOnce = estimate::PaidAtOnceIn2026(today.Liability);
     o += "],\"rules2026\":{\"liability\":";
     appendText(o, estimate::FormatAmount(today.Liability, sep));
     o += ",\"pension\":";
