@@ -44,6 +44,10 @@ std::optional<Kopecks> ShownKopecks(const Extended &amount);
 // ("1 234,50" with a narrow no-break space). FormatAmount's form when group is empty.
 std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group = {});
 
+// For drawing only (a chart's points): about the amount as a double; 0 for
+// infinities and NaN. Never shown as an amount.
+double ApproximateDouble(const Extended &amount);
+
 // FormatAmount with a checked separator, and grouping as FormatKopecks
 // (the long form is never grouped).
 std::string FormatAmount(const Extended &amount, DecimalSeparator separator, std::string_view group = {});

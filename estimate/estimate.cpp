@@ -30,6 +30,8 @@ EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &in, const Esti
     return r;
 }
 
+bool PaidAtOnceIn2026(const Extended &savings) { return !(detail::fromInt(kLumpSumLimit2026) < savings); }
+
 const RulesChoice *FindRules(std::string_view key)
 {
     for (const RulesChoice &choice : kRulesChoices)

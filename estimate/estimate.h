@@ -33,6 +33,20 @@ struct EstimateRules {
 // moratorium, and an expected payout period of 270 months.
 inline constexpr EstimateRules kRules2026{false, 270};
 
+// Under the 2026 rules small savings are paid at once: when the monthly
+// pension would be at most kLumpSumSharePercent of the pensioner's
+// subsistence minimum (Government Decree of 27.03.2024 No. 383), whose 2026
+// value is kSubsistenceMinimum2026 roubles a month.
+inline constexpr std::int32_t kSubsistenceMinimum2026 = 16288;
+inline constexpr std::int32_t kLumpSumSharePercent = 10;
+// The largest savings paid at once under the 2026 rules, in whole roubles:
+// share x minimum x 270 months (439776).
+inline constexpr std::int64_t kLumpSumLimit2026 =
+    std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths / 100;
+static_assert(std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths % 100 == 0);
+// Whether savings of this size would be paid at once under the 2026 rules.
+bool PaidAtOnceIn2026(const Extended &savings);
+
 // The rules a user can choose, by name: this estimate's own (those of the
 // 2002 reform as they stood until 2013: contributions of 4 % and then 6 %,
 // kPayoutMonths) and those of 2026.

@@ -8,6 +8,7 @@
 #include "estimate/extended_ops.h"
 
 #include <array>
+#include <cmath>
 
 namespace estimate {
 namespace {
@@ -164,6 +165,15 @@ std::string formatAmount(const Extended &amount, std::string_view separator, std
 }
 
 }  // namespace
+
+double ApproximateDouble(const Extended &amount)
+{
+    const ExtendedBits b = Decompose(amount);
+    if (b.kind != ExtendedBits::Kind::Finite)
+        return 0;
+    const double magnitude = std::ldexp(static_cast<double>(b.significand), b.exponent - 63);
+    return b.negative ? -magnitude : magnitude;
+}
 
 std::optional<Kopecks> ShownKopecks(const Extended &amount) { return shownAmount(amount, ".").kopecks; }
 

@@ -65,7 +65,7 @@ if app_start "$(command -v "$exec_line")"; then
   click_at $CALCULATE_BUTTON
   press F2
   check "installed program opens its ledger module" test -n "$(wait_window 'Расчёт по годам' 15)"
-  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check_equal "installed program exits with" "$rc" 0

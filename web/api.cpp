@@ -6,6 +6,7 @@
 // runs the estimate, the ledger and the 2026-rules estimate and hands back
 // their texts as JSON. Every amount is FormatAmount's text; the page never
 // computes or rounds an amount itself.
+#include "estimate/amount.h"
 #include "estimate/csv.h"
 #include "estimate/estimate.h"
 #include "estimate/inputs.h"
@@ -39,16 +40,6 @@ const char *text(std::string_view v)
 }
 
 estimate::Ledger g_ledger;  // the last calculation, for its CSV
-
-// Plotting only: the nearest double, never shown as an amount.
-double approximately(const estimate::Extended &v)
-{
-    const estimate::ExtendedBits b = estimate::Decompose(v);
-    if (b.kind != estimate::ExtendedBits::Kind::Finite)
-        return 0;
-    const double m = std::ldexp(static_cast<double>(b.significand), b.exponent - 63);
-    return b.negative ? -m : m;
-}
 
 void appendText(std::string &out, const std::string &text)
 {
@@ -150,12 +141,10 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
         const auto &row = ledger.Rows[r];
         char cell[96];
         std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", r ? "," : "", static_cast<long long>(row.Year),
-                      approximately(row.SumPayment), approximately(row.Liability));
+                      estimate::ApproximateDouble(row.SumPayment), estimate::ApproximateDouble(row.Liability));
         o += cell;
     }
-    // The 2026 rules pay at once what would give at most 10 % of the 2026
-    // subsistence minimum (1628.80 a month): savings up to 1628.80 x 270.
-    const bool paidAtOnce = !(estimate::Extended(439776) < today.Liability);
+    const bool paidAtOnce = estimate::PaidAtOnceIn2026(today.Liability);
     o += "],\"rules2026\":{\"liability\":";
     appendText(o, estimate::FormatAmount(today.Liability, sep));
     o += ",\"pension\":";

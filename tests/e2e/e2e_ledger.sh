@@ -67,7 +67,7 @@ csv_as_tsv() { sed -e '1s/^\xEF\xBB\xBF//' -e 's/\r$//' -e 's/;/\t/g' "$1"; }
 save_through_dialog() {
   local dialog; dialog=$(wait_window "$1" 10)
   [ -n "$dialog" ] || { echo "no dialog '$1'" >&2; return 1; }
-  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+  timeout 5 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
   sleep 0.5
   [ -n "${2:-}" ] && { press ctrl+a; type_text "$2"; }
   press Return
@@ -97,7 +97,7 @@ click_at $CALCULATE_BUTTON
 press F2
 ledger=$(wait_window 'Расчёт по годам')
 check_equal "F2 opens the ledger window" "$([ -n "$ledger" ] && echo yes)" "yes"
-xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
 sleep 0.8
 check_flag "1280x1024: the window lies inside the screen" "$(inside_screen "$ledger")" "($(outer_rect "$ledger"))"
 check_flag "1280x1024: centred over the main window" "$(centred_over "$ledger" "$APP_WID")" "($(outer_rect "$ledger") over $(outer_rect "$APP_WID"))"
@@ -151,7 +151,7 @@ check_equal "the next dialog opens in the folder last used" "$(ls "$work/other" 
 press ctrl+p
 printdialog=$(wait_window 'Печать' 10)
 if [ -n "$printdialog" ]; then
-  xdotool windowactivate --sync "$printdialog" >/dev/null 2>&1 || true
+  timeout 5 xdotool windowactivate --sync "$printdialog" >/dev/null 2>&1 || true
   sleep 0.5
   import -window "$printdialog" -frame "$shots/dialog-print.png"
   press Return
@@ -162,7 +162,7 @@ check_equal "Ctrl+P prints the same pages to a file in that folder" \
   "$(pdfinfo "$printed" 2>/dev/null | awk '/^Pages:/ {print $2}')" "$pages"
 
 # F1 in the ledger: the note, over the ledger.
-xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
 sleep 0.3
 press F1
 note=$(wait_window 'О правилах расчёта')
@@ -176,7 +176,7 @@ sleep 0.3
 # Minimised, F2 in the main window brings it back.
 xdotool windowminimize --sync "$ledger" 2>/dev/null || xdotool windowminimize "$ledger"
 sleep 0.5
-xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
 sleep 0.3
 press F2
 sleep 1
@@ -190,11 +190,11 @@ sleep 1
 check_equal "maximised" "$(xprop -id "$ledger" _NET_WM_STATE | grep -c MAXIMIZED_HORZ)" "1"
 import -window "$ledger" -frame "$shots/ledger-maximised.png"
 
-xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
 press Escape
 sleep 0.5
 check_equal "Esc closes the ledger" "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Расчёт по годам$' | wc -l)" "0"
-xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
 click_at $EXIT_BUTTON
 check_equal "exit button after the ledger, exit code" "$(app_wait)" "0"
 xsession_stop
@@ -217,7 +217,7 @@ small_screen() {
   press F2
   local wid; wid=$(wait_window 'Расчёт по годам')
   [ -n "$wid" ] || { check_fail "$label: F2 opens the ledger"; return; }
-  xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+  timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
   sleep 0.8
   check_flag "$label: the window lies inside the screen" "$(inside_screen "$wid")" "($(outer_rect "$wid"))"
   check_flag "$label: centred over the main window" "$(centred_over "$wid" "$APP_WID")"
@@ -238,7 +238,7 @@ small_screen() {
     pdftoppm -r 80 -f 1 -l 2 -png "$work/extreme.pdf" "$shots/pdf-extreme"
   fi
   press Escape
-  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   set -- $EXIT_BUTTON
   click_at $(($1 * scale)) $(($2 * scale))
   app_wait >/dev/null

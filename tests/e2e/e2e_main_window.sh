@@ -29,7 +29,7 @@ check_equal "year field corrected" "$(read_field $YEAR_FIELD)" "$born_max"
 check_equal "total of contributions" "$(read_field $SUM_FIELD)" "${want[0]}"
 check_equal "liabilities" "$(read_field $LIABILITY_FIELD)" "${want[1]}"
 check_equal "pension" "$(read_field $PENSION_FIELD)" "${want[2]}"
-xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; press alt+F4
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; press alt+F4
 check_equal "closed with Alt+F4, exit code" "$(app_wait)" "0"
 
 # 2. A woman's earliest year: a year before it is raised to it, and the salary

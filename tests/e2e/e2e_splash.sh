@@ -78,7 +78,7 @@ rm -f "$timeline"
 
 if [ -n "$main_seen" ]; then
   APP_PID=$pid APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
-  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check_flag "exit code" "$([ "$rc" = 0 ] && echo 1 || echo 0)" "($rc)"

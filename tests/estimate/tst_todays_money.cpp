@@ -160,4 +160,12 @@ TEST(Rules, choicesByName)
     EXPECT_EQ(estimate::FindRules("1990"), nullptr);
 }
 
+// 10 % of 16288 a month over 270 months: 439776 roubles, the limit included.
+TEST(Rules, lumpSumLimitOf2026)
+{
+    EXPECT_EQ(estimate::kLumpSumLimit2026, 439776);
+    EXPECT_TRUE(estimate::PaidAtOnceIn2026(estimate::Extended(439776)));
+    EXPECT_FALSE(estimate::PaidAtOnceIn2026(estimate::Extended(439776) + estimate::Extended(1) / estimate::Extended(100)));
+}
+
 }  // namespace

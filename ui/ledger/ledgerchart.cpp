@@ -26,15 +26,6 @@ double log10Of(const estimate::Extended &v)
     return (std::log2(static_cast<double>(b.significand)) + b.exponent - 63) * std::log10(2.0);
 }
 
-double toDouble(const estimate::Extended &v)
-{
-    const estimate::ExtendedBits b = estimate::Decompose(v);
-    if (b.kind != estimate::ExtendedBits::Kind::Finite)
-        return 0;
-    const double magnitude = std::ldexp(static_cast<double>(b.significand), b.exponent - 63);
-    return b.negative ? -magnitude : magnitude;
-}
-
 // 1, 2, 5, 10, 20, 25, 50, 100, ...: the first step that leaves at most
 // `most` multiples in [from, to].
 long long yearStep(long long from, long long to, int most)
@@ -145,7 +136,7 @@ double LedgerChart::plotted(const estimate::Extended &value) const
 {
     if (m_logarithmic)
         return log10Of(value);
-    return toDouble(value) / std::pow(10.0, m_unitPower);
+    return estimate::ApproximateDouble(value) / std::pow(10.0, m_unitPower);
 }
 
 QString LedgerChart::amountTitle() const

@@ -3,7 +3,6 @@
 
 #include "ui/ledger/ledgerpresentation.h"
 
-#include "ui/ledger/rules.h"
 
 using estimate::LedgerColumn;
 
@@ -34,8 +33,7 @@ LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, e
     const estimate::EstimateResult r2026 = estimate::ComputeEstimate(inputs, estimate::kRules2026);
     m_liability2026 = shown(r2026.Liability);
     m_pension2026 = shown(r2026.Pension);
-    // The law compares the pension as assigned, in kopecks.
-    m_paidAtOnce2026 = m_pension2026.kopecks && *m_pension2026.kopecks <= rules2026::lumpSumThreshold();
+    m_paidAtOnce2026 = estimate::PaidAtOnceIn2026(r2026.Liability);
 }
 
 QString LedgerPresentation::separator() const

@@ -4,7 +4,6 @@
 #include "ui/ledger/ledgertext.h"
 
 #include "ui/ledger/handcalc.h"
-#include "ui/ledger/rules.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -24,6 +23,14 @@ const QString kNbsp = QStringLiteral("\u00A0");
 QString nobreak(const QString &text)
 {
     return QStringLiteral("<span style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</span>");
+}
+
+// The 2026 pension paid at once, a month: the share of the subsistence
+// minimum, in kopecks (1628,80).
+estimate::Kopecks lumpSumThreshold2026()
+{
+    const long long kopecks = static_cast<long long>(estimate::kSubsistenceMinimum2026) * estimate::kLumpSumSharePercent;
+    return {kopecks / 100, static_cast<std::int32_t>(kopecks % 100)};
 }
 
 QString percent(long long value) { return QString::number(value) + kNbsp + QLatin1Char('%'); }
@@ -311,7 +318,7 @@ QString rules2026Html(const LedgerPresentation &p)
     if (p.paidAtOnce2026())
         text += QStringLiteral(" Такая пенсия не больше порога %1 в месяц: по правилам 2026 года накопления "
                                "выплатили бы сразу, одной суммой.")
-                    .arg(nobreak(p.text(rules2026::lumpSumThreshold(), Style::Grouped) + LedgerPresentation::kCurrency));
+                    .arg(nobreak(p.text(lumpSumThreshold2026(), Style::Grouped) + LedgerPresentation::kCurrency));
     return text + QStringLiteral("</p>");
 }
 
@@ -337,10 +344,10 @@ QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator)
         {QStringLiteral("months_2026"), QString::number(estimate::kRules2026.PayoutMonths)},
         {QStringLiteral("age_man"), QString::number(estimate::RetirementAge(true))},
         {QStringLiteral("age_woman"), QString::number(estimate::RetirementAge(false))},
-        {QStringLiteral("lump_sum_share"), QString::number(rules2026::kLumpSumSharePercent)},
-        {QStringLiteral("subsistence_minimum"), money({rules2026::kSubsistenceMinimum, 0}, false)},
-        {QStringLiteral("threshold"), money(rules2026::lumpSumThreshold(), true)},
-        {QStringLiteral("savings_limit"), money(rules2026::lumpSumSavings(), false)},
+        {QStringLiteral("lump_sum_share"), QString::number(estimate::kLumpSumSharePercent)},
+        {QStringLiteral("subsistence_minimum"), money({estimate::kSubsistenceMinimum2026, 0}, false)},
+        {QStringLiteral("threshold"), money(lumpSumThreshold2026(), true)},
+        {QStringLiteral("savings_limit"), money({estimate::kLumpSumLimit2026, 0}, false)},
     };
 }
 
