@@ -123,6 +123,9 @@ LedgerTable::LedgerTable(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Rows as tall as their text needs: more years in sight.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
 }
 
 void LedgerTable::keyPressEvent(QKeyEvent *e)
