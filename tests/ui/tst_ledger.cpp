@@ -517,7 +517,10 @@ private slots:
                                                          free.right() - frame.width() / 2)) <= 1);
 
         // Every column at least as wide as its widest text, and the columns
-        // filling the table's width.
+        // filling the table's width; also after a new calculation with wider
+        // amounts arrives in the open window.
+        window->showCalculation({2005, kMan, 99, 99, 8, 60, 2026}, estimate::DecimalSeparator::Comma);
+        QCoreApplication::processEvents();
         LedgerTable *table = window->table();
         const QFontMetrics metrics(table->font());
         int total = 0;

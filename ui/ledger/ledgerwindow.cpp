@@ -128,6 +128,16 @@ LedgerTable::LedgerTable(QWidget *parent) : QTableView(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
 }
 
+void LedgerTable::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    // New rows: every column measured again.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_needed.clear();
+        fitColumns();
+    });
+}
+
 void LedgerTable::keyPressEvent(QKeyEvent *e)
 {
     // Out of the table with Tab and Ctrl+Tab, forwards and back, as from any

@@ -39,6 +39,7 @@ public:
     int naturalWidth() const;
     int naturalHeight(int width) const;
     void fitColumns();
+    void setModel(QAbstractItemModel *model) override;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
