@@ -87,6 +87,17 @@ press F2
 sleep 0.5
 check_equal "F2 before calculating opens nothing" "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name 'Расчёт по годам' | wc -l)" "0"
 
+# F1 in the main window: the note on its own, over the main window.
+press F1
+mainnote=$(wait_window 'О правилах расчёта')
+check_equal "F1 in the main window opens the note" "$([ -n "$mainnote" ] && echo yes)" "yes"
+sleep 0.5
+[ -n "$mainnote" ] && check_flag "the note opens over the main window" "$(centred_over "$mainnote" "$APP_WID")" \
+  "($(outer_rect "$mainnote") over $(outer_rect "$APP_WID"))"
+press Escape
+sleep 0.3
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+
 # Held-out entries: a woman born 1975, 40 made, salary 30, yield 7.
 replace_field $YEAR_FIELD 1975
 click_at $FEMALE_RADIO
