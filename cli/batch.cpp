@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,16 @@ const std::string kUnclosedQuote = "an unclosed quote";
 const std::string kLineTooLong = std::string("the line is longer than ") + kLongestRecordText;
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Where the first CR or LF is, or npos; two memchr, which scan a long line
+// many times faster than a loop.
+std::size_t lineEndIn(std::string_view s)
+{
+    const auto *lf = static_cast<const char *>(std::memchr(s.data(), '\n', s.size()));
+    const std::size_t upTo = lf ? static_cast<std::size_t>(lf - s.data()) : s.size();
+    const auto *cr = static_cast<const char *>(std::memchr(s.data(), '\r', upTo));
+    return cr ? static_cast<std::size_t>(cr - s.data()) : lf ? upTo : std::string_view::npos;
+}
 
 // The header's column names and Field's names, compared as a person reads
 // them: in any case, without the spaces around or a byte-order mark.
@@ -79,7 +90,6 @@ public:
         : m_name(escaped(name)), m_out(out), m_err(err), m_options(options), m_delimiter(options.delimiter)
     {
         m_columnOf.fill(-1);
-        csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
         if (m_delimiter)
             startParser(m_delimiter);
     }
@@ -150,6 +160,10 @@ private:
 
     void startParser(char delimiter)
     {
+        csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
+        // libcsv grows a field's buffer by this much at a time: by its own
+        // 128 bytes a 1 MiB field would take 8192 reallocations.
+        csv_set_blk_size(&m_parser, 16 * 1024);
         m_delimiter = delimiter;
         csv_set_delim(&m_parser, static_cast<unsigned char>(delimiter));
         csv_set_space_func(&m_parser, delimiter == '\t' ? isSpaceNotTab : isSpace);
@@ -169,10 +183,8 @@ private:
                     return;
             }
             const std::string_view from = again ? std::string_view(m_again).substr(m_againAt) : piece;
-            std::size_t length = 0;
-            while (length < from.size() && !isLineEnd(from[length]))
-                ++length;
-            length += length < from.size();
+            const std::size_t end = lineEndIn(from);
+            const std::size_t length = end == std::string_view::npos ? from.size() : end + 1;
             if (again) {
                 // Copied: a broken record replaces m_again while its segment is read.
                 m_segment.assign(from.substr(0, length));
@@ -244,7 +256,6 @@ private:
     {
         bad(m_recordStart, what);
         csv_free(&m_parser);
-        csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
         startParser(m_delimiter);
         m_open = false;
         m_fieldCount = 0;
@@ -469,7 +480,7 @@ private:
     const BatchOptions m_options;
 
     char m_delimiter;
-    csv_parser m_parser;
+    csv_parser m_parser{};  // started once the delimiter is known
     std::string m_head;  // the text before the header line is whole
     std::size_t m_headStart = std::string::npos;  // its first character that is not blank
 
