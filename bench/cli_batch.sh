@@ -6,7 +6,7 @@
 # rows per second and peak memory (maximum resident set) for
 #   good    N good rows (default 10^6) read from a file;
 #   bad     N bad rows of five kinds, each reported on standard error;
-#   line    one line of L MiB (default 1024) without a line end, from a pipe;
+#   line    a row, one line of L MiB (default 1024), a row, from a pipe;
 #   zero    /dev/zero for S seconds (default 10), stopped by a signal.
 # The goals: a bad row costs at most twice a good one; peak memory stays under
 # 16 MiB whatever the input.
@@ -59,5 +59,6 @@ measure() {
 
 measure good "$rows" "$cli" --batch "$work/good.csv"
 measure bad "$rows" "$cli" --batch "$work/bad.csv"
-measure line 0 bash -c 'head -c "$1" /dev/zero | tr "\0" 7 | "$2" --batch -' - $((line_mib << 20)) "$cli"
+measure line 0 bash -c '{ head -2 "$3"; head -c "$1" /dev/zero | tr "\0" 7; echo; sed -n 3p "$3"; } | "$2" --batch -' \
+  - $((line_mib << 20)) "$cli" "$work/good.csv"
 measure zero 0 timeout -s INT "$zero_seconds" "$cli" --batch /dev/zero

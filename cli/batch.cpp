@@ -105,7 +105,8 @@ public:
                 findDelimiter(piece, false);
             else
                 scan(piece);
-            if (!m_buffer.empty() && (text.wouldWait() || Clock::now() - m_lastFlush >= kFlushInterval))
+            if ((!m_buffer.empty() || !m_messages.empty()) &&
+                (text.wouldWait() || Clock::now() - m_lastFlush >= kFlushInterval))
                 flush();
         }
         if (!m_stopped)
@@ -123,8 +124,9 @@ public:
     int status()
     {
         if (m_headerTaken && !m_options.quiet)
-            message(m_name + ": " + count(m_written + m_rejected, "row", "rows") + ": " + std::to_string(m_written) + " written, " +
-                    std::to_string(m_rejected) + " rejected");
+            message(m_name + ": " + count(m_written + m_rejected, "row", "rows") + ": " + std::to_string(m_written) +
+                    " written, " + std::to_string(m_rejected) + " rejected");
+        flush();
         if (m_stopped)
             return kExitUnusable;
         return m_rejected ? kExitRejected : kExitDone;
@@ -435,8 +437,13 @@ private:
         m_buffer.append(digits, end);
     }
 
+    // Messages first: when the output fails, what was said about the rows is
+    // not lost with it.
     void flush()
     {
+        if (!m_messages.empty())
+            m_err.write(m_messages);
+        m_messages.clear();
         if (!m_buffer.empty())
             m_out.write(m_buffer);
         m_buffer.clear();
@@ -448,11 +455,15 @@ private:
         return std::to_string(n) + " " + (n == 1 ? one : many);
     }
 
-    // One message, one line, one write.
-    void message(std::string text)
+    // A message is one line, and never split between writes; they leave in
+    // blocks with the rows (a write per message would cost a bad row more
+    // than its checking).
+    void message(const std::string &text)
     {
-        text += '\n';
-        m_err.write(text);
+        m_messages += text;
+        m_messages += '\n';
+        if (m_messages.size() >= kOutputBlock)
+            flush();
     }
 
     void bad(long line, const std::string &what)
@@ -508,7 +519,8 @@ private:
     std::vector<signed char> m_slotOf;  // per column: its Field, or -1
     std::array<std::string, kFieldCount> m_values;
 
-    std::string m_buffer;
+    std::string m_buffer;    // rows not yet written
+    std::string m_messages;  // messages not yet written
     Clock::time_point m_lastFlush;
     bool m_headerTaken = false;  // read, and it names every column needed
     long m_written = 0, m_rejected = 0;

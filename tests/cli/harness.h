@@ -44,6 +44,7 @@ public:
     void write(std::string_view bytes) override
     {
         ++writes;
+        splitLine |= bytes.empty() || bytes.back() != '\n';
         if (text.size() + bytes.size() > m_failAfter) {
             text.append(bytes.substr(0, m_failAfter - text.size()));
             throw cli::WriteError{this, m_error};
@@ -54,6 +55,7 @@ public:
 
     std::string text;
     long writes = 0;
+    bool splitLine = false;  // a write that did not end a line
 
 private:
     std::string_view m_what;

@@ -219,17 +219,20 @@ TEST(Batch, failedWriteEndsTheRun)
     EXPECT_EQ(out2.text, "");
 }
 
-// One write per message, and rows in blocks rather than one by one.
-TEST(Batch, writesAreWholeMessagesAndBlocks)
+// Rows and messages leave in blocks, never a line split between writes.
+TEST(Batch, writesAreBlocksOfWholeLines)
 {
     std::string input = kHeader;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 30000; ++i)
         input += (i % 3 ? kGood : "1967,m,15,15,8,8,x") + "\n";
     clitest::StringSource in(input);
     clitest::StringSink out("standard output"), err("standard error");
     EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 1);
-    EXPECT_EQ(err.writes, 1001);  // 1000 messages and the closing line
-    EXPECT_LE(out.writes, 3);
+    EXPECT_EQ(std::count(err.text.begin(), err.text.end(), '\n'), 10001);  // each bad row, and the closing line
+    EXPECT_LE(err.writes, 20);
+    EXPECT_LE(out.writes, 40);
+    EXPECT_FALSE(out.splitLine);
+    EXPECT_FALSE(err.splitLine);
 }
 
 // Memory in use by the program, whichever allocator counts it.
