@@ -153,7 +153,8 @@ private:
         const std::size_t end = m_headStart == npos ? npos : m_head.find_first_of("\r\n", from);
         if (end == npos && m_head.size() <= kLongestRecord && !atEnd)
             return;
-        const std::string_view line = std::string_view(m_head).substr(0, end).substr(std::min(m_headStart, m_head.size()));
+        const std::string_view line =
+            std::string_view(m_head).substr(0, end).substr(std::min(m_headStart, m_head.size()));
         startParser(delimiterOf(line));
         std::string head;
         head.swap(m_head);

@@ -40,9 +40,6 @@ void FdSink::write(std::string_view bytes)
     }
 }
 
-std::string errorText(int error)
-{
-    return std::strerror(error);
-}
+std::string errorText(int error) { return std::strerror(error); }
 
 }  // namespace cli

@@ -36,7 +36,7 @@ private:
     Encoding m_encoding = Encoding::Utf8;
     bool m_started = false;
     bool m_ended = false;
-    int m_oddByte = -1;       // a UTF-16 unit's first byte, its second not read yet
+    int m_oddByte = -1;  // a UTF-16 unit's first byte, its second not read yet
     long m_highSurrogate = -1;
 };
 

@@ -65,84 +65,190 @@ const std::vector<Fault> &faults()
 {
     static const std::vector<Fault> all = {
         // Line numbers are physical lines, whatever ends them.
-        {"whitespace_only_lines", {}, kHeader + kGood + "\n  \t \n" + kGood + "\n \n\n" + kGood + "\n", 0,
-         goodRows({2, 4, 7}), "-: 3 rows: 3 written, 0 rejected\n"},
-        {"unclosed_quote_after_blank_line", {}, kHeader + kGood + "\n   \n\"1967,m\n" + kGood + "\n", 1,
-         goodRows({2, 5}), "-:4: an unclosed quote\n-: 3 rows: 2 written, 1 rejected\n"},
-        {"cr_line_ends", {}, "born,sex,made,salary,indexation,yield,year\r" + kGood + "\r\r" + kGood + "\r", 0,
-         goodRows({2, 4}), "-: 2 rows: 2 written, 0 rejected\n"},
-        {"mixed_line_ends", {}, "born,sex,made,salary,indexation,yield,year\r\n" + kGood + "\r" + kGood + "\n" + kGood +
-         "\r\n\r\n\n\r" + kGood, 0, goodRows({2, 3, 4, 8}), "-: 4 rows: 4 written, 0 rejected\n"},
-        {"record_over_two_lines_at_its_first", {}, kHeader + "1967,\"m\nf\",15,15,8,8,2005\n" + kGood + "\n", 1,
-         goodRows({4}), "-:2: sex \"m\\nf\": the sex is m or f (м or ж)\n-: 2 rows: 1 written, 1 rejected\n"},
-        {"rows_of_empty_cells_are_blank", {}, kHeader + ",,,,,,\n" + kGood + "\n , ,\"\"\n", 0, goodRows({3}),
+        {"whitespace_only_lines",
+         {},
+         kHeader + kGood + "\n  \t \n" + kGood + "\n \n\n" + kGood + "\n",
+         0,
+         goodRows({2, 4, 7}),
+         "-: 3 rows: 3 written, 0 rejected\n"},
+        {"unclosed_quote_after_blank_line",
+         {},
+         kHeader + kGood + "\n   \n\"1967,m\n" + kGood + "\n",
+         1,
+         goodRows({2, 5}),
+         "-:4: an unclosed quote\n-: 3 rows: 2 written, 1 rejected\n"},
+        {"cr_line_ends",
+         {},
+         "born,sex,made,salary,indexation,yield,year\r" + kGood + "\r\r" + kGood + "\r",
+         0,
+         goodRows({2, 4}),
+         "-: 2 rows: 2 written, 0 rejected\n"},
+        {"mixed_line_ends",
+         {},
+         "born,sex,made,salary,indexation,yield,year\r\n" + kGood + "\r" + kGood + "\n" + kGood + "\r\n\r\n\n\r" +
+             kGood,
+         0,
+         goodRows({2, 3, 4, 8}),
+         "-: 4 rows: 4 written, 0 rejected\n"},
+        {"record_over_two_lines_at_its_first",
+         {},
+         kHeader + "1967,\"m\nf\",15,15,8,8,2005\n" + kGood + "\n",
+         1,
+         goodRows({4}),
+         "-:2: sex \"m\\nf\": the sex is m or f (м or ж)\n-: 2 rows: 1 written, 1 rejected\n"},
+        {"rows_of_empty_cells_are_blank",
+         {},
+         kHeader + ",,,,,,\n" + kGood + "\n , ,\"\"\n",
+         0,
+         goodRows({3}),
          "-: 1 row: 1 written, 0 rejected\n"},
         // Bounded memory: a long line is its row's error, and reading goes on.
-        {"line_over_the_limit", {}, kHeader + kGood + "\n" + repeat(3 << 20, '7') + "\n" + kGood + "\n", 1,
-         goodRows({2, 4}), "-:3: the line is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n"},
-        {"long_line_at_the_end_without_line_end", {}, kHeader + kGood + "\n" + repeat(2 << 20, ','), 1, goodRows({2}),
+        {"line_over_the_limit",
+         {},
+         kHeader + kGood + "\n" + repeat(3 << 20, '7') + "\n" + kGood + "\n",
+         1,
+         goodRows({2, 4}),
+         "-:3: the line is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n"},
+        {"long_line_at_the_end_without_line_end",
+         {},
+         kHeader + kGood + "\n" + repeat(2 << 20, ','),
+         1,
+         goodRows({2}),
          "-:3: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n"},
-        {"quote_open_past_the_limit", {}, kHeader + "\"" + kGood + "\n" + kGood + "\n" + repeat((1 << 20) + 1, 'x') + "\n" +
-         kGood + "\n", 1, goodRows({3, 5}),
+        {"quote_open_past_the_limit",
+         {},
+         kHeader + "\"" + kGood + "\n" + kGood + "\n" + repeat((1 << 20) + 1, 'x') + "\n" + kGood + "\n",
+         1,
+         goodRows({3, 5}),
          "-:2: an unclosed quote\n-:4: the line is longer than 1 MiB\n-: 4 rows: 2 written, 2 rejected\n"},
-        {"header_line_over_the_limit", {}, repeat(2 << 20, 'b') + "\n" + kGood + "\n", 2, "",
+        {"header_line_over_the_limit",
+         {},
+         repeat(2 << 20, 'b') + "\n" + kGood + "\n",
+         2,
+         "",
          "-:1: the header: the line is longer than 1 MiB\n"},
         // A long valid last row without its line end is a row.
-        {"long_last_row_without_line_end", {}, "note," + kHeader + repeat(100000, 'n') + "," + kGood, 0,
+        {"long_last_row_without_line_end",
+         {},
+         "note," + kHeader + repeat(100000, 'n') + "," + kGood,
+         0,
          std::string(kOutHeader) + "2,1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n",
          "-: 1 row: 1 written, 0 rejected\n"},
         // The header as people write it.
-        {"bom_and_quoted_header", {}, "\xEF\xBB\xBF\"born\",\"sex\",\"made\",\"salary\",\"indexation\",\"yield\",\"year\"\n" +
-         kGood + "\n", 0, goodRows({2}), "-: 1 row: 1 written, 0 rejected\n"},
-        {"header_in_any_case_with_spaces", {}, " Born ,SEX,Made, \" salary \",Indexation,YIELD,Year\n" + kGood + "\n", 0,
-         goodRows({2}), "-: 1 row: 1 written, 0 rejected\n"},
-        {"header_names_a_column_twice", {}, "born,sex,made,salary,indexation,yield,Born\n", 2, "",
+        {"bom_and_quoted_header",
+         {},
+         "\xEF\xBB\xBF\"born\",\"sex\",\"made\",\"salary\",\"indexation\",\"yield\",\"year\"\n" + kGood + "\n",
+         0,
+         goodRows({2}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        {"header_in_any_case_with_spaces",
+         {},
+         " Born ,SEX,Made, \" salary \",Indexation,YIELD,Year\n" + kGood + "\n",
+         0,
+         goodRows({2}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        {"header_names_a_column_twice",
+         {},
+         "born,sex,made,salary,indexation,yield,Born\n",
+         2,
+         "",
          "-:1: the column \"born\" is named twice\n"},
-        {"header_lacks_a_column", {}, "born;sex;made;salary;yield\n", 2, "", "-:1: the header has no column \"indexation\"\n"},
+        {"header_lacks_a_column",
+         {},
+         "born;sex;made;salary;yield\n",
+         2,
+         "",
+         "-:1: the header has no column \"indexation\"\n"},
         {"empty_input", {}, "", 2, "", "-: no header line\n"},
         {"blank_input", {}, "\n \r\n\t\n", 2, "", "-: no header line\n"},
         // Numbers: one sign at most.
-        {"sign_then_sign", {}, kHeader + "1967,m,+-0,15,8,8,2005\n1967,m,+-1,15,8,8,2005\n1967,m,+15,15,+8,8,2005\n", 1,
+        {"sign_then_sign",
+         {},
+         kHeader + "1967,m,+-0,15,8,8,2005\n1967,m,+-1,15,8,8,2005\n1967,m,+15,15,+8,8,2005\n",
+         1,
          goodRows({4}),
          "-:2: made \"+-0\": the sum already paid in (thousands of roubles) is a whole number\n"
          "-:3: made \"+-1\": the sum already paid in (thousands of roubles) is a whole number\n"
          "-: 3 rows: 1 written, 2 rejected\n"},
         // Messages: one line, cut to 40 characters, nothing raw.
-        {"long_bad_value_is_cut", {}, kHeader + "1967,m," + repeat(50000, '9') + ",15,8,8,2005\n", 1, kOutHeader,
-         "-:2: made \"" + repeat(40, '9') + "…\": the sum already paid in (thousands of roubles) is from 0 to 99\n"
-         "-: 1 row: 0 written, 1 rejected\n"},
-        {"escapes_and_invalid_utf8", {}, kHeader + "1967,\"\x1b[31m\tм\xff\xc3\",15,15,8,8,2005\n", 1, kOutHeader,
+        {"long_bad_value_is_cut",
+         {},
+         kHeader + "1967,m," + repeat(50000, '9') + ",15,8,8,2005\n",
+         1,
+         kOutHeader,
+         "-:2: made \"" + repeat(40, '9') +
+             "…\": the sum already paid in (thousands of roubles) is from 0 to 99\n"
+             "-: 1 row: 0 written, 1 rejected\n"},
+        {"escapes_and_invalid_utf8",
+         {},
+         kHeader + "1967,\"\x1b[31m\tм\xff\xc3\",15,15,8,8,2005\n",
+         1,
+         kOutHeader,
          "-:2: sex \"\\x1B[31m\\tм\\xFF\\xC3\": the sex is m or f (м or ж)\n-: 1 row: 0 written, 1 rejected\n"},
-        {"cut_after_40_characters_not_bytes", {}, kHeader + "1967,\"" + [] {
-             std::string s;
-             for (int i = 0; i < 45; ++i)
-                 s += "ж";
-             return s;
-         }() + "\",15,15,8,8,2005\n", 1, kOutHeader, [] {
+        {"cut_after_40_characters_not_bytes",
+         {},
+         kHeader + "1967,\"" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 45; ++i)
+                     s += "ж";
+                 return s;
+             }() +
+             "\",15,15,8,8,2005\n",
+         1,
+         kOutHeader,
+         [] {
              std::string s = "-:2: sex \"";
              for (int i = 0; i < 40; ++i)
                  s += "ж";
              return s + "…\": the sex is m or f (м or ж)\n-: 1 row: 0 written, 1 rejected\n";
          }()},
         // What Russian Excel saves.
-        {"semicolons", {}, "born;sex;made;salary;indexation;yield;year\n1967;м;15;15;8;8;2005\n", 0, goodRows({2}),
+        {"semicolons",
+         {},
+         "born;sex;made;salary;indexation;yield;year\n1967;м;15;15;8;8;2005\n",
+         0,
+         goodRows({2}),
          "-: 1 row: 1 written, 0 rejected\n"},
-        {"decimal_comma_in_a_whole_number", {}, "born;sex;made;salary;indexation;yield;year\n1967;m;1,5;15;8;8;2005\n", 1,
-         kOutHeader, "-:2: made \"1,5\": the sum already paid in (thousands of roubles) is a whole number\n"
-                     "-: 1 row: 0 written, 1 rejected\n"},
-        {"tabs", {}, "born\tsex\tmade\tsalary\tindexation\tyield\tyear\n1967\tm\t15\t \t8\t8\t2005\n1967\tm\t15\t15\t8\t8\t2005\n",
-         1, goodRows({3}), "-:2: salary \"\": the salary (thousands of roubles a month) is a whole number\n"
-                           "-: 2 rows: 1 written, 1 rejected\n"},
-        {"windows_1251", {}, "born;sex;made;salary;indexation;yield;year\r\n1967;\xEC;15;15;8;8;2005\r\n1967;\xCD;15;15;8;8;2005\r\n",
-         1, goodRows({2}), "-:3: sex \"\\xCD\": the sex is m or f (м or ж)\n-: 2 rows: 1 written, 1 rejected\n"},
-        {"delimiter_given", {"--delimiter", ";"}, "born,x;sex;made;salary;indexation;yield;year\n1967,1;m;15;15;8;8;2005\n",
-         2, "", "-:1: the header has no column \"born\"\n"},
+        {"decimal_comma_in_a_whole_number",
+         {},
+         "born;sex;made;salary;indexation;yield;year\n1967;m;1,5;15;8;8;2005\n",
+         1,
+         kOutHeader,
+         "-:2: made \"1,5\": the sum already paid in (thousands of roubles) is a whole number\n"
+         "-: 1 row: 0 written, 1 rejected\n"},
+        {"tabs",
+         {},
+         "born\tsex\tmade\tsalary\tindexation\tyield\tyear\n1967\tm\t15\t \t8\t8\t2005\n1967\tm\t15\t15\t8\t8\t2005\n",
+         1,
+         goodRows({3}),
+         "-:2: salary \"\": the salary (thousands of roubles a month) is a whole number\n"
+         "-: 2 rows: 1 written, 1 rejected\n"},
+        {"windows_1251",
+         {},
+         "born;sex;made;salary;indexation;yield;year\r\n1967;\xEC;15;15;8;8;2005\r\n1967;\xCD;15;15;8;8;2005\r\n",
+         1,
+         goodRows({2}),
+         "-:3: sex \"\\xCD\": the sex is m or f (м or ж)\n-: 2 rows: 1 written, 1 rejected\n"},
+        {"delimiter_given",
+         {"--delimiter", ";"},
+         "born,x;sex;made;salary;indexation;yield;year\n1967,1;m;15;15;8;8;2005\n",
+         2,
+         "",
+         "-:1: the header has no column \"born\"\n"},
         // Too many bad rows: the wrong file.
-        {"max_errors", {"--max-errors", "2"}, kHeader + kGood + "\nx\ny\n" + kGood + "\n", 2, goodRows({2}),
+        {"max_errors",
+         {"--max-errors", "2"},
+         kHeader + kGood + "\nx\ny\n" + kGood + "\n",
+         2,
+         goodRows({2}),
          "-:3: 1 field, the header has 7\n-:4: 1 field, the header has 7\n-:4: given up after 2 rejected rows "
          "(--max-errors)\n-: 3 rows: 1 written, 2 rejected\n"},
         {"quiet", {"--quiet"}, kHeader + kGood + "\nx\n", 1, goodRows({2}), "-:3: 1 field, the header has 7\n"},
-        {"json_lines", {"--format", "jsonl"}, kHeader + "x\n" + kGood + "\n", 1,
+        {"json_lines",
+         {"--format", "jsonl"},
+         kHeader + "x\n" + kGood + "\n",
+         1,
          "{\"line\":3,\"born\":1967,\"sex\":\"m\",\"made\":15,\"salary\":15,\"indexation\":8,\"yield\":8,\"year\":2005,"
          "\"sum_payment\":\"602245.92\",\"liability\":\"1223221.59\",\"pension\":\"5365.01\"}\n",
          "-:2: 1 field, the header has 7\n-: 2 rows: 1 written, 1 rejected\n"},
@@ -246,45 +352,69 @@ std::size_t heapInUse()
 #endif
 }
 
-// An endless source made up as it is read: a header, a line of `length`
-// bytes, a good row; it notes the most memory in use at each read, beyond
-// what the sinks hold.
-class LongLineSource : public cli::Source {
+// The most heap in use beyond what it was at the start, sampled at each read
+// (what the batch holds between reads), less what the test's sinks hold.
+class HeapWatch {
 public:
-    LongLineSource(std::size_t length, std::function<std::size_t()> accounted)
-        : m_length(length), m_accounted(std::move(accounted)), m_base(heapInUse() - m_accounted())
-    {
-    }
+    explicit HeapWatch(std::function<std::size_t()> accounted) : m_accounted(std::move(accounted)), m_base(inUse()) {}
+    void sample() { m_peak = std::max(m_peak, inUse() - m_base); }
+    long peak() const { return m_peak; }
+
+private:
+    long inUse() const { return static_cast<long>(heapInUse()) - static_cast<long>(m_accounted()); }
+    std::function<std::size_t()> m_accounted;
+    long m_base;
+    long m_peak = 0;
+};
+
+class WatchedSource : public cli::Source {
+public:
+    WatchedSource(cli::Source &in, HeapWatch &watch) : m_in(in), m_watch(watch) {}
     std::size_t read(char *data, std::size_t size) override
     {
-        const std::size_t used = heapInUse() - m_accounted();
-        m_peak = std::max(m_peak, used > m_base ? used - m_base : 0);
+        if (m_reads++ % 16 == 0)  // mallinfo2 walks the heap: not on every byte of a byte-wise pipe
+            m_watch.sample();
+        return m_in.read(data, size);
+    }
+
+private:
+    cli::Source &m_in;
+    HeapWatch &m_watch;
+    long m_reads = 0;
+};
+
+// An endless source made up as it is read: a header, a line of `length`
+// bytes, a good row.
+class LongLineSource : public cli::Source {
+public:
+    explicit LongLineSource(std::size_t length) : m_length(length) {}
+    std::size_t read(char *data, std::size_t size) override
+    {
         const std::string head = kHeader, tail = "\n" + kGood + "\n";
         const std::size_t total = head.size() + m_length + tail.size();
         std::size_t n = 0;
         for (; n < size && m_at < total; ++n, ++m_at)
-            data[n] = m_at < head.size() ? head[m_at] : m_at < head.size() + m_length ? '7'
-                                                                                      : tail[m_at - head.size() - m_length];
+            data[n] = m_at < head.size()              ? head[m_at]
+                      : m_at < head.size() + m_length ? '7'
+                                                      : tail[m_at - head.size() - m_length];
         return n;
     }
-    std::size_t peak() const { return m_peak; }
 
 private:
     std::size_t m_length;
-    std::function<std::size_t()> m_accounted;
-    std::size_t m_base;
     std::size_t m_at = 0;
-    std::size_t m_peak = 0;
 };
 
 TEST(Batch, memoryStaysBoundedOnALongLine)
 {
     clitest::StringSink out("standard output"), err("standard error");
-    LongLineSource in(64 << 20, [&] { return out.text.capacity() + err.text.capacity(); });
+    HeapWatch watch([&] { return out.text.capacity() + err.text.capacity(); });
+    LongLineSource line(64 << 20);
+    WatchedSource in(line, watch);
     EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 1);
     EXPECT_EQ(out.text, goodRows({3}));
     EXPECT_EQ(err.text, "-:2: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
-    EXPECT_LT(in.peak(), std::size_t{4} << 20);
+    EXPECT_LT(watch.peak(), 4l << 20);
 }
 
 // ---- The fuzz run ----------------------------------------------------------
@@ -361,27 +491,48 @@ Generated generate(std::mt19937_64 &rng)
             continue;
         }
         const bool male = pick(2);
-        estimate::EstimateInputs in{between(male ? 1953 : 1957, 2005), male, between(0, 99), between(1, 99),
-                                    between(1, 99), between(1, 99), withYear ? between(1990, 2040) : 2010};
-        std::map<std::string, std::string> value{
-            {"born", std::to_string(in.BirthYear)},       {"sex", male ? "m" : (pick(2) ? "ж" : "F")},
-            {"made", std::to_string(in.SumPrimaryPayment)}, {"salary", std::to_string(in.Salary)},
-            {"indexation", std::to_string(in.SalaryIndexing)}, {"yield", std::to_string(in.Yield)},
-            {"year", std::to_string(in.CurrentYear)},       {"note", "n"}};
+        estimate::EstimateInputs in{
+            between(male ? 1953 : 1957, 2005),    male, between(0, 99), between(1, 99), between(1, 99), between(1, 99),
+            withYear ? between(1990, 2040) : 2010};
+        std::map<std::string, std::string> value{{"born", std::to_string(in.BirthYear)},
+                                                 {"sex", male ? "m" : (pick(2) ? "ж" : "F")},
+                                                 {"made", std::to_string(in.SumPrimaryPayment)},
+                                                 {"salary", std::to_string(in.Salary)},
+                                                 {"indexation", std::to_string(in.SalaryIndexing)},
+                                                 {"yield", std::to_string(in.Yield)},
+                                                 {"year", std::to_string(in.CurrentYear)},
+                                                 {"note", "n"}};
         // A bad row: one fault of the kinds that keep to their record.
         int fault = kind < 12 ? -1 : pick(9);
         if (fault == 6 && !longLines)
             fault = 0;
         switch (fault) {
-        case 0: value["salary"] = "0"; break;
-        case 1: value["made"] = "1" + std::string(1, pick(2) ? '.' : ',') + "5"; break;
-        case 2: value["sex"] = "x"; break;
-        case 3: value["born"] = "1955", value["sex"] = "f"; break;
-        case 4: value["yield"] = "9\"9"; break;  // a stray quote
-        case 5: value["indexation"] = "+-" + value["indexation"]; break;
-        case 6: value["note"] = std::string(between(1 << 20, 2 << 20), 'n'); break;  // over the limit, or both
-        case 8: value["sex"] = "\"m" + std::string(ends[pick(3)]) + "f\""; break;     // a record over two lines
-        default: break;
+        case 0:
+            value["salary"] = "0";
+            break;
+        case 1:
+            value["made"] = "1" + std::string(1, pick(2) ? '.' : ',') + "5";
+            break;
+        case 2:
+            value["sex"] = "x";
+            break;
+        case 3:
+            value["born"] = "1955", value["sex"] = "f";
+            break;
+        case 4:
+            value["yield"] = "9\"9";
+            break;  // a stray quote
+        case 5:
+            value["indexation"] = "+-" + value["indexation"];
+            break;
+        case 6:
+            value["note"] = std::string(between(1 << 20, 2 << 20), 'n');
+            break;  // over the limit, or both
+        case 8:
+            value["sex"] = "\"m" + std::string(ends[pick(3)]) + "f\"";
+            break;  // a record over two lines
+        default:
+            break;
         }
         // A line break where it is harmless: in a quoted ignored column (not
         // after a stray quote, which ends the record's reading at its line).
@@ -414,10 +565,10 @@ Generated generate(std::mt19937_64 &rng)
         const std::string amounts[] = {estimate::FormatAmount(r.SumPayment, U'.'),
                                        estimate::FormatAmount(r.Liability, U'.'),
                                        estimate::FormatAmount(r.Pension, U'.')};
-        const std::string n[] = {std::to_string(first),        std::to_string(in.BirthYear),
-                                 male ? "m" : "f",            std::to_string(in.SumPrimaryPayment),
-                                 std::to_string(in.Salary),   std::to_string(in.SalaryIndexing),
-                                 std::to_string(in.Yield),    std::to_string(in.CurrentYear)};
+        const std::string n[] = {std::to_string(first),     std::to_string(in.BirthYear),
+                                 male ? "m" : "f",          std::to_string(in.SumPrimaryPayment),
+                                 std::to_string(in.Salary), std::to_string(in.SalaryIndexing),
+                                 std::to_string(in.Yield),  std::to_string(in.CurrentYear)};
         if (jsonl)
             g.out += "{\"line\":" + n[0] + ",\"born\":" + n[1] + ",\"sex\":\"" + n[2] + "\",\"made\":" + n[3] +
                      ",\"salary\":" + n[4] + ",\"indexation\":" + n[5] + ",\"yield\":" + n[6] + ",\"year\":" + n[7] +
@@ -440,7 +591,9 @@ Generated generate(std::mt19937_64 &rng)
 
     // The encoding: UTF-8 with or without its mark, or UTF-16 with its mark.
     switch (pick(4)) {
-    case 0: g.bytes = "\xEF\xBB\xBF" + text; break;
+    case 0:
+        g.bytes = "\xEF\xBB\xBF" + text;
+        break;
     case 1: {
         const bool big = pick(2);
         g.bytes = big ? "\xFE\xFF" : "\xFF\xFE";
@@ -450,9 +603,10 @@ Generated generate(std::mt19937_64 &rng)
             wide += static_cast<char32_t>(c);
         }
         for (char32_t c : wide) {
-            const std::u16string units = c > 0xFFFF ? std::u16string{static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
-                                                                     static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))}
-                                                    : std::u16string{static_cast<char16_t>(c)};
+            const std::u16string units = c > 0xFFFF
+                                             ? std::u16string{static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
+                                                              static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))}
+                                             : std::u16string{static_cast<char16_t>(c)};
             for (char16_t u : units) {
                 const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
                 g.bytes += big ? hi : lo;
@@ -461,7 +615,8 @@ Generated generate(std::mt19937_64 &rng)
         }
         break;
     }
-    default: g.bytes = text;
+    default:
+        g.bytes = text;
     }
     return g;
 }
@@ -473,13 +628,19 @@ TEST(Batch, fuzzAgainstALineModel)
     std::mt19937_64 rng(seed ? std::stoull(seed) : 20261223);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds ? std::stoi(seconds) : 3);
     int files = 0;
+    long peak = 0;
     for (; files < 20 || std::chrono::steady_clock::now() < until; ++files) {
         const Generated g = generate(rng);
         // Pieces of 1 byte to whole blocks and more, as pipes and files give them.
         const std::size_t piece = std::size_t{1} << std::uniform_int_distribution<int>(0, 17)(rng);
         clitest::StringSink out("standard output"), err("standard error");
-        clitest::StringSource in(g.bytes, piece);
+        clitest::StringSource text(g.bytes, piece);
+        HeapWatch watch([&] { return out.text.capacity() + err.text.capacity(); });
+        WatchedSource in(text, watch);
         const int status = cli::Run(g.args, in, out, err, 2026);
+        peak = std::max(peak, watch.peak());
+        // Bounded: records of at most 1 MiB, held at most twice over.
+        EXPECT_LT(watch.peak(), 4l << 20);
         SCOPED_TRACE("file " + std::to_string(files) + ", pieces of " + std::to_string(piece));
 
         EXPECT_EQ(status, g.badLines.empty() ? 0 : 1);
@@ -503,11 +664,14 @@ TEST(Batch, fuzzAgainstALineModel)
                 std::cerr << " " << a;
             if (const char *dump = std::getenv("CLI_FUZZ_DUMP"))
                 std::ofstream(dump, std::ios::binary) << g.bytes;
-            std::cerr << "\nlast bytes: " << testing::PrintToString(g.bytes.substr(g.bytes.size() > 300 ? g.bytes.size() - 300 : 0)) << "\n";
+            std::cerr << "\nlast bytes: "
+                      << testing::PrintToString(g.bytes.substr(g.bytes.size() > 300 ? g.bytes.size() - 300 : 0))
+                      << "\n";
             break;
         }
     }
     RecordProperty("files", files);
+    RecordProperty("peak_heap", std::to_string(peak));
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ bool writeAll(int fd, std::string_view bytes)
 struct Options {
     Into out = Into::Pipe;
     Into err = Into::Pipe;
-    bool defaultSigpipe = false;          // else the child inherits ours: ignored
-    std::function<void(int)> feed = {};   // writes standard input; none: /dev/null
+    bool defaultSigpipe = false;         // else the child inherits ours: ignored
+    std::function<void(int)> feed = {};  // writes standard input; none: /dev/null
     // The most data memory (heap and private mappings) the program may take,
     // as a hard limit: past it an allocation fails and the program aborts.
     // (A spawned child's peak resident size can't be read: it counts the
@@ -84,7 +84,7 @@ Child runCli(const std::vector<std::string> &args, const Options &o)
     } else {
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     }
-    const auto wire = [&actions](Into into, int fd, int (&p)[2]) {
+    const auto wire = [&actions](Into into, int fd, int(&p)[2]) {
         if (into == Into::DevFull) {
             posix_spawn_file_actions_addopen(&actions, fd, "/dev/full", O_WRONLY, 0);
         } else if (into == Into::Closed) {
@@ -220,14 +220,23 @@ const WriteFault kWriteFaults[] = {
     {"help_to_closed_stdout", {"--help"}, {.out = Into::Closed}, 3, kClosed},
     {"batch_to_full_device", {"--batch", "-"}, {.out = Into::DevFull, .feed = endless}, 3, kNoSpace},
     {"batch_to_closed_stdout", {"--batch", "-"}, {.out = Into::Closed, .feed = endless}, 3, kClosed},
-    {"batch_into_a_pipe_nobody_reads", {"--batch", "-"}, {.out = Into::ReaderGone, .feed = endless}, 3,
+    {"batch_into_a_pipe_nobody_reads",
+     {"--batch", "-"},
+     {.out = Into::ReaderGone, .feed = endless},
+     3,
      "pension-estimate-cli: standard output: Broken pipe\n"},
     // With SIGPIPE at its default, the signal ends it, as any filter.
-    {"batch_into_a_pipe_nobody_reads_sigpipe", {"--batch", "-"}, {.out = Into::ReaderGone, .defaultSigpipe = true, .feed = endless},
-     128 + SIGPIPE, ""},
+    {"batch_into_a_pipe_nobody_reads_sigpipe",
+     {"--batch", "-"},
+     {.out = Into::ReaderGone, .defaultSigpipe = true, .feed = endless},
+     128 + SIGPIPE,
+     ""},
     // A message that can't be written: nothing more can be said.
-    {"messages_to_full_device", {"--batch", "-"},
-     {.err = Into::DevFull, .feed = [](int fd) { writeAll(fd, kHeader + "x\n" + rows(100000)); }}, 3, ""},
+    {"messages_to_full_device",
+     {"--batch", "-"},
+     {.err = Into::DevFull, .feed = [](int fd) { writeAll(fd, kHeader + "x\n" + rows(100000)); }},
+     3,
+     ""},
     {"usage_message_to_full_device", {"--born", "1800"}, {.err = Into::DevFull}, 3, ""},
 };
 
