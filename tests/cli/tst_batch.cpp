@@ -23,6 +23,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -305,6 +306,31 @@ TEST(Batch, fileThatCannotBeRead)
     EXPECT_EQ(dir.status, 2);
     EXPECT_EQ(dir.out, "");
     EXPECT_EQ(dir.err, testing::TempDir() + ": Is a directory\n");
+}
+
+// A read error half-way: the rows before it stand, and the batch is given up.
+TEST(Batch, readErrorEndsTheBatch)
+{
+    class Failing : public cli::Source {
+    public:
+        std::size_t read(char *data, std::size_t size) override
+        {
+            if (m_done)
+                throw cli::ReadError{EIO};
+            m_done = true;
+            const std::string text = kHeader + kGood + "\nx\n" + kGood;  // the last row is not whole yet
+            const std::size_t n = std::min(size, text.size());
+            std::memcpy(data, text.data(), n);
+            return n;
+        }
+
+    private:
+        bool m_done = false;
+    } in;
+    clitest::StringSink out("standard output"), err("standard error");
+    EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 2);
+    EXPECT_EQ(out.text, goodRows({2}));
+    EXPECT_EQ(err.text, "-:3: 1 field, the header has 7\n-: Input/output error\n-: 2 rows: 1 written, 1 rejected\n");
 }
 
 // Stops at the first failed write, says so in one line, and never exits 0.
