@@ -29,6 +29,7 @@ TfmVklad *mainWindow()
 {
     static TfmVklad *form = [] {
         auto *f = new TfmVklad;
+        f->setDecimalSeparatorSource([] { return estimate::DecimalSeparator::Comma; });
         f->show();
         (void)QTest::qWaitForWindowExposed(f);
         return f;
@@ -122,7 +123,7 @@ void ledgerOpenedAndPainted(benchmark::State &state)
 {
     for (auto _ : state) {
         LedgerWindow window;
-        window.showCalculation({2005, true, 15, 15, 8, 8, 2005}, U',');
+        window.showCalculation({2005, true, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
         window.show();
         window.repaint();
         QCoreApplication::sendPostedEvents();
@@ -140,7 +141,6 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral(","); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -358,8 +358,7 @@ private:
 
     bool check(estimate::EstimateInputs &in)
     {
-        for (Field f : {Field::Sex, Field::Born, Field::Made, Field::Salary, Field::Indexation, Field::Yield,
-                        Field::Year}) {
+        for (Field f : kSettingOrder) {
             if (m_columnOf[static_cast<std::size_t>(f)] < 0)
                 continue;
             const std::string &text = m_values[static_cast<std::size_t>(f)];
@@ -387,55 +386,25 @@ private:
                               quoted(fieldName(f)));
         m_headerTaken = true;
         if (m_options.format == BatchFormat::Csv)
-            m_buffer += "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
+            appendEstimateHeading(m_csv, "line");
     }
 
     void write(const estimate::EstimateInputs &in)
     {
         ++m_written;
         const estimate::EstimateResult r = estimate::ComputeEstimate(in);
-        const std::string amounts[] = {estimate::FormatAmount(r.SumPayment, m_options.separator),
-                                       estimate::FormatAmount(r.Liability, m_options.separator),
-                                       estimate::FormatAmount(r.Pension, m_options.separator)};
         if (m_options.format == BatchFormat::JsonLines) {
-            static const char *const keys[] = {"{\"line\":", ",\"born\":", ",\"sex\":\"", "\",\"made\":",
-                                               ",\"salary\":", ",\"indexation\":", ",\"yield\":", ",\"year\":"};
-            const long numbers[] = {m_recordStart,     in.BirthYear, 0, in.SumPrimaryPayment, in.Salary,
-                                    in.SalaryIndexing, in.Yield,     in.CurrentYear};
-            for (std::size_t i = 0; i < std::size(keys); ++i) {
-                m_buffer += keys[i];
-                if (i == 2)
-                    m_buffer += sexText(in.IsMale);
-                else
-                    appendNumber(numbers[i]);
-            }
-            m_buffer += ",\"sum_payment\":" + jsonString(amounts[0]) + ",\"liability\":" + jsonString(amounts[1]) +
-                        ",\"pension\":" + jsonString(amounts[2]) + "}\n";
+            m_buffer += "{\"line\":";
+            m_buffer += std::to_string(m_recordStart);
+            m_buffer += ',';
+            appendEstimateJson(m_buffer, in, r, m_options.separator);
+            m_buffer += "}\n";
         } else {
-            appendNumber(m_recordStart);
-            m_buffer += ',';
-            appendNumber(in.BirthYear);
-            m_buffer += ',';
-            m_buffer += sexText(in.IsMale);
-            for (std::int32_t v : {in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear}) {
-                m_buffer += ',';
-                appendNumber(v);
-            }
-            for (const std::string &a : amounts) {
-                m_buffer += ',';
-                appendCsvField(m_buffer, a);
-            }
-            m_buffer += '\n';
+            m_csv.number(m_recordStart);
+            appendEstimateRow(m_csv, in, r);
         }
         if (m_buffer.size() >= kOutputBlock)
             flush();
-    }
-
-    void appendNumber(long v)
-    {
-        char digits[24];
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
-        m_buffer.append(digits, end);
     }
 
     // Messages first: when the output fails, what was said about the rows is
@@ -521,6 +490,7 @@ private:
     std::array<std::string, kFieldCount> m_values;
 
     std::string m_buffer;    // rows not yet written
+    estimate::CsvWriter m_csv{estimate::CsvDialect::Plain(m_options.separator), m_buffer};
     std::string m_messages;  // messages not yet written
     Clock::time_point m_lastFlush;
     bool m_headerTaken = false;  // read, and it names every column needed

@@ -7,6 +7,7 @@
 // kLongestRecord bytes, and nothing longer is ever held.
 
 #include "cli/io.h"
+#include "estimate/separator.h"
 
 #include <cstddef>
 #include <string>
@@ -20,7 +21,7 @@ enum class BatchFormat { Csv, JsonLines };
 
 struct BatchOptions {
     int defaultYear = 0;      // for a file without a year column
-    char32_t separator = U'.';
+    estimate::DecimalSeparator separator;
     char delimiter = 0;       // ',', ';' or '\t'; 0: found from the header line
     BatchFormat format = BatchFormat::Csv;
     long maxErrors = 0;       // stop after this many rejected rows; 0: never

@@ -7,6 +7,8 @@
 #include "cli/fields.h"
 #include "cli/message.h"
 #include "cli/output.h"
+#include "estimate/amount.h"
+#include "estimate/csv.h"
 #include "estimate/ledger.h"
 
 #include <CLI/CLI.hpp>
@@ -47,23 +49,6 @@ Exit status:
 Report bugs at the project's issue tracker.
 )";
 
-// The one code point of a --separator value, or 0 when it is not exactly one
-// character that can stand between the whole and the fraction: no digit, sign
-// or exponent letter (a number would read differently), no control, space,
-// line or paragraph separator, byte-order mark or other invisible character.
-char32_t separatorOf(std::string_view s)
-{
-    std::size_t i = 0;
-    const long c = s.empty() ? -1 : nextCodePoint(s, i);
-    if (c < 0 || i != s.size())
-        return 0;
-    const bool refused = c <= 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || (c >= '0' && c <= '9') ||
-                         c == '+' || c == '-' || c == 'E' || c == 'e' || c == 0x2212 || c == 0x1680 ||
-                         (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
-                         (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0xFEFF;
-    return refused ? 0 : static_cast<char32_t>(c);
-}
-
 // A whole number from 1 up, as --max-errors takes it.
 long positiveOf(std::string_view s)
 {
@@ -78,9 +63,8 @@ long positiveOf(std::string_view s)
 
 struct Estimate {
     estimate::EstimateInputs in;
-    char32_t separator;
+    estimate::DecimalSeparator separator;
     estimate::EstimateResult result;
-    std::vector<estimate::LedgerRowText> ledger;
 };
 
 std::string text(const Estimate &e, bool withLedger)
@@ -93,52 +77,34 @@ std::string text(const Estimate &e, bool withLedger)
     std::vector<std::vector<std::string>> rows(1);
     for (const auto &column : estimate::kLedgerColumns)
         rows[0].emplace_back(column.heading);
-    for (const auto &row : e.ledger)
+    for (const auto &row : estimate::FormatLedger(estimate::ComputeLedger(e.in), e.separator))
         rows.emplace_back(row.begin(), row.end());
     return out + '\n' + textTable(rows);
 }
 
 std::string csv(const Estimate &e, bool withLedger)
 {
+    const estimate::CsvDialect dialect = estimate::CsvDialect::Plain(e.separator);
+    if (withLedger)
+        return estimate::LedgerCsv(estimate::ComputeLedger(e.in), dialect, estimate::LedgerCsvHeading::Keys);
     std::string text;
-    if (withLedger) {
-        std::vector<std::string_view> fields;
-        for (const auto &column : estimate::kLedgerColumns)
-            fields.emplace_back(column.key);
-        appendCsvRow(text, fields);
-        for (const auto &row : e.ledger)
-            appendCsvRow(text, {row.begin(), row.end()});
-    } else {
-        text = "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
-        const std::string numbers[] = {std::to_string(e.in.BirthYear), sexText(e.in.IsMale),
-                                       std::to_string(e.in.SumPrimaryPayment), std::to_string(e.in.Salary),
-                                       std::to_string(e.in.SalaryIndexing), std::to_string(e.in.Yield),
-                                       std::to_string(e.in.CurrentYear)};
-        const std::string amounts[] = {estimate::FormatAmount(e.result.SumPayment, e.separator),
-                                       estimate::FormatAmount(e.result.Liability, e.separator),
-                                       estimate::FormatAmount(e.result.Pension, e.separator)};
-        appendCsvRow(text, {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6],
-                            amounts[0], amounts[1], amounts[2]});
-    }
+    estimate::CsvWriter csv(dialect, text);
+    appendEstimateHeading(csv);
+    appendEstimateRow(csv, e.in, e.result);
     return text;
 }
 
 std::string json(const Estimate &e, bool withLedger)
 {
-    std::string out = "{\"born\":" + std::to_string(e.in.BirthYear) + ",\"sex\":\"" + sexText(e.in.IsMale) +
-                      "\",\"made\":" + std::to_string(e.in.SumPrimaryPayment) +
-                      ",\"salary\":" + std::to_string(e.in.Salary) +
-                      ",\"indexation\":" + std::to_string(e.in.SalaryIndexing) +
-                      ",\"yield\":" + std::to_string(e.in.Yield) + ",\"year\":" + std::to_string(e.in.CurrentYear) +
-                      ",\"sum_payment\":" + jsonString(estimate::FormatAmount(e.result.SumPayment, e.separator)) +
-                      ",\"liability\":" + jsonString(estimate::FormatAmount(e.result.Liability, e.separator)) +
-                      ",\"pension\":" + jsonString(estimate::FormatAmount(e.result.Pension, e.separator));
+    std::string out = "{";
+    appendEstimateJson(out, e.in, e.result, e.separator);
     if (withLedger) {
         out += ",\"ledger\":[";
-        for (std::size_t r = 0; r < e.ledger.size(); ++r) {
+        const auto ledger = estimate::FormatLedger(estimate::ComputeLedger(e.in), e.separator);
+        for (std::size_t r = 0; r < ledger.size(); ++r) {
             out += r ? ",{" : "{";
             for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c) {
-                const std::string &cell = e.ledger[r][c];
+                const std::string &cell = ledger[r][c];
                 const bool number = c <= static_cast<std::size_t>(estimate::LedgerColumn::Age) ||
                                     c == static_cast<std::size_t>(estimate::LedgerColumn::Rate);
                 out += c ? ",\"" : "\"";
@@ -176,21 +142,16 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
                  kProgram};
     app.set_version_flag("--version", kVersion);
     app.footer(kFooter);
-    std::map<Field, std::string> values{{Field::Born, "1967"},    {Field::Sex, "m"},
-                                        {Field::Made, "15"},      {Field::Salary, "15"},
-                                        {Field::Indexation, "8"}, {Field::Yield, "8"},
-                                        {Field::Year, std::to_string(currentYear)}};
-    const std::map<Field, const char *> help{
-        {Field::Born, "year of birth: 1953..2005, 1957..2005 for a woman (default 1967)"},
-        {Field::Sex, "m or f (also м or ж) (default m)"},
-        {Field::Made, "contributions already made, thousands of roubles: 0..99 (default 15)"},
-        {Field::Salary, "average monthly salary, thousands of roubles: 1..99 (default 15)"},
-        {Field::Indexation, "yearly salary indexation, per cent: 1..99 (default 8)"},
-        {Field::Yield, "yearly yield of the fund, per cent: 1..99 (default 8)"},
-        {Field::Year, "current year: 1..9999 (default this year; in a batch, for rows without a year)"}};
+    std::map<Field, std::string> values;
+    for (Field f : kFields) {
+        const estimate::InputRange &range = estimate::Describe(f).range;
+        values[f] = f == Field::Sex    ? sexText(range.initial == 1)
+                    : f == Field::Year ? std::to_string(currentYear)
+                                       : std::to_string(range.initial);
+    }
     std::map<Field, CLI::Option *> options;
     for (Field f : kFields)
-        options[f] = app.add_option("--" + std::string(fieldName(f)), values[f], help.at(f))->type_name("VALUE");
+        options[f] = app.add_option("--" + std::string(fieldName(f)), values[f], fieldHelp(f))->type_name("VALUE");
     std::string separator = ".", format = "text", batch, delimiter, maxErrors;
     bool ledger = false, quiet = false;
     app.add_option("--separator", separator, "decimal separator of the amounts, one character (default .)")
@@ -242,7 +203,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     const auto value = [](const std::string &option, const std::string &v, const std::string &rule) {
         return "--" + option + ' ' + escaped(v.substr(0, 200)) + ": " + rule;
     };
-    const char32_t sep = separatorOf(separator);
+    const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
     if (!sep)
         return usage(value("separator", separator, "the separator is one visible character, not a digit, a sign or E"));
     estimate::EstimateInputs inputs;
@@ -259,7 +220,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
             return usage("--ledger does not apply to --batch");
         BatchOptions o;
         o.defaultYear = inputs.CurrentYear;
-        o.separator = sep;
+        o.separator = *sep;
         o.quiet = quiet;
         if (format == "jsonl")
             o.format = BatchFormat::JsonLines;
@@ -295,9 +256,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     if (auto problem = checkBirthYear(inputs))
         return usage(value("born", values[Field::Born], *problem));
 
-    Estimate e{inputs, sep, estimate::ComputeEstimate(inputs), {}};
-    if (ledger)
-        e.ledger = estimate::FormatLedger(estimate::ComputeLedger(inputs), sep);
+    const Estimate e{inputs, *sep, estimate::ComputeEstimate(inputs)};
     out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
     return kExitDone;
 }

@@ -8,25 +8,6 @@
 namespace cli {
 namespace {
 
-struct Bounds {
-    std::int32_t min, max;
-    const char *what;
-};
-
-Bounds boundsOf(Field field)
-{
-    switch (field) {
-    case Field::Born: return {1953, 2005, "year of birth"};
-    case Field::Made: return {0, 99, "sum already paid in (thousands of roubles)"};
-    case Field::Salary: return {1, 99, "salary (thousands of roubles a month)"};
-    case Field::Indexation: return {1, 99, "salary indexation (per cent)"};
-    case Field::Yield: return {1, 99, "fund yield (per cent)"};
-    case Field::Year: return {1, 9999, "current year"};
-    case Field::Sex: break;
-    }
-    return {0, 0, ""};
-}
-
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -38,18 +19,17 @@ std::string_view trimmed(std::string_view s)
 
 }  // namespace
 
-std::string_view fieldName(Field field)
+std::string fieldHelp(Field field)
 {
-    switch (field) {
-    case Field::Born: return "born";
-    case Field::Sex: return "sex";
-    case Field::Made: return "made";
-    case Field::Salary: return "salary";
-    case Field::Indexation: return "indexation";
-    case Field::Yield: return "yield";
-    case Field::Year: return "year";
-    }
-    return "";
+    const estimate::InputDescription &d = estimate::Describe(field);
+    if (field == Field::Sex)
+        return std::string("m or f (also м or ж) (default ") + sexText(d.range.initial == 1) + ")";
+    std::string help = std::string(d.what) + ": " + std::to_string(d.range.min) + ".." + std::to_string(d.range.max);
+    if (field == Field::Born)
+        help += ", " + std::to_string(estimate::EarliestBirthYear(false)) + ".." + std::to_string(d.range.max) +
+                " for a woman";
+    return help + " (default " + (field == Field::Year ? std::string("this year") : std::to_string(d.range.initial)) +
+           ")";
 }
 
 std::optional<std::string> setField(estimate::EstimateInputs &in, Field field, std::string_view text)
@@ -66,39 +46,31 @@ std::optional<std::string> setField(estimate::EstimateInputs &in, Field field, s
             return "the sex is m or f (м or ж)";
         return std::nullopt;
     }
-    const Bounds b = boundsOf(field);
+    const estimate::InputDescription &d = estimate::Describe(field);
     // One sign at most, then digits only: "+-1" and "1e3" are not numbers.
     std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-');
     const bool negative = i && text[0] == '-';
     if (i == text.size())
-        return "the " + std::string(b.what) + " is a whole number";
+        return "the " + std::string(d.what) + " is a whole number";
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9')
-            return "the " + std::string(b.what) + " is a whole number";
+            return "the " + std::string(d.what) + " is a whole number";
         value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t{1} << 40);
     }
     if (negative)
         value = -value;
-    if (value < b.min || value > b.max)
-        return "the " + std::string(b.what) + " is from " + std::to_string(b.min) + " to " + std::to_string(b.max);
-    const auto v = static_cast<std::int32_t>(value);
-    switch (field) {
-    case Field::Born: in.BirthYear = v; break;
-    case Field::Made: in.SumPrimaryPayment = v; break;
-    case Field::Salary: in.Salary = v; break;
-    case Field::Indexation: in.SalaryIndexing = v; break;
-    case Field::Yield: in.Yield = v; break;
-    case Field::Year: in.CurrentYear = v; break;
-    case Field::Sex: break;
-    }
+    if (value < d.range.min || value > d.range.max)
+        return "the " + std::string(d.what) + " is from " + std::to_string(d.range.min) + " to " +
+               std::to_string(d.range.max);
+    in.*d.member = static_cast<std::int32_t>(value);
     return std::nullopt;
 }
 
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &in)
 {
-    if (!in.IsMale && in.BirthYear < 1957)
-        return "for a woman the earliest year of birth is 1957";
+    if (in.BirthYear < estimate::EarliestBirthYear(in.IsMale))
+        return "for a woman the earliest year of birth is " + std::to_string(estimate::EarliestBirthYear(false));
     return std::nullopt;
 }
 

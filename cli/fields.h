@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The entries and their bounds, the window's own, with one message per broken
-// rule. Shared by the options of a single estimate and the columns of a batch.
+// The entries, as estimate/inputs.h describes them, with one message per
+// broken rule. Shared by the options of a single estimate and the columns of a
+// batch.
 
 #include "estimate/estimate.h"
+#include "estimate/inputs.h"
 
 #include <optional>
 #include <string>
@@ -13,12 +15,19 @@
 
 namespace cli {
 
-enum class Field { Born, Sex, Made, Salary, Indexation, Yield, Year };
+using Field = estimate::Input;
 inline constexpr Field kFields[] = {Field::Born,       Field::Sex,   Field::Made, Field::Salary,
                                     Field::Indexation, Field::Yield, Field::Year};
+// The order entries are set in: the sex first, as the year of birth's lower
+// bound depends on it.
+inline constexpr Field kSettingOrder[] = {Field::Sex,        Field::Born,  Field::Made, Field::Salary,
+                                          Field::Indexation, Field::Yield, Field::Year};
 
 // "born", "sex", ...: the option without its dashes and the batch column.
-std::string_view fieldName(Field field);
+constexpr std::string_view fieldName(Field field) { return estimate::Describe(field).key; }
+// The option's help: what it is, its bounds and its default (the year's is
+// this year).
+std::string fieldHelp(Field field);
 
 // Sets one entry from its text; on failure says which rule it breaks, e.g.
 // "for a woman the earliest year of birth is 1957". The year of birth's lower

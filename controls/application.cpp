@@ -7,18 +7,11 @@
 #include "controls/showcommand.h"
 
 #include <QFont>
-#include <QLocale>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <exception>
-
-namespace {
-
-QString systemDecimalPoint() { return QLocale::system().decimalPoint(); }
-
-}  // namespace
 
 int startupShowCommand() { return SW_SHOWDEFAULT; }
 
@@ -35,7 +28,6 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
         setStyle(classic);
         setPalette(classic->standardPalette());
     }
-    setDecimalSeparatorReader(systemDecimalPoint);
 }
 
 TApplication::~TApplication()
@@ -70,34 +62,6 @@ int TApplication::Run()
 }
 
 void TApplication::Terminate() { quit(); }
-
-char32_t TApplication::firstCodePoint(const QString &separator)
-{
-    const QList<uint> codePoints = separator.toUcs4();
-    return codePoints.isEmpty() || codePoints[0] == 0 ? U'.' : char32_t(codePoints[0]);
-}
-
-void TApplication::setDecimalSeparatorReader(std::function<QString()> reader)
-{
-    m_separatorReader = std::move(reader);
-    readDecimalSeparator();
-}
-
-void TApplication::readDecimalSeparator()
-{
-    const char32_t now = firstCodePoint(m_separatorReader ? m_separatorReader() : QString());
-    if (now != m_separator) {
-        m_separator = now;
-        emit decimalSeparatorChanged(now);
-    }
-}
-
-bool TApplication::event(QEvent *e)
-{
-    if (e->type() == QEvent::LocaleChange)
-        readDecimalSeparator();
-    return QApplication::event(e);
-}
 
 bool TApplication::notify(QObject *receiver, QEvent *e)
 {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// TRadioButton: clicked() only when the button becomes checked (by mouse,
-// keyboard or program); only the checked button of a group is a tab stop.
+// TRadioButton: becameChecked() whenever the button becomes checked (by mouse,
+// keyboard or program), and only then; clicked() is Qt's own. Only the checked
+// button of a group is a tab stop.
 
 #include <QRadioButton>
 

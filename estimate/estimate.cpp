@@ -15,4 +15,29 @@ EstimateResult ComputeEstimate(const EstimateInputs &in, const EstimateRules &ru
     return r;
 }
 
+EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &in, const EstimateRules &rules)
+{
+    [[maybe_unused]] detail::FpuGuard fpu;
+    EstimateResult r = detail::Project(in, rules, detail::KeepNoYears{});
+    if (const std::int64_t years = detail::projectedYears(in); years > 0) {
+        detail::PriceLevel level(in.Inflation);
+        for (std::int64_t y = 1; y < years; ++y)
+            level.nextYear();
+        r.SumPayment = r.SumPayment / level.current();
+        r.Liability = r.Liability / level.current();
+    }
+    r.Pension = r.Liability / detail::fromInt(rules.PayoutMonths);
+    return r;
+}
+
+bool PaidAtOnceIn2026(const Extended &savings) { return !(detail::fromInt(kLumpSumLimit2026) < savings); }
+
+const RulesChoice *FindRules(std::string_view key)
+{
+    for (const RulesChoice &choice : kRulesChoices)
+        if (choice.key == key)
+            return &choice;
+    return nullptr;
+}
+
 }  // namespace estimate

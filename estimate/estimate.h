@@ -8,24 +8,14 @@
 // decimal separator.
 
 #include "estimate/extended.h"
+#include "estimate/inputs.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace estimate {
-
-// The ranges the main window guarantees. Outside them the integer steps are done
-// in 64 bits (no overflow on any input) and the formulas hold unchanged, except
-// that at most kMaxProjectedYears years are projected.
-struct EstimateInputs {
-    std::int32_t BirthYear = 1967;         // 1953..2005; 1957..2005 for a woman
-    bool IsMale = true;
-    std::int32_t SumPrimaryPayment = 15;   // thousands of roubles already paid in, 0..99
-    std::int32_t Salary = 15;              // thousands of roubles a month, 1..99
-    std::int32_t SalaryIndexing = 8;       // per cent a year, 1..99
-    std::int32_t Yield = 8;                // per cent a year, 1..99
-    std::int32_t CurrentYear = 2005;       // 1..9999
-};
 
 inline constexpr std::int64_t kMaxProjectedYears = 100000;
 
@@ -36,24 +26,65 @@ struct EstimateRules {
     // already paid in only grows.
     bool NewContributions = true;
     // Months the liabilities are divided into for the monthly pension.
-    std::int32_t PayoutMonths = 228;
+    std::int32_t PayoutMonths = kPayoutMonths;
 };
 
 // The rules in force in 2026: no new funded contributions since the 2014
 // moratorium, and an expected payout period of 270 months.
 inline constexpr EstimateRules kRules2026{false, 270};
 
+// Under the 2026 rules small savings are paid at once: when the monthly
+// pension would be at most kLumpSumSharePercent of the pensioner's
+// subsistence minimum (Government Decree of 27.03.2024 No. 383), whose 2026
+// value is kSubsistenceMinimum2026 roubles a month.
+inline constexpr std::int32_t kSubsistenceMinimum2026 = 16288;
+inline constexpr std::int32_t kLumpSumSharePercent = 10;
+// The largest savings paid at once under the 2026 rules, in whole roubles:
+// share x minimum x 270 months (439776).
+inline constexpr std::int64_t kLumpSumLimit2026 =
+    std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths / 100;
+static_assert(std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths % 100 == 0);
+// Whether savings of this size would be paid at once under the 2026 rules.
+bool PaidAtOnceIn2026(const Extended &savings);
+
+// The rules a user can choose, by name: this estimate's own (those of the
+// 2002 reform as they stood until 2013: contributions of 4 % and then 6 %,
+// kPayoutMonths) and those of 2026.
+struct RulesChoice {
+    std::string_view key;      // "2002", "2026": command line, CSV, URL
+    std::string_view caption;  // Russian
+    EstimateRules rules;
+};
+inline constexpr std::array<RulesChoice, 2> kRulesChoices{{
+    {"2002", "правила 2002 года", EstimateRules{}},
+    {"2026", "правила 2026 года", kRules2026},
+}};
+inline constexpr const RulesChoice &kOwnRules = kRulesChoices[0];
+// The choice of that name; nothing for an unknown one.
+const RulesChoice *FindRules(std::string_view key);
+
 struct EstimateResult {
     Extended SumPayment;  // contributions paid in, without yield, roubles
     Extended Liability;   // contributions grown by the fund's yield, roubles
-    Extended Pension;     // Liability / PayoutMonths (228): expected monthly pension, roubles
+    Extended Pension;     // Liability / PayoutMonths: expected monthly pension, roubles
 };
 
-// Projects the years CurrentYear .. BirthYear + (60 man | 55 woman) - 1, every
+// Projects the years CurrentYear .. RetirementYear(inputs) - 1, every
 // step one extended operation rounded to nearest-even.
 //   defaults (above)                 -> 602245.92, 1223221.59, 5365.01 (as text)
 //   same, CurrentYear 2027 (n = 0)   -> 15000.00, 15000.00, 65.79
 EstimateResult ComputeEstimate(const EstimateInputs &inputs, const EstimateRules &rules = {});
+
+// The three results in the prices of the calculation year ("today's money").
+// The amounts at the end of projected year Y are divided by the price level
+//   d(CurrentYear) = 1,  d(Y + 1) = d(Y) * g,  g = Inflation / 100 + 1
+// (g formed as the fund's growth factor is, each of its two operations
+// rounded), each multiplication and each division one rounding to nearest-even:
+// the totals of the last projected year divided by its d, and the pension the
+// divided liabilities over the payout months. With nothing projected nothing
+// is divided: the results equal ComputeEstimate's. At inflation 0 they equal
+// them bit for bit.
+EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &inputs, const EstimateRules &rules = {});
 
 // The amount as UTF-8 text with two decimals, no grouping, and the given
 // separator: first reduced to 18 significant digits, then rounded half-up to

@@ -35,7 +35,12 @@ Extended powerOfTen(int n)
 ExtendedBits Decompose(const Extended &value)
 {
     ExtendedBits bits;
-#if ESTIMATE_SOFT_EXTENDED
+#if ESTIMATE_SOFT_EXTENDED_BUILTIN
+    bits.kind = static_cast<ExtendedBits::Kind>(value.kind());
+    bits.negative = value.negative();
+    bits.significand = value.significand();
+    bits.exponent = value.exponent();
+#elif ESTIMATE_SOFT_EXTENDED
     mpfr_srcptr m = value.get();
     bits.negative = mpfr_signbit(m);
     if (mpfr_nan_p(m)) {
@@ -74,7 +79,9 @@ ExtendedBits Decompose(const Extended &value)
 
 Extended ExtendedFromText(const char *text)
 {
-#if ESTIMATE_SOFT_EXTENDED
+#if ESTIMATE_SOFT_EXTENDED_BUILTIN
+    return Extended::fromDecimal(text);
+#elif ESTIMATE_SOFT_EXTENDED
     Extended value;
     mpfr_set_str(value.get(), text, 0, MPFR_RNDN);
     return value;

@@ -9,7 +9,9 @@
 // CMake option ESTIMATE_SOFT_EXTENDED) it is a small value type over MPFR at a
 // 64-bit precision: MPFR rounds every operation correctly by construction, is
 // packaged on every platform we care about, and is already what the tests use as
-// the reference, so no second numeric library enters the project.
+// the reference, so no second numeric library enters the project. Where MPFR
+// can't be had (WebAssembly), ESTIMATE_SOFT_FLOAT=builtin selects SoftExtended,
+// the same arithmetic in a few integer routines (estimate/soft_extended.h).
 //
 // The two types give bit-identical results inside the exponent range of the
 // 80-bit format; the software type does not emulate overflow to infinity or
@@ -20,13 +22,19 @@
 #include <cstdint>
 #include <limits>
 
-#if ESTIMATE_SOFT_EXTENDED
+#if ESTIMATE_SOFT_EXTENDED_BUILTIN
+#include "estimate/soft_extended.h"
+#elif ESTIMATE_SOFT_EXTENDED
 #include <mpfr.h>
 #endif
 
 namespace estimate {
 
-#if ESTIMATE_SOFT_EXTENDED
+#if ESTIMATE_SOFT_EXTENDED_BUILTIN
+
+using Extended = SoftExtended;
+
+#elif ESTIMATE_SOFT_EXTENDED
 
 class Extended {
 public:

@@ -12,7 +12,23 @@
 
 namespace estimate::detail {
 
-#if ESTIMATE_SOFT_EXTENDED
+#if ESTIMATE_SOFT_EXTENDED_BUILTIN
+
+inline Extended fromInt(std::int64_t v) { return Extended(static_cast<long long>(v)); }
+inline bool isNaN(const Extended &v) { return v.kind() == Extended::Kind::NaN; }
+inline bool isInf(const Extended &v) { return v.kind() == Extended::Kind::Infinite; }
+inline bool isZero(const Extended &v) { return v.kind() == Extended::Kind::Zero; }
+inline bool isNegative(const Extended &v) { return v.negative(); }
+inline Extended abs(const Extended &v) { return v.abs(); }
+inline int binaryExponent(const Extended &v) { return v.exponent(); }
+inline Extended scaleByPowerOf2(const Extended &v, int n) { return v.scaledByPowerOf2(n); }
+inline Extended roundToIntegerEven(const Extended &v) { return v.roundedToIntegerEven(); }
+inline std::uint64_t toUInt64(const Extended &v) { return v.toUInt64(); }
+
+// Nothing to set: the rounding is the type's own.
+struct FpuGuard {};
+
+#elif ESTIMATE_SOFT_EXTENDED
 
 inline Extended fromInt(std::int64_t v) { return Extended(static_cast<long long>(v)); }
 inline bool isNaN(const Extended &v) { return mpfr_nan_p(v.get()); }

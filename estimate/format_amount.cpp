@@ -3,9 +3,12 @@
 
 #include "estimate/estimate.h"
 
+#include "estimate/amount.h"
+
 #include "estimate/extended_ops.h"
 
 #include <array>
+#include <cmath>
 
 namespace estimate {
 namespace {
@@ -13,25 +16,6 @@ namespace {
 constexpr int kSignificantDigits = 18;
 constexpr int kLongFormDigits = 15;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
-
-void appendUtf8(std::string &out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // |v| ~ 0.d[0]d[1]...d[count-1] x 10^exponent. count == 0 means zero.
 struct Decimal {
@@ -77,7 +61,11 @@ Decimal significantDigits(const Extended &magnitude)
         return out;
 
     const int e = detail::binaryExponent(magnitude);
-    int exponent = ((e * 19728) >> 16) + 1;  // >> floors towards minus infinity
+    // floor(e * log10(2)) + 1, with log10(2) as 19728 / 2^16 (19728 =
+    // floor(log10(2) * 2^16)); >> floors towards minus infinity. Close enough
+    // for every binary exponent the format has: it is at most one low, which
+    // the check after scaling puts right.
+    int exponent = ((e * 19728) >> 16) + 1;
     // Below a thousandth nothing survives the rounding to cents; stop before
     // 10^(18 - E) leaves the range.
     if (exponent <= -3) {
@@ -103,13 +91,13 @@ Decimal significantDigits(const Extended &magnitude)
     return out;
 }
 
-std::string longForm(Decimal digits, bool negative, char32_t separator)
+std::string longForm(Decimal digits, bool negative, std::string_view separator)
 {
     digits.roundTo(kLongFormDigits);
     std::string text = negative ? "-" : "";
     text += static_cast<char>('0' + digits.d[0]);
     if (digits.count > 1) {
-        appendUtf8(text, separator);
+        text += separator;
         for (int i = 1; i < digits.count; ++i)
             text += static_cast<char>('0' + digits.d[i]);
     }
@@ -118,21 +106,25 @@ std::string longForm(Decimal digits, bool negative, char32_t separator)
     return text;
 }
 
-}  // namespace
+// The amount rounded as shown: its kopecks, or its long form's text.
+struct Shown {
+    std::optional<Kopecks> kopecks;
+    std::string longForm;  // special values included
+};
 
-std::string FormatAmount(Extended amount, char32_t decimalSeparator)
+Shown shownAmount(const Extended &amount, std::string_view separator)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
 
     if (detail::isNaN(amount))
-        return "NAN";
+        return {std::nullopt, "NAN"};
     const bool negative = detail::isNegative(amount);
     if (detail::isInf(amount))
-        return negative ? "-INF" : "INF";
+        return {std::nullopt, negative ? "-INF" : "INF"};
 
     Decimal digits = significantDigits(detail::abs(amount));
     if (digits.exponent > kSignificantDigits)
-        return longForm(digits, negative, decimalSeparator);
+        return {std::nullopt, longForm(digits, negative, separator)};
 
     const int cents = digits.exponent + 2;  // digits that reach the second decimal
     if (cents < 0)
@@ -140,19 +132,66 @@ std::string FormatAmount(Extended amount, char32_t decimalSeparator)
     else
         digits.roundTo(cents);
 
+    Kopecks k;
+    for (int i = 0; i < digits.exponent; ++i)  // at most 19 digits: below 2^63
+        k.Roubles = k.Roubles * 10 + digits.digitAt(i);
+    k.Cents = digits.digitAt(digits.exponent) * 10 + digits.digitAt(digits.exponent + 1);
+    return {negative ? Kopecks{} - k : k, {}};
+}
+
+std::string kopecksText(Kopecks k, std::string_view separator, std::string_view group)
+{
     std::string text;
-    if (negative && digits.count > 0)
+    if (k.Roubles < 0) {
         text += '-';
-    if (digits.count == 0 || digits.exponent <= 0) {
-        text += '0';
-    } else {
-        for (int i = 0; i < digits.exponent; ++i)
-            text += static_cast<char>('0' + digits.digitAt(i));
+        k = Kopecks{} - k;
     }
-    appendUtf8(text, decimalSeparator);
-    text += static_cast<char>('0' + digits.digitAt(digits.exponent));
-    text += static_cast<char>('0' + digits.digitAt(digits.exponent + 1));
+    const std::string roubles = std::to_string(k.Roubles);
+    for (std::size_t i = 0; i < roubles.size(); ++i) {
+        if (i > 0 && (roubles.size() - i) % 3 == 0)
+            text += group;
+        text += roubles[i];
+    }
+    text += separator;
+    text += static_cast<char>('0' + k.Cents / 10);
+    text += static_cast<char>('0' + k.Cents % 10);
     return text;
+}
+
+std::string formatAmount(const Extended &amount, std::string_view separator, std::string_view group)
+{
+    Shown shown = shownAmount(amount, separator);
+    return shown.kopecks ? kopecksText(*shown.kopecks, separator, group) : std::move(shown.longForm);
+}
+
+}  // namespace
+
+double ApproximateDouble(const Extended &amount)
+{
+    const ExtendedBits b = Decompose(amount);
+    if (b.kind != ExtendedBits::Kind::Finite)
+        return 0;
+    const double magnitude = std::ldexp(static_cast<double>(b.significand), b.exponent - 63);
+    return b.negative ? -magnitude : magnitude;
+}
+
+std::optional<Kopecks> ShownKopecks(const Extended &amount) { return shownAmount(amount, ".").kopecks; }
+
+std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group)
+{
+    return kopecksText(amount, separator.utf8(), group);
+}
+
+std::string FormatAmount(Extended amount, char32_t decimalSeparator)
+{
+    std::string separator;
+    AppendUtf8(separator, decimalSeparator);
+    return formatAmount(amount, separator, {});
+}
+
+std::string FormatAmount(const Extended &amount, DecimalSeparator separator, std::string_view group)
+{
+    return formatAmount(amount, separator.utf8(), group);
 }
 
 }  // namespace estimate

@@ -5,7 +5,6 @@
 
 #include "estimate/projection.h"
 
-#include <optional>
 
 namespace estimate {
 
@@ -15,11 +14,15 @@ struct KeepYears {
     static constexpr bool kKeepsYears = true;
     const EstimateInputs &in;
     std::vector<LedgerRow> &rows;
-    void operator()(const detail::YearStep &s) const
+    detail::PriceLevel level;
+    void operator()(const detail::YearStep &s)
     {
-        rows.push_back({s.year, s.year - in.BirthYear, s.withContribution, s.salary,
-                        s.withContribution ? (s.higherRate ? 6 : 4) : 0, s.contribution, s.after.SumPayment,
-                        s.grown - s.liabilityBefore, s.after.Liability});
+        if (!rows.empty())
+            level.nextYear();
+        const Extended &d = level.current();
+        rows.push_back({s.year, s.year - in.BirthYear, s.withContribution, s.salary, s.ratePercent, s.contribution,
+                        s.after.SumPayment, s.grown - s.liabilityBefore, s.after.Liability, d,
+                        s.after.SumPayment / d, s.after.Liability / d});
     }
 };
 
@@ -31,102 +34,72 @@ Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
     Ledger ledger{in, rules, detail::fromInt(std::int64_t{in.SumPrimaryPayment} * 1000), {}, {}};
 
     ledger.Rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(detail::projectedYears(in), 0)));
-    ledger.Result = detail::Project(in, rules, KeepYears{in, ledger.Rows});
-    ledger.Result.Pension = ledger.Result.Liability / detail::fromInt(rules.PayoutMonths);
+    KeepYears keep{in, ledger.Rows, detail::PriceLevel(in.Inflation)};
+    ledger.Result = detail::Project(in, rules, keep);
+    const Extended months = detail::fromInt(rules.PayoutMonths);
+    ledger.Result.Pension = ledger.Result.Liability / months;
+    ledger.RealResult = ledger.Result;
+    if (!ledger.Rows.empty()) {
+        ledger.RealResult.SumPayment = ledger.Rows.back().RealSumPayment;
+        ledger.RealResult.Liability = ledger.Rows.back().RealLiability;
+        ledger.RealResult.Pension = ledger.RealResult.Liability / months;
+    }
     return ledger;
 }
 
-namespace {
-
-// A shown amount in kopecks: hi * 10^10 + lo, 0 <= lo < 10^10. Twenty digits
-// hold every amount below 10^18 roubles, the largest that shows kopecks.
-struct Kopecks {
-    static constexpr std::int64_t kBase = 10'000'000'000;
-    std::int64_t hi = 0, lo = 0;
-
-    friend Kopecks operator-(Kopecks a, Kopecks b)
-    {
-        Kopecks r{a.hi - b.hi, a.lo - b.lo};
-        if (r.lo < 0) {
-            r.lo += kBase;
-            --r.hi;
-        }
-        return r;
-    }
-};
-
-// Reads FormatAmount(v, '.') back; nothing for the long form.
-std::optional<Kopecks> shownKopecks(const std::string &text)
+std::string FormatFigure(const ShownFigure &figure, DecimalSeparator separator, std::string_view group)
 {
-    if (text.find('E') != std::string::npos || text.size() < 4)
-        return std::nullopt;
-    const bool negative = text[0] == '-';
-    std::string digits = text.substr(negative ? 1 : 0);
-    digits.erase(digits.size() - 3, 1);  // the '.'
-    Kopecks k;
-    for (char c : digits) {
-        k.hi = k.hi * 10 + k.lo / (Kopecks::kBase / 10);
-        k.lo = k.lo % (Kopecks::kBase / 10) * 10 + (c - '0');
-    }
-    return negative ? Kopecks{} - k : k;
+    return figure.kopecks ? FormatKopecks(*figure.kopecks, separator, group)
+                          : FormatAmount(figure.value, separator, group);
 }
 
-std::string kopecksText(Kopecks k, const std::string &separator)
+std::vector<ShownLedgerRow> ShowLedger(const Ledger &ledger)
 {
-    std::string sign;
-    if (k.hi < 0) {
-        k = Kopecks{} - k;
-        sign = "-";
+    const auto shown = [](const Extended &v) { return ShownFigure{ShownKopecks(v), v}; };
+    std::vector<ShownLedgerRow> out;
+    out.reserve(ledger.Rows.size());
+    ShownFigure sumBefore = shown(ledger.OpeningBalance);
+    ShownFigure liabilityBefore = sumBefore;
+    for (const LedgerRow &row : ledger.Rows) {
+        ShownLedgerRow r{row.Year, row.Age, row.HasContribution, row.RatePercent, shown(row.Salary),
+                         ShownFigure{std::nullopt, row.Contribution}, shown(row.SumPayment),
+                         ShownFigure{std::nullopt, row.FundIncome}, shown(row.Liability)};
+        std::optional<Kopecks> paid;  // the contribution as the running totals show it
+        if (r.SumPayment.kopecks && sumBefore.kopecks)
+            paid = *r.SumPayment.kopecks - *sumBefore.kopecks;
+        r.Contribution.kopecks = paid;
+        if (paid && r.Liability.kopecks && liabilityBefore.kopecks)
+            r.FundIncome.kopecks = *r.Liability.kopecks - *liabilityBefore.kopecks - *paid;
+        sumBefore = r.SumPayment;
+        liabilityBefore = r.Liability;
+        out.push_back(r);
     }
-    std::string digits = std::to_string(k.lo);
-    if (k.hi > 0)
-        digits = std::to_string(k.hi) + std::string(10 - digits.size(), '0') + digits;
-    if (digits.size() < 3)
-        digits.insert(0, 3 - digits.size(), '0');
-    if (digits == "000")
-        sign.clear();
-    return sign + digits.substr(0, digits.size() - 2) + separator + digits.substr(digits.size() - 2);
+    return out;
 }
-
-std::optional<Kopecks> shown(const Extended &v) { return shownKopecks(FormatAmount(v, U'.')); }
-
-}  // namespace
 
 std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, char32_t decimalSeparator)
 {
-    // The separator as FormatAmount writes it, whatever its UTF-8 length.
-    const std::string zero = FormatAmount(detail::fromInt(0), decimalSeparator);
-    const std::string separator = zero.substr(1, zero.size() - 3);
+    return FormatLedger(ledger, DecimalSeparator::FromCodePoint(decimalSeparator).value_or(DecimalSeparator{}));
+}
 
+std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, DecimalSeparator separator)
+{
     std::vector<LedgerRowText> out;
     out.reserve(ledger.Rows.size());
-    auto sumBefore = shown(ledger.OpeningBalance);
-    auto liabilityBefore = sumBefore;
-    for (const LedgerRow &row : ledger.Rows) {
+    for (const ShownLedgerRow &row : ShowLedger(ledger)) {
         LedgerRowText t;
         auto cell = [&t](LedgerColumn c) -> std::string & { return t[static_cast<std::size_t>(c)]; };
         cell(LedgerColumn::Year) = std::to_string(row.Year);
         cell(LedgerColumn::Age) = std::to_string(row.Age);
-        cell(LedgerColumn::SumPayment) = FormatAmount(row.SumPayment, decimalSeparator);
-        cell(LedgerColumn::Liability) = FormatAmount(row.Liability, decimalSeparator);
-
-        const auto sumAfter = shown(row.SumPayment);
-        const auto liabilityAfter = shown(row.Liability);
-        std::optional<Kopecks> paid;  // the contribution as the running totals show it
-        if (sumAfter && sumBefore)
-            paid = *sumAfter - *sumBefore;
         if (row.HasContribution) {
-            cell(LedgerColumn::Salary) = FormatAmount(row.Salary, decimalSeparator);
+            cell(LedgerColumn::Salary) = FormatFigure(row.Salary, separator);
             cell(LedgerColumn::Rate) = std::to_string(row.RatePercent);
-            cell(LedgerColumn::Contribution) =
-                paid ? kopecksText(*paid, separator) : FormatAmount(row.Contribution, decimalSeparator);
+            cell(LedgerColumn::Contribution) = FormatFigure(row.Contribution, separator);
         }
-        cell(LedgerColumn::FundIncome) = paid && liabilityAfter && liabilityBefore
-                                             ? kopecksText(*liabilityAfter - *liabilityBefore - *paid, separator)
-                                             : FormatAmount(row.FundIncome, decimalSeparator);
+        cell(LedgerColumn::SumPayment) = FormatFigure(row.SumPayment, separator);
+        cell(LedgerColumn::FundIncome) = FormatFigure(row.FundIncome, separator);
+        cell(LedgerColumn::Liability) = FormatFigure(row.Liability, separator);
         out.push_back(std::move(t));
-        sumBefore = sumAfter;
-        liabilityBefore = liabilityAfter;
     }
     return out;
 }

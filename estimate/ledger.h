@@ -6,6 +6,7 @@
 // routine as ComputeEstimate, so the ledger's last running totals are, bit for
 // bit, the SumPayment and Liability that the main window shows.
 
+#include "estimate/amount.h"
 #include "estimate/estimate.h"
 
 #include <array>
@@ -18,13 +19,17 @@ namespace estimate {
 struct LedgerRow {
     std::int64_t Year;        // the calendar year projected
     std::int64_t Age;         // the age reached in it: Year - BirthYear
-    bool HasContribution;     // false: growth only (born before 1967, or no new contributions)
+    bool HasContribution;     // false: growth only (!SalaryCounts, or no new contributions)
     Extended Salary;          // the yearly salary the contribution is charged on
-    int RatePercent;          // 4 before 2008, 6 from 2008; 0 without contribution
+    int RatePercent;          // ContributionRatePercent(Year); 0 without contribution
     Extended Contribution;    // Salary * rate, one rounding
     Extended SumPayment;      // running total of contributions at the year's end
     Extended FundIncome;      // (liabilities before * growth) - liabilities before
     Extended Liability;       // liabilities at the year's end
+    // In the prices of the calculation year (ComputeEstimateInTodaysMoney):
+    Extended PriceLevel;      // d(Year): 1 in the first row, times g each year after
+    Extended RealSumPayment;  // SumPayment / PriceLevel, one rounding
+    Extended RealLiability;   // Liability / PriceLevel, one rounding
 };
 
 struct Ledger {
@@ -33,6 +38,7 @@ struct Ledger {
     Extended OpeningBalance;  // SumPrimaryPayment * 1000: both totals before the first row
     std::vector<LedgerRow> Rows;  // empty when the retirement year is not after the current year
     EstimateResult Result;    // equal, bit for bit, to ComputeEstimate(Inputs, Rules)
+    EstimateResult RealResult;  // equal, bit for bit, to ComputeEstimateInTodaysMoney(Inputs, Rules)
 };
 
 Ledger ComputeLedger(const EstimateInputs &inputs, const EstimateRules &rules = {});
@@ -56,24 +62,46 @@ inline constexpr std::array<LedgerColumnName, kLedgerColumnCount> kLedgerColumns
     {"liability", "Обязательства"},
 }};
 
-using LedgerRowText = std::array<std::string, kLedgerColumnCount>;
+// A figure as the ledger shows it: whole kopecks, or from 10^18 on (where
+// FormatAmount gives the long form) the exact value.
+struct ShownFigure {
+    std::optional<Kopecks> kopecks;
+    Extended value;
+};
+std::string FormatFigure(const ShownFigure &figure, DecimalSeparator separator, std::string_view group = {});
 
-// The rows as shown, amounts in FormatAmount's form with the given separator.
+// A row as shown, in numbers; every view of the ledger is made from these.
 //
-// Running totals, liabilities and the salary are FormatAmount of the exact
-// values, so the last row shows exactly the main window's amounts. Each row
+// Running totals, liabilities and the salary are the exact values rounded to
+// kopecks, so the last row shows exactly the main window's amounts. Each row
 // also adds up on a hand calculator, in the kopecks shown:
 //     sum before + contribution = sum after
 //     liabilities before + fund income + contribution = liabilities after
 // To make that hold, the contribution and the fund income shown are those
 // differences of the shown totals (as an accountant plugs a rounded line)
 // rather than their own exact values rounded. Below 10^16 the contribution
-// differs from FormatAmount(Contribution) by one kopeck at most, the income
-// from FormatAmount(FundIncome) by two (three shown amounts, each off by up to
-// half a kopeck); from 10^16 on the shown totals are coarser, and so are these. Rate is "4" or "6". A growth-only row leaves
-// salary, rate and contribution empty. An amount of 10^18 or more is shown in
-// the long form, which has no kopecks to reconcile: there the contribution and
-// income are FormatAmount of their exact values.
+// differs from its own rounding by one kopeck at most, the income by two
+// (three shown amounts, each off by up to half a kopeck); from 10^16 on the
+// shown totals are coarser, and so are these. A growth-only row has no salary,
+// rate or contribution. Where a total is shown in the long form there are no
+// kopecks to reconcile: the contribution and income are their exact values.
+struct ShownLedgerRow {
+    std::int64_t Year;
+    std::int64_t Age;
+    bool HasContribution;
+    int RatePercent;  // 0 without contribution
+    ShownFigure Salary, Contribution, SumPayment, FundIncome, Liability;
+};
+std::vector<ShownLedgerRow> ShowLedger(const Ledger &ledger);
+
+using LedgerRowText = std::array<std::string, kLedgerColumnCount>;
+
+// The shown rows as text, amounts in FormatAmount's form with the given
+// separator; rate "4" or "6"; a growth-only row leaves salary, rate and
+// contribution empty.
+std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, DecimalSeparator separator);
+// The same for a separator not yet checked; one that DecimalSeparator refuses
+// gives the point.
 std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, char32_t decimalSeparator);
 
 }  // namespace estimate

@@ -16,26 +16,12 @@
 
 namespace estimate::detail {
 
-inline constexpr std::int64_t kRetirementAgeMan = 60;
-inline constexpr std::int64_t kRetirementAgeWoman = 55;
-inline constexpr std::int64_t kFirstBirthYearWithSalary = 1967;
-inline constexpr std::int64_t kFirstYearOfHigherRate = 2008;
-
-#if ESTIMATE_SOFT_EXTENDED
-inline const Extended kRateBefore2008 = Extended::fromDecimal("0.04");
-inline const Extended kRateFrom2008 = Extended::fromDecimal("0.06");
-#else
-// GCC and Clang round decimal literals correctly: these are the nearest values.
-inline constexpr Extended kRateBefore2008 = 0.04L;
-inline constexpr Extended kRateFrom2008 = 0.06L;
-#endif
-
 // One projected year as the visitor sees it, after the year's steps.
 struct YearStep {
     std::int64_t year;
     bool withContribution;
     const Extended &salary;        // the yearly salary the contribution was charged on
-    bool higherRate;               // 6 % rather than 4 %
+    int ratePercent;               // ContributionRatePercent(year); 0 when !withContribution
     const Extended &contribution;  // zero when !withContribution
     const Extended &liabilityBefore;
     const Extended &grown;         // liabilityBefore * fund growth, one rounding
@@ -55,13 +41,23 @@ inline Extended growthFactor(std::int32_t percent)
     return fromInt(percent) / fromInt(100) + fromInt(1);
 }
 
+// The price level of each projected year after the first: d(Y + 1) = d(Y) * g.
+class PriceLevel {
+public:
+    explicit PriceLevel(std::int32_t inflationPercent) : m_growth(growthFactor(inflationPercent)) {}
+    const Extended &current() const { return m_level; }
+    void nextYear() { m_level *= m_growth; }
+
+private:
+    Extended m_growth;
+    Extended m_level = fromInt(1);
+};
+
 // The number of projected years: retirement year - current year, at most
 // kMaxProjectedYears, and nothing projected when it is not positive.
 inline std::int64_t projectedYears(const EstimateInputs &in)
 {
-    const std::int64_t retirementYear =
-        std::int64_t{in.BirthYear} + (in.IsMale ? kRetirementAgeMan : kRetirementAgeWoman);
-    return std::min(retirementYear - in.CurrentYear, kMaxProjectedYears);
+    return std::min(RetirementYear(in) - in.CurrentYear, kMaxProjectedYears);
 }
 
 // Fills SumPayment and Liability; the caller divides by the payout period.
@@ -77,27 +73,33 @@ EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Vis
     EstimateResult r{alreadyPaid, alreadyPaid, {}};
     [[maybe_unused]] Extended before, grown;
     const Extended zero = fromInt(0);
+    // percent / 100, one rounding: the nearest Extended to each rate, worked
+    // out once for the two rates there are.
+    const int percentBefore = ContributionRatePercent(kFirstYearOfHigherRate - 1);
+    const int percentFrom = ContributionRatePercent(kFirstYearOfHigherRate);
+    const Extended rateBefore = fromInt(percentBefore) / fromInt(100);
+    const Extended rateFrom = fromInt(percentFrom) / fromInt(100);
 
     const std::int64_t years = projectedYears(in);
-    const bool withContribution = rules.NewContributions && in.BirthYear >= kFirstBirthYearWithSalary;
+    const bool withContribution = rules.NewContributions && SalaryCounts(in.BirthYear);
     for (std::int64_t y = in.CurrentYear, end = in.CurrentYear + std::max<std::int64_t>(years, 0); y < end; ++y) {
         if constexpr (keeps)
             before = r.Liability;
         if (withContribution) {
             const bool higher = y >= kFirstYearOfHigherRate;
-            const Extended contribution = yearlySalary * (higher ? kRateFrom2008 : kRateBefore2008);
+            const Extended contribution = yearlySalary * (higher ? rateFrom : rateBefore);
             r.SumPayment += contribution;
             r.Liability *= fundGrowth;  // last year's liabilities earn this year's yield,
             if constexpr (keeps)
                 grown = r.Liability;
             r.Liability += contribution;  // this year's contribution none yet
             if constexpr (keeps)
-                visit(YearStep{y, true, yearlySalary, higher, contribution, before, grown, r});
+                visit(YearStep{y, true, yearlySalary, higher ? percentFrom : percentBefore, contribution, before, grown, r});
             yearlySalary *= salaryGrowth;
         } else {
             r.Liability *= fundGrowth;
             if constexpr (keeps)
-                visit(YearStep{y, false, zero, false, zero, before, r.Liability, r});
+                visit(YearStep{y, false, zero, 0, zero, before, r.Liability, r});
         }
     }
     return r;

@@ -58,17 +58,17 @@ rec_k=$(in_root apt-cache show --no-all-versions "${others[@]}" | awk '/^Install
 rec_k=$((rec_k + $(dpkg-deb -f "$deb" Installed-Size)))
 
 check "installs without Recommends" \
-  "in_root apt-get install -y -qq --no-install-recommends /var/cache/pension-estimate.deb"
+  in_root apt-get install -y -qq --no-install-recommends /var/cache/pension-estimate.deb
 read -r new_n new_k < <(installed)
 echo "clean root: without Recommends $((new_n - base_n)) packages, $(((new_k - base_k) / 1024)) MiB installed"
 echo "clean root: with Recommends ${#with_recommends[@]} packages, $((rec_k / 1024)) MiB installed"
 mapfile -t files < <(in_root dpkg -L pension-estimate | while read -r f; do [ -f "$root$f" ] && echo "$f"; done)
-check "package lists its files" "[ ${#files[@]} -gt 10 ]"
+check "package lists its files" test "${#files[@]}" -gt 10
 
 # The program from the root, on a display of this machine.
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
-layout_load build/package/ui/layout_rects
+layout_load build/package/tools/layout_rects
 xsession_start
 trap 'xsession_stop; cleanup' EXIT
 shots=build/screenshots
@@ -89,7 +89,7 @@ if app_start "$runner"; then
     # Up to the text caret (1 x 15 px), which may be mid-blink in either; a
     # missing font or style changes thousands of pixels.
     differing=$(compare -metric AE "$shots/build-tree-main-window.png" "$shots/clean-root-main-window.png" null: 2>&1 || true)
-    check "main window drawn as by the build tree's program ($differing pixels differ)" "[ '$differing' -le 15 ]"
+    check "main window drawn as by the build tree's program ($differing pixels differ)" test "$differing" -le 15
   fi
   click_at $EXIT_BUTTON
   check_equal "program from the root exits with" 0 "$(app_wait)"
@@ -99,10 +99,11 @@ fi
 rm -f "$runner"
 xsession_stop
 
-check "purged" "in_root apt-get purge -y -qq pension-estimate && ! in_root dpkg -s pension-estimate"
+purged() { in_root apt-get purge -y -qq pension-estimate && ! in_root dpkg -s pension-estimate; }
+check "purged" purged
 left=()
 for f in "${files[@]}"; do [ -e "$root$f" ] && left+=("$f"); done
 check_equal "files left after purge" "" "${left[*]}"
-check "no directory of its own left" \
-  "! ls -d $root/usr/lib/*/pension-estimate $root/usr/share/doc/pension-estimate 2>/dev/null | grep -q ."
+no_directory_left() { ! ls -d "$root"/usr/lib/*/pension-estimate "$root/usr/share/doc/pension-estimate" 2>/dev/null | grep -q .; }
+check "no directory of its own left" no_directory_left
 harness_end

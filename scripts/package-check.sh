@@ -27,28 +27,32 @@ trap cleanup EXIT
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "$deb" >/dev/null
 
 id=io.github.pension_estimate
-check "program on the PATH" "[ \"\$(command -v pension-estimate)\" = /usr/bin/pension-estimate ]"
-check "desktop entry" "[ -f /usr/share/applications/$id.desktop ]"
-check "metainfo" "[ -f /usr/share/metainfo/$id.metainfo.xml ]"
+check_equal "program on the PATH" "$(command -v pension-estimate)" /usr/bin/pension-estimate
+check "desktop entry" test -f "/usr/share/applications/$id.desktop"
+check "metainfo" test -f "/usr/share/metainfo/$id.metainfo.xml"
+icon_size_is() { file "/usr/share/icons/hicolor/${1}x$1/apps/$id.png" | grep -q "$1 x $1"; }
 for size in 16 22 24 32 48 64 128 256 512; do
-  check "icon ${size}x$size" "file /usr/share/icons/hicolor/${size}x$size/apps/$id.png | grep -q '$size x $size'"
+  check "icon ${size}x$size" icon_size_is "$size"
 done
-check "ledger module installed" "ls /usr/lib/*/pension-estimate/pension-estimate-ledger.so"
-check "command line on the PATH" "[ \"\$(pension-estimate-cli --year 2005 --format csv | tail -1)\" = 1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01 ]"
+check "ledger module installed" compgen -G "/usr/lib/*/pension-estimate/pension-estimate-ledger.so"
+check_equal "command line on the PATH" "$(pension-estimate-cli --year 2005 --format csv | tail -1)" \
+  1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01
 for page in pension-estimate pension-estimate-cli; do
-  check "manual page $page(1)" "man -w $page | grep -qx /usr/share/man/man1/$page.1.gz"
+  check_equal "manual page $page(1)" "$(man -w "$page")" "/usr/share/man/man1/$page.1.gz"
 done
-check "machine-readable copyright" "grep -q '^License: GPL-3.0-or-later' /usr/share/doc/pension-estimate/copyright"
-check "Debian changelog" "zcat /usr/share/doc/pension-estimate/changelog.Debian.gz | head -1 | grep -q '($(dpkg-deb -f "$deb" Version))'"
-check "desktop entry names the window class" "grep -qx 'StartupWMClass=pension-estimate' /usr/share/applications/$id.desktop"
-check "scalable icon" "[ -f /usr/share/icons/hicolor/scalable/apps/$id.svg ]"
-check "desktop entry valid" "desktop-file-validate /usr/share/applications/$id.desktop"
-check "metainfo valid" "appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml"
-check "menu entry runs the installed program" "grep -qx 'Exec=pension-estimate' /usr/share/applications/$id.desktop"
+check "machine-readable copyright" grep -q '^License: GPL-3.0-or-later' /usr/share/doc/pension-estimate/copyright
+version=$(dpkg-deb -f "$deb" Version)
+check_equal "Debian changelog" "$(zcat /usr/share/doc/pension-estimate/changelog.Debian.gz | head -1 | grep -oF "($version)")" \
+  "($version)"
+check "desktop entry names the window class" grep -qx 'StartupWMClass=pension-estimate' "/usr/share/applications/$id.desktop"
+check "scalable icon" test -f "/usr/share/icons/hicolor/scalable/apps/$id.svg"
+check "desktop entry valid" desktop-file-validate "/usr/share/applications/$id.desktop"
+check "metainfo valid" appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
+check "menu entry runs the installed program" grep -qx 'Exec=pension-estimate' "/usr/share/applications/$id.desktop"
 
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
-layout_load "$build/ui/layout_rects"
+layout_load "$build/tools/layout_rects"
 xsession_start
 trap 'xsession_stop; cleanup' EXIT
 export LANG=ru_RU.UTF-8 LC_ALL=
@@ -56,11 +60,12 @@ export LANG=ru_RU.UTF-8 LC_ALL=
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/$id.desktop)
 if app_start "$(command -v "$exec_line")"; then
   check_ok "installed program reaches its main window"
-  check "window class is the menu entry's StartupWMClass" "xprop -id $APP_WID WM_CLASS | grep -q ', \"pension-estimate\"\$'"
+  check_equal "window class is the menu entry's StartupWMClass" "$(xprop -id "$APP_WID" WM_CLASS | grep -o ', "pension-estimate"$')" \
+    ', "pension-estimate"'
   click_at $CALCULATE_BUTTON
   press F2
-  check "installed program opens its ledger module" "[ -n \"\$(wait_window 'Расчёт по годам' 15)\" ]"
-  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  check "installed program opens its ledger module" test -n "$(wait_window 'Расчёт по годам' 15)"
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check_equal "installed program exits with" "$rc" 0
@@ -69,5 +74,5 @@ else
 fi
 xsession_stop
 cleanup
-check "package removed" "! dpkg -s pension-estimate"
+check_flag "package removed" "$(dpkg -s pension-estimate >/dev/null 2>&1 && echo 0 || echo 1)"
 harness_end

@@ -5,8 +5,16 @@
 # Sets up the machine, builds the program and starts it. Without a display it
 # runs the program on a virtual one, does one calculation with the defaults as
 # a person would, saves a screenshot and prints the three results.
+#   scripts/run.sh --web   builds the web page instead and prints its address
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --web ]; then
+  scripts/setup.sh web
+  scripts/build.sh web
+  echo "The web page (static files, works from disk or any static server): $PWD/build/web/site"
+  echo "Open: file://$PWD/build/web/site/index.html"
+  exit 0
+fi
 scripts/setup.sh
 scripts/build.sh app
 program=build/app/app/pension-estimate
@@ -18,7 +26,7 @@ fi
 echo "No display found: starting the program on a virtual display (Xvfb) and using it once."
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
-layout_load build/app/ui/layout_rects
+layout_load build/app/tools/layout_rects
 xsession_start
 app_start "$program"
 click_at $CALCULATE_BUTTON
@@ -28,7 +36,7 @@ pension=$(read_field $PENSION_FIELD)
 mkdir -p build/screenshots
 shot=build/screenshots/main-window.png
 import -window "$APP_WID" -frame "$shot" 2>/dev/null || import -window root "$shot"
-echo "Calculated with the defaults (born 1967, man, 15, 15, 8 %, 8 %, current year $(date +%Y)):"
+echo "Calculated with the window's defaults, current year $(date +%Y):"
 echo "  Сумма взносов:           $sum"
 echo "  Величина обязательств:   $liability"
 echo "  Ожидаемый размер пенсии: $pension"

@@ -13,7 +13,7 @@ out=${2:-build/screenshots}
 mkdir -p "$out"
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
-layout_load "$(dirname "$program")/../ui/layout_rects"
+layout_load "$(dirname "$program")/../tools/layout_rects"
 export LANG=ru_RU.UTF-8 LC_ALL=
 XSESSION_SIZE=1280x1024 xsession_start
 
@@ -23,7 +23,7 @@ splash=$(LC_ALL=C.UTF-8 timeout 10 xdotool search --sync --onlyvisible --name '^
 sleep 1.5
 import -window "$splash" -frame "$out/splash.png"
 APP_WID=$(LC_ALL=C.UTF-8 timeout 30 xdotool search --sync --onlyvisible --name "$MAIN_TITLE" | head -1)
-xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
 sleep 0.5
 import -window "$APP_WID" -frame "$out/main-start.png"
 click_at $CALCULATE_BUTTON

@@ -7,6 +7,9 @@
 #   scripts/setup.sh          the native build and its tests
 #   scripts/setup.sh cross    also the ARM cross compilers, their libraries
 #                             (Debian multiarch) and qemu-user
+#   scripts/setup.sh web      also emscripten and node (the web page's build)
+#   scripts/setup.sh web-test also chromium and npm (the web page's tests)
+# Several may be given: scripts/setup.sh cross web-test
 set -euo pipefail
 sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
 
@@ -20,15 +23,30 @@ packages=(
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
-if [ "${1:-}" = cross ]; then
-  packages+=(qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf)
-  for arch in arm64 armhf; do
-    packages+=("libmpfr-dev:$arch" "libgmp-dev:$arch" "libgtest-dev:$arch")
-    if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
-      $sudo dpkg --add-architecture "$arch"
-    fi
-  done
-fi
+for mode in "$@"; do
+  case $mode in
+    cross)
+      packages+=(qemu-user g++-aarch64-linux-gnu g++-arm-linux-gnueabihf)
+      for arch in arm64 armhf; do
+        packages+=("libmpfr-dev:$arch" "libgmp-dev:$arch" "libgtest-dev:$arch")
+        if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+          $sudo dpkg --add-architecture "$arch"
+        fi
+      done
+      ;;
+    web | web-test)
+      # emscripten's optimiser needs acorn from Debian's node modules.
+      packages+=(emscripten node-acorn)
+      command -v node >/dev/null || packages+=(nodejs)
+      if [ "$mode" = web-test ]; then
+        packages+=(chromium)
+        # A node from elsewhere brings its own npm; Debian's would conflict with it.
+        command -v npm >/dev/null || packages+=(npm)
+      fi
+      ;;
+    *) echo "setup: unknown mode $mode" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

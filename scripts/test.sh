@@ -8,13 +8,15 @@
 #      of both builds over the same random inputs;
 #   3. the core cross-built for aarch64 and armhf, its tests run under
 #      qemu-user, and the same comparison;
-#   4. every test under AddressSanitizer + UndefinedBehaviorSanitizer;
-#   5. the Debian package: built, lintian, installed with apt-get, checked, run,
+#   4. the web page: the core in WebAssembly, its digest under node compared
+#      with the native build's, and the page in Debian's chromium;
+#   5. every test under AddressSanitizer + UndefinedBehaviorSanitizer;
+#   6. the Debian package: built, lintian, installed with apt-get, checked, run,
 #      removed; then installed into a fresh Debian 12 root, run there, purged.
 # Each build is a preset of CMakePresets.json, in build/PRESET.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh cross
+scripts/setup.sh cross web-test
 
 log=$(mktemp)
 trap 'rm -f "$log" "$log.sh"' EXIT
@@ -45,6 +47,10 @@ echo "== software Extended: core tests and comparison with the native build"
 scripts/build.sh soft
 run_ctest soft
 same_digest soft build/soft/tests/estimate/estimate_digest
+echo "== built-in software Extended (the web page's arithmetic): core tests and comparison"
+scripts/build.sh softfloat
+run_ctest softfloat
+same_digest softfloat build/softfloat/tests/estimate/estimate_digest
 
 echo "== ARM (software Extended, under qemu-user): core tests and comparison"
 for arch in aarch64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
@@ -53,6 +59,21 @@ for arch in aarch64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
   run_ctest "$preset"
   same_digest "$preset" "qemu-${triplet%%-*}" -L "/usr/$triplet" "build/$preset/tests/estimate/estimate_digest"
 done
+
+echo "== web page: the core in WebAssembly under node, the page in chromium"
+scripts/build.sh web
+same_digest web node build/web/web/estimate_digest.js
+(cd tests/web && npm ci --no-audit --no-fund --silent)
+web_out=$(mktemp)
+set +e
+PENSION_SITE=build/web/site PENSION_CLI=build/release/cli/pension-estimate-cli node --test tests/web/ >"$web_out" 2>&1
+web_status=$?
+set -e
+grep -E '^(not )?ok |^# (pass|fail)' "$web_out" || true
+((web_status == 0)) || cat "$web_out"
+echo "summary: web page in chromium: $(awk '/^# pass/ {print $3}' "$web_out") passed, $(awk '/^# fail/ {print $3}' "$web_out") failed" | tee -a "$log.sh"
+rm -f "$web_out"
+((web_status == 0))
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer: every test"
 scripts/build.sh asan

@@ -10,6 +10,7 @@
 #include "controls/form.h"
 #include "controls/image.h"
 #include "controls/shadowlabel.h"
+#include "ui/jpeg/jpegimage.h"
 
 #include <chrono>
 #include <functional>
@@ -29,15 +30,8 @@ public:
 
 extern TfmSplash *fmSplash;
 
-// A JPEG picture (a file or one held in the program), decoded with libjpeg;
-// null if it can't be.
-QImage DecodePicture(const QString &path);
 // The splash's own picture, the one its layout names.
 QImage DecodeSplashPicture();
-// A picture stretched over a box of its own, as the paint would draw it, so
-// that the paint only copies it: shrunk by averaging the area each pixel
-// covers, or enlarged with smooth scaling. Null if the picture can't be read.
-QImage RenderPicture(const QString &path, QSize box);
 // The splash's picture, rendered for its box. Made on a worker thread while
 // the splash window is created and mapped.
 QImage RenderSplashPicture();

@@ -4,8 +4,10 @@
 #include "ui/Vklad_Main.h"
 
 #include "controls/application.h"
+#include "estimate/amount.h"
 #include "estimate/estimate.h"
 #include "ui/ledgerlink.h"
+#include "ui/localeseparator.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -14,11 +16,7 @@ TfmVklad *fmVklad = nullptr;
 
 namespace {
 
-constexpr int kEarliestBirthYearMan = 1953;
-constexpr int kEarliestBirthYearWoman = 1957;
-constexpr int kFirstBirthYearWithSalary = 1967;
-
-QString amountText(const estimate::Extended &amount, char32_t separator)
+QString amountText(const estimate::Extended &amount, estimate::DecimalSeparator separator)
 {
     return QString::fromStdString(estimate::FormatAmount(amount, separator));
 }
@@ -34,7 +32,7 @@ void showResult(QLineEdit *field, const QString &text)
 
 }  // namespace
 
-TfmVklad::TfmVklad(QWidget *owner) : TForm(owner)
+TfmVklad::TfmVklad(QWidget *owner) : TForm(owner), m_locale(new LocaleSeparator(this))
 {
     loadLayout(kVkladMainLayout);
 
@@ -82,7 +80,7 @@ TfmVklad::TfmVklad(QWidget *owner) : TForm(owner)
     RxSpinEdit_Age->selectAll();
 
     bindEvents();
-    m_ledgerLink = new LedgerLink(this);
+    m_ledgerLink = new LedgerLink(this, {Edit_SumPayment, Edit_Liability, Edit_Pension});
 }
 
 void TfmVklad::bindEvents()
@@ -96,12 +94,6 @@ void TfmVklad::bindEvents()
 }
 
 int TfmVklad::localYear() { return QDate::currentDate().year(); }
-
-char32_t TfmVklad::applicationDecimalSeparator()
-{
-    const TApplication *application = TApplication::instance();
-    return application ? application->decimalSeparator() : U'.';
-}
 
 void TfmVklad::BitBtn_NoClick(QObject *)
 {
@@ -123,7 +115,7 @@ void TfmVklad::BitBtn_YesClick(QObject *)
     in.Yield = RxSpinEdit_Yield->value();
 
     const estimate::EstimateResult r = estimate::ComputeEstimate(in);
-    const char32_t separator = m_decimalSeparator();
+    const estimate::DecimalSeparator separator = m_decimalSeparator ? m_decimalSeparator() : m_locale->current();
     showResult(Edit_SumPayment, amountText(r.SumPayment, separator));
     showResult(Edit_Liability, amountText(r.Liability, separator));
     showResult(Edit_Pension, amountText(r.Pension, separator));
@@ -133,23 +125,25 @@ void TfmVklad::BitBtn_YesClick(QObject *)
 void TfmVklad::RadioButton_MaleClick(QObject *)
 {
     trace("RadioButton_MaleClick");
-    RxSpinEdit_Age->setMinValue(kEarliestBirthYearMan);
+    RxSpinEdit_Age->setMinValue(estimate::EarliestBirthYear(true));
 }
 
 void TfmVklad::RadioButton_FemaleClick(QObject *)
 {
     trace("RadioButton_FemaleClick");
     // Read while the men's bound is still in force, so an empty field reads
-    // 1953 and becomes 1957; setting it runs the year's rule right here.
-    if (RxSpinEdit_Age->value() < kEarliestBirthYearWoman)
-        RxSpinEdit_Age->setValue(kEarliestBirthYearWoman);
-    RxSpinEdit_Age->setMinValue(kEarliestBirthYearWoman);
+    // the men's earliest year and becomes the women's; setting it runs the
+    // year's rule right here.
+    const int earliest = estimate::EarliestBirthYear(false);
+    if (RxSpinEdit_Age->value() < earliest)
+        RxSpinEdit_Age->setValue(earliest);
+    RxSpinEdit_Age->setMinValue(earliest);
 }
 
 void TfmVklad::RxSpinEdit_AgeChange(QObject *)
 {
     trace("RxSpinEdit_AgeChange");
-    const bool salaryCounts = RxSpinEdit_Age->value() >= kFirstBirthYearWithSalary;
+    const bool salaryCounts = estimate::SalaryCounts(RxSpinEdit_Age->value());
     RxSpinEdit_Salary->setEnabled(salaryCounts);
     RxSpinEdit_SalaryIndexing->setEnabled(salaryCounts);
 }

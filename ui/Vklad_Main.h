@@ -5,8 +5,9 @@
 // The main window: six inputs on the left, three results on the right.
 // Inputs -> BitBtn_YesClick -> estimate::ComputeEstimate -> FormatAmount ->
 // the result fields. The entered values live only in the controls; three
-// handlers keep them consistent (earliest year of birth by sex, a woman's
-// year raised to 1957, salary inputs only from 1967 on).
+// handlers keep them consistent by the rules of estimate/inputs.h (earliest
+// year of birth by sex, a woman's year raised to hers, salary inputs only for
+// the years of birth that pay contributions).
 
 #include "controls/bevel.h"
 #include "controls/bitbtn.h"
@@ -14,6 +15,7 @@
 #include "controls/radiobutton.h"
 #include "controls/shadowlabel.h"
 #include "controls/spinedit.h"
+#include "estimate/separator.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <string_view>
 
 class LedgerLink;
+class LocaleSeparator;
 
 extern const layout::Form kVkladMainLayout;
 
@@ -66,10 +69,14 @@ public:
     // The calendar year of the local date; replaceable for tests.
     void setClock(std::function<int()> currentYear) { m_currentYear = std::move(currentYear); }
     static int localYear();
-    // Where the amounts' decimal separator comes from; the default asks the
-    // application (the user's locale, re-read on every locale change).
-    void setDecimalSeparatorSource(std::function<char32_t()> source) { m_decimalSeparator = std::move(source); }
-    static char32_t applicationDecimalSeparator();
+    // The user's locale's decimal separator, re-read on every locale change:
+    // the amounts' separator unless a source is given.
+    LocaleSeparator *localeSeparator() const { return m_locale; }
+    // Where the amounts' decimal separator comes from; empty: the locale's.
+    void setDecimalSeparatorSource(std::function<estimate::DecimalSeparator()> source)
+    {
+        m_decimalSeparator = std::move(source);
+    }
     // Called with each handler's name as it starts; for tests.
     void setHandlerTrace(std::function<void(std::string_view)> trace) { m_trace = std::move(trace); }
     // F1, F2 and the result fields' menu entry: the ledger of the last calculation.
@@ -84,7 +91,8 @@ private:
     }
 
     std::function<int()> m_currentYear = localYear;
-    std::function<char32_t()> m_decimalSeparator = applicationDecimalSeparator;
+    LocaleSeparator *m_locale;
+    std::function<estimate::DecimalSeparator()> m_decimalSeparator;
     std::function<void(std::string_view)> m_trace;
     LedgerLink *m_ledgerLink = nullptr;
 };

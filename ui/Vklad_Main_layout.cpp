@@ -5,6 +5,7 @@
 // order and settings, in creation order (a later control lies above an
 // earlier one). Pixels, never scaled.
 
+#include "estimate/inputs.h"
 #include "ui/Vklad_Main.h"
 #include "ui/credit.h"
 
@@ -13,6 +14,7 @@ namespace {
 using layout::Colour;
 using layout::Control;
 using layout::Kind;
+namespace range = estimate::range;
 
 constexpr layout::Font kCaptionFont{"MS Sans Serif", 17, true, Colour::Navy};
 constexpr layout::Font kEntryFont{"MS Sans Serif", 13, true, Colour::MenuText};
@@ -36,19 +38,25 @@ const Control kControls[] = {
     {.name = "Label9", .kind = Kind::Label, .parent = "GroupBox1", .left = 40, .top = 168, .width = 201, .height = 40,
      .text = "Первоначальная сумма\nвзносов, в т. р."},
     {.name = "RxSpinEdit_Age", .kind = Kind::SpinEdit, .parent = "GroupBox1", .left = 312, .top = 48, .width = 73,
-     .height = 25, .font = &kEntryFont, .tabOrder = 0, .minValue = 1953, .maxValue = 2005, .value = 1967},
+     .height = 25, .font = &kEntryFont, .tabOrder = 0, .minValue = range::Born.min, .maxValue = range::Born.max,
+     .value = range::Born.initial},
     {.name = "RadioButton_Male", .kind = Kind::RadioButton, .parent = "GroupBox1", .left = 312, .top = 88, .width = 113,
-     .height = 17, .text = "Мужчина", .font = &kEntryFont, .tabOrder = 1, .checked = true},
+     .height = 17, .text = "Мужчина", .font = &kEntryFont, .tabOrder = 1, .checked = range::Sex.initial == 1},
     {.name = "RadioButton_Female", .kind = Kind::RadioButton, .parent = "GroupBox1", .left = 312, .top = 112,
-     .width = 113, .height = 17, .text = "Женщина", .font = &kEntryFont, .tabOrder = 2},
+     .width = 113, .height = 17, .text = "Женщина", .font = &kEntryFont, .tabOrder = 2,
+     .checked = range::Sex.initial == 0},
     {.name = "RxSpinEdit_Salary", .kind = Kind::SpinEdit, .parent = "GroupBox1", .left = 312, .top = 216, .width = 73,
-     .height = 25, .font = &kEntryFont, .tabOrder = 4, .minValue = 1, .maxValue = 99, .value = 15},
+     .height = 25, .font = &kEntryFont, .tabOrder = 4, .minValue = range::Salary.min,
+     .maxValue = range::Salary.max, .value = range::Salary.initial},
     {.name = "RxSpinEdit_SalaryIndexing", .kind = Kind::SpinEdit, .parent = "GroupBox1", .left = 312, .top = 280,
-     .width = 73, .height = 25, .font = &kEntryFont, .tabOrder = 5, .minValue = 1, .maxValue = 99, .value = 8},
+     .width = 73, .height = 25, .font = &kEntryFont, .tabOrder = 5, .minValue = range::Indexation.min,
+     .maxValue = range::Indexation.max, .value = range::Indexation.initial},
     {.name = "RxSpinEdit_Yield", .kind = Kind::SpinEdit, .parent = "GroupBox1", .left = 312, .top = 328, .width = 73,
-     .height = 25, .font = &kEntryFont, .tabOrder = 6, .minValue = 1, .maxValue = 99, .value = 8},
+     .height = 25, .font = &kEntryFont, .tabOrder = 6, .minValue = range::Yield.min,
+     .maxValue = range::Yield.max, .value = range::Yield.initial},
     {.name = "RxSpinEditSumprimaryPayment", .kind = Kind::SpinEdit, .parent = "GroupBox1", .left = 312, .top = 168,
-     .width = 73, .height = 25, .font = &kEntryFont, .tabOrder = 3, .minValue = 0, .maxValue = 99, .value = 15},
+     .width = 73, .height = 25, .font = &kEntryFont, .tabOrder = 3, .minValue = range::Made.min,
+     .maxValue = range::Made.max, .value = range::Made.initial},
     {.name = "BitBtn_Yes", .kind = Kind::BitButton, .parent = nullptr, .left = 32, .top = 416, .width = 145, .height = 33,
      .text = "Рассчитать", .font = &kCaptionFont, .tabOrder = 1, .picture = ":/glyph_yes.xpm"},
     {.name = "BitBtn_No", .kind = Kind::BitButton, .parent = nullptr, .left = 720, .top = 416, .width = 115, .height = 33,

@@ -3,8 +3,6 @@
 
 #include "ui/ledgerlink.h"
 
-#include "ui/Vklad_Main.h"
-
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,15 +19,15 @@ const QString kLedgerEntry = QStringLiteral("Расчёт по годам…");
 
 }  // namespace
 
-LedgerLink::LedgerLink(TfmVklad *form) : QObject(form), m_form(form)
+LedgerLink::LedgerLink(QWidget *owner, const std::array<QLineEdit *, 3> &results) : QObject(owner), m_owner(owner)
 {
-    m_openLedger = new QShortcut(QKeySequence(Qt::Key_F2), form);
+    m_openLedger = new QShortcut(QKeySequence(Qt::Key_F2), owner);
     m_openLedger->setEnabled(false);  // nothing to explain before the first calculation
     connect(m_openLedger, &QShortcut::activated, this, &LedgerLink::openLedger);
-    auto *note = new QShortcut(QKeySequence(Qt::Key_F1), form);
+    auto *note = new QShortcut(QKeySequence(Qt::Key_F1), owner);
     connect(note, &QShortcut::activated, this, &LedgerLink::openNote);
 
-    for (QLineEdit *field : {form->Edit_SumPayment, form->Edit_Liability, form->Edit_Pension}) {
+    for (QLineEdit *field : results) {
         field->setToolTip(QStringLiteral("Как получена эта сумма: F2 или «%1» в меню правой кнопки").arg(kLedgerEntry));
         field->installEventFilter(this);
     }
@@ -59,19 +57,19 @@ LedgerPluginInterface *LedgerLink::plugin()
         QString error;
         m_plugin = m_source(&error);
         if (!m_plugin)
-            QMessageBox::warning(m_form, QStringLiteral("Расчёт по годам"),
+            QMessageBox::warning(m_owner, QStringLiteral("Расчёт по годам"),
                                  QStringLiteral("Не удалось загрузить модуль расчёта по годам: %1").arg(error));
     }
     return m_plugin;
 }
 
-void LedgerLink::calculated(const estimate::EstimateInputs &inputs, char32_t decimalSeparator)
+void LedgerLink::calculated(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
 {
     m_inputs = inputs;
-    m_separator = decimalSeparator;
+    m_separator = separator;
     m_openLedger->setEnabled(true);
     if (m_ledger && m_ledger->widget()->isVisible())
-        m_ledger->showCalculation(inputs, decimalSeparator);
+        m_ledger->showCalculation(inputs, separator);
 }
 
 void LedgerLink::openLedger()
@@ -79,7 +77,7 @@ void LedgerLink::openLedger()
     if (!m_inputs || !plugin())
         return;
     if (!m_ledger)
-        m_ledger = m_plugin->createLedgerWindow(m_form);
+        m_ledger = m_plugin->createLedgerWindow(m_owner);
     m_ledger->showCalculation(*m_inputs, m_separator);
     raise(m_ledger->widget());
 }
@@ -89,7 +87,7 @@ void LedgerLink::openNote()
     if (!plugin())
         return;
     if (!m_note)
-        m_note = m_plugin->createNoteWindow(m_form);
+        m_note = m_plugin->createNoteWindow(m_owner);
     raise(m_note);
 }
 

@@ -8,7 +8,8 @@
 // loaded the first time either is asked for, so start-up never pays for it.
 
 #include "estimate/estimate.h"
-#include "ui/ledger/ledgerplugin.h"
+#include "estimate/separator.h"
+#include "ui/ledgerplugin.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,9 +17,10 @@
 #include <functional>
 #include <optional>
 
+#include <array>
+
 class QLineEdit;
 class QShortcut;
-class TfmVklad;
 
 class LedgerLink : public QObject {
     Q_OBJECT
@@ -26,7 +28,9 @@ public:
     // Finds the module; nullptr (with a reason) when it can't be loaded.
     using PluginSource = std::function<LedgerPluginInterface *(QString *error)>;
 
-    explicit LedgerLink(TfmVklad *form);
+    // F1 and F2 work anywhere in `owner`; the ledger is offered in the
+    // results' context menus.
+    LedgerLink(QWidget *owner, const std::array<QLineEdit *, 3> &results);
     void setPluginSource(PluginSource source) { m_source = std::move(source); }
     static LedgerPluginInterface *loadInstalledPlugin(QString *error);
 
@@ -34,7 +38,7 @@ public:
     QWidget *ledgerWindow() const { return m_ledger ? m_ledger->widget() : nullptr; }
     QWidget *noteWindow() const { return m_note; }
 
-    void calculated(const estimate::EstimateInputs &inputs, char32_t decimalSeparator);
+    void calculated(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator);
     void openLedger();
     void openNote();
 
@@ -45,12 +49,13 @@ private:
     LedgerPluginInterface *plugin();
     static void raise(QWidget *window);
 
-    TfmVklad *m_form;
+    QWidget *m_owner;
     PluginSource m_source = loadInstalledPlugin;
     LedgerPluginInterface *m_plugin = nullptr;
     LedgerWindowInterface *m_ledger = nullptr;
     QPointer<QWidget> m_note;
     QShortcut *m_openLedger;
+    // The last calculation, as it was shown.
     std::optional<estimate::EstimateInputs> m_inputs;
-    char32_t m_separator = U'.';
+    estimate::DecimalSeparator m_separator;
 };

@@ -15,7 +15,7 @@ xsession_start
 out=$(mktemp)
 dbus-run-session -- bash -c '
   source "'"$here"'/../lib/drive.sh"
-  layout_load "'"$(dirname "$program")"'/../ui/layout_rects" || exit 1
+  layout_load "'"$(dirname "$program")"'/../tools/layout_rects" || exit 1
   "'"$here"'/atspi_watch.py" 12 pension-estimate >"'"$out"'" 2>/dev/null &
   watcher=$!
   app_start "'"$program"'" || exit 1

@@ -12,7 +12,7 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
 program=$1 expected_tool=$2 shots=$3
-layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
+layout_load "$(dirname "$program")/../tools/layout_rects" || exit 1
 mkdir -p "$shots"
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_ledger
@@ -37,7 +37,7 @@ click_at $CALCULATE_BUTTON
 press F2
 ledger=$(wait_window 'Расчёт по годам')
 check_equal "F2 opens the ledger window" "$([ -n "$ledger" ] && echo yes)" "yes"
-xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
 sleep 0.5
 import -window "$ledger" -frame "$shots/ledger.png"
 press ctrl+a ctrl+c
@@ -47,13 +47,13 @@ check_equal "clipboard holds the core's ledger" "$(xclip -o -selection clipboard
   "$("$expected_tool" --ledger 1975 0 40 30 8 7 "$year" ,)"
 
 # F1 opens the note on its own.
-xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
 press F1
 note=$(wait_window 'О правилах расчёта')
 check_equal "F1 opens the note" "$([ -n "$note" ] && echo yes)" "yes"
 [ -n "$note" ] && import -window "$note" -frame "$shots/note.png"
 
-xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
 click_at $EXIT_BUTTON
 check_equal "exit button with the ledger open, exit code" "$(app_wait)" "0"
 

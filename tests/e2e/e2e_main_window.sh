@@ -10,9 +10,10 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
 program=$1 expected_tool=$2
-layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
+layout_load "$(dirname "$program")/../tools/layout_rects" || exit 1
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_main_window
+eval "$("$expected_tool" --inputs)"
 
 xsession_start
 
@@ -22,23 +23,25 @@ app_start "$program" || exit 1
 type_text 3000
 click_at $CALCULATE_BUTTON
 year=$(date +%Y)
-mapfile -t want < <("$expected_tool" 2005 1 15 15 8 8 "$year" ,)
-check_equal "year field corrected" "$(read_field $YEAR_FIELD)" "2005"
+mapfile -t want < <("$expected_tool" "$born_max" 1 "$made_initial" "$salary_initial" "$indexation_initial" \
+  "$yield_initial" "$year" ,)
+check_equal "year field corrected" "$(read_field $YEAR_FIELD)" "$born_max"
 check_equal "total of contributions" "$(read_field $SUM_FIELD)" "${want[0]}"
 check_equal "liabilities" "$(read_field $LIABILITY_FIELD)" "${want[1]}"
 check_equal "pension" "$(read_field $PENSION_FIELD)" "${want[2]}"
-xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; press alt+F4
+timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; press alt+F4
 check_equal "closed with Alt+F4, exit code" "$(app_wait)" "0"
 
-# 2. A woman's earliest year: 1955 becomes 1957 and the salary is out of reach.
+# 2. A woman's earliest year: a year before it is raised to it, and the salary
+#    is out of reach.
 app_start "$program" || exit 1
-type_text 1955
+type_text $((woman_earliest - 2))
 click_at $FEMALE_RADIO
-check_equal "year raised for a woman" "$(read_field $YEAR_FIELD)" "1957"
+check_equal "year raised for a woman" "$(read_field $YEAR_FIELD)" "$woman_earliest"
 press Tab; press Tab; press Tab  # from the year: the sex, the initial sum, then past both salary fields
 type_text 42
 check_equal "Tab skips the salary fields" "$(read_field $YIELD_FIELD)" "42"
-check_equal "initial sum untouched" "$(read_field $SUMPRIMARY_FIELD)" "15"
+check_equal "initial sum untouched" "$(read_field $SUMPRIMARY_FIELD)" "$made_initial"
 click_at $EXIT_BUTTON
 check_equal "exit button, exit code" "$(app_wait)" "0"
 

@@ -21,21 +21,21 @@ run() {
 run
 check_equal "no display: exit status" "$rc" 1
 check_equal "no display: one line on stderr" "$(wc -l <"$err")" 1
-check "no display: says so in Russian and in English" \
-  "grep -q 'нет дисплея' '$err' && grep -q 'No display to show the window on' '$err' && grep -q pension-estimate-cli '$err'"
+says_so() { grep -q 'нет дисплея' "$err" && grep -q 'No display to show the window on' "$err" && grep -q pension-estimate-cli "$err"; }
+check "no display: says so in Russian and in English" says_so
 check_equal "no display: nothing on stdout" "$(wc -c <"$out")" 0
 
 for option in --help --version; do
   run "$option"
   check_equal "$option: exit status" "$rc" 0
-  check "$option: text on stdout" "[ -s '$out' ] && [ ! -s '$err' ]"
+  check "$option: text on stdout" test -s "$out" -a ! -s "$err"
 done
-check "--version names the program and its version" "grep -qE '^pension-estimate [0-9]+\\.[0-9]+\\.[0-9]+$' '$out'"
+check "--version names the program and its version" grep -qE '^pension-estimate [0-9]+\.[0-9]+\.[0-9]+$' "$out"
 
 # A display that is set but can't be opened: Qt's own message, then ours.
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:999 LANG=C.UTF-8 timeout 10 "$program" >"$out" 2>"$err"
 rc=$?
 check_equal "unreachable display: exit status (not an abort)" "$rc" 1
-check "unreachable display: Qt's message and ours" \
-  "grep -q 'could not connect to display' '$err' && grep -q 'Could not open a window on this display' '$err'"
+both_messages() { grep -q 'could not connect to display' "$err" && grep -q 'Could not open a window on this display' "$err"; }
+check "unreachable display: Qt's message and ours" both_messages
 harness_end

@@ -12,7 +12,7 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
 program=$1 launches=${2:-20}
-layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
+layout_load "$(dirname "$program")/../tools/layout_rects" || exit 1
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_placement
 xsession_start

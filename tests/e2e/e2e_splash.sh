@@ -13,7 +13,7 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/drive.sh"
 program=$1 shots=${2:-.} wm=${3:-openbox}
-layout_load "$(dirname "$program")/../ui/layout_rects" || exit 1
+layout_load "$(dirname "$program")/../tools/layout_rects" || exit 1
 mkdir -p "$shots"
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin "e2e_splash ($wm)"
@@ -78,7 +78,7 @@ rm -f "$timeline"
 
 if [ -n "$main_seen" ]; then
   APP_PID=$pid APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
-  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check_flag "exit code" "$([ "$rc" = 0 ] && echo 1 || echo 0)" "($rc)"

@@ -48,7 +48,7 @@ TEST(Ledger, lastTotalsAreComputeEstimatesBitForBit)
         const EstimateInputs in = randomInputs(rng);
         const auto want = ComputeEstimate(in);
         const auto ledger = ComputeLedger(in);
-        const std::int64_t n = std::int64_t{in.BirthYear} + (in.IsMale ? 60 : 55) - in.CurrentYear;
+        const std::int64_t n = estimate::RetirementYear(in) - in.CurrentYear;
         bool ok = ledger.Rows.size() == static_cast<std::size_t>(std::max<std::int64_t>(n, 0)) &&
                   Decompose(ledger.Result.SumPayment) == Decompose(want.SumPayment) &&
                   Decompose(ledger.Result.Liability) == Decompose(want.Liability) &&

@@ -23,7 +23,7 @@ app_start() {
   APP_PID=$!
   APP_WID=$(wait_window "$MAIN_TITLE")
   [ -n "$APP_WID" ] || { echo "the main window did not appear" >&2; return 1; }
-  xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   sleep 0.3
 }
 click_at() { xdotool mousemove --window "$APP_WID" "$1" "$2" click 1; sleep 0.15; }
@@ -47,7 +47,7 @@ app_wait() {
 }
 
 # layout_load TOOL: the windows' rectangles from the program's own layout
-# tables (ui/layout_rects builds them offscreen and prints fmVklad_NAME="x y w
+# tables (tools/layout_rects builds them offscreen and prints fmVklad_NAME="x y w
 # h" per control, client coordinates), and the centres the scripts click.
 layout_load() {
   local rects

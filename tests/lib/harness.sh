@@ -11,8 +11,12 @@ SUDO=""; [ "$(id -u)" = 0 ] || SUDO="sudo"
 harness_begin() { HARNESS_NAME=$1 HARNESS_PASSED=0 HARNESS_FAILED=0; }
 check_ok() { HARNESS_PASSED=$((HARNESS_PASSED + 1)); echo "ok   $1"; }
 check_fail() { HARNESS_FAILED=$((HARNESS_FAILED + 1)); echo "FAIL $1${2:+: $2}"; }
-# check NAME COMMAND: passes when the shell command (one string) succeeds.
-check() { if eval "$2" >/dev/null 2>&1; then check_ok "$1"; else check_fail "$1"; fi; }
+# check NAME COMMAND [ARGS...]: passes when the command succeeds. The command
+# runs as given, never re-read as shell text; a pipeline goes in a function.
+check() {
+  local name=$1; shift
+  if "$@" >/dev/null 2>&1; then check_ok "$name"; else check_fail "$name"; fi
+}
 # check_equal NAME ACTUAL EXPECTED
 check_equal() { if [ "$2" = "$3" ]; then check_ok "$1"; else check_fail "$1" "got '$2', want '$3'"; fi; }
 # check_flag NAME 1|0 [DETAIL]: for a verdict worked out beforehand.

@@ -18,8 +18,8 @@ class TestAccessibility : public QObject {
 private slots:
     void init()
     {
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral(","); });
         m_form = new TfmVklad;
+        m_form->setDecimalSeparatorSource([] { return estimate::DecimalSeparator::Comma; });
         m_form->setClock([] { return 2005; });
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));

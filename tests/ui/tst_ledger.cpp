@@ -128,7 +128,7 @@ private slots:
         QFETCH(estimate::EstimateInputs, inputs);
         QFETCH(uint, separator);
         LedgerWindow window;
-        window.showCalculation(inputs, char32_t(separator));
+        window.showCalculation(inputs, *estimate::DecimalSeparator::FromCodePoint(separator));
         const auto want = coreLines(inputs, char32_t(separator));
         QCOMPARE(window.model()->all(), want);
         QCOMPARE(window.model()->rowCount(), int(want.size()) - 1);
@@ -143,7 +143,7 @@ private slots:
     {
         const estimate::EstimateInputs in{1967, kMan, 15, 15, 8, 8, 2005};
         LedgerWindow window;
-        window.showCalculation(in, U',');
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTRY_VERIFY(window.table()->hasFocus());
@@ -178,7 +178,7 @@ private slots:
         QFETCH(char, delimiter);
         QTemporaryDir dir;
         LedgerWindow window;
-        window.showCalculation({1967, kWoman, 15, 15, 8, 8, 2007}, char32_t(separator));
+        window.showCalculation({1967, kWoman, 15, 15, 8, 8, 2007}, *estimate::DecimalSeparator::FromCodePoint(separator));
         const QString path = dir.filePath(QStringLiteral("ledger.csv"));
         QString error;
         QVERIFY2(window.saveCsv(path, &error), qPrintable(error));
@@ -192,21 +192,13 @@ private slots:
         QCOMPARE(lines, window.model()->all());
     }
 
-    // A field holding the delimiter or a quote is quoted, the quote doubled.
-    void csvQuotesWhatNeedsIt()
-    {
-        const QByteArray csv = ledgerCsv({{QStringLiteral("a;b"), QStringLiteral("say \"hi\""), QStringLiteral("1,5")}},
-                                         QLatin1Char(';'));
-        QCOMPARE(csv, QByteArray("\xEF\xBB\xBF\"a;b\";\"say \"\"hi\"\"\";1,5\r\n"));
-    }
-
     void pdfHasPagesAndReadableText()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
         LedgerWindow window;
-        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, U',');
+        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
         window.show();
         const QString path = dir.filePath(QStringLiteral("ledger.pdf"));
         QString error;
@@ -249,7 +241,7 @@ private slots:
 
         // A folder that isn't there.
         LedgerWindow window;
-        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, U'.');
+        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Point);
         error.clear();
         QVERIFY(!window.saveCsv(dir.filePath(QStringLiteral("kept.csv/inside.csv")), &error));
         QVERIFY(!error.isEmpty());
@@ -259,8 +251,8 @@ private slots:
     // at any time; one ledger window, kept up to date while open.
     void mainWindowOpensTheLedger()
     {
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral(","); });
         TfmVklad form;
+        form.setDecimalSeparatorSource([] { return estimate::DecimalSeparator::Comma; });
         LedgerLink *link = form.ledgerLink();
         link->setPluginSource([this](QString *) { return &m_plugin; });
         form.setClock([] { return 2005; });
@@ -298,7 +290,6 @@ private slots:
         ledgerEntry(menu)->trigger();
         QCOMPARE(link->ledgerWindow(), ledger);
         QCOMPARE(form.findChildren<LedgerWindow *>().size(), 1);
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral("."); });
     }
 };
 

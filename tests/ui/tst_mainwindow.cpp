@@ -7,6 +7,7 @@
 #include "controls/application.h"
 #include "estimate/estimate.h"
 #include "ui/Vklad_Main.h"
+#include "ui/localeseparator.h"
 #include "layoutcolours.h"
 
 #include <QProcess>
@@ -43,8 +44,8 @@ class TestMainWindow : public QObject {
 private slots:
     void init()
     {
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral("."); });
         m_form = new TfmVklad;
+        m_form->localeSeparator()->setReader([] { return QStringLiteral("."); });
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form));
         m_form->activateWindow();
@@ -101,13 +102,17 @@ private slots:
     {
         const QFontInfo caption(m_form->Label1->font());
         QVERIFY2(caption.family() == "Liberation Sans", qPrintable(caption.family()));
+        // Each caption ends clear of the field on its row, and keeps the
+        // height the table gives it.
+        const int inputsLeft = m_form->RxSpinEdit_Age->geometry().left();
         for (QLabel *label : {m_form->Label1, m_form->Label2, m_form->Label3, m_form->Label4, m_form->Label5,
                               m_form->Label9}) {
-            QVERIFY2(label->geometry().right() < 312 - 8, qPrintable(label->text()));
-            QVERIFY(label->height() <= (label->text().contains('\n') ? 40 : 20) + 2);
+            QVERIFY2(label->geometry().right() < inputsLeft - 8, qPrintable(label->text()));
+            QVERIFY(label->height() <= layout::find(kVkladMainLayout, label->objectName().toStdString())->height + 2);
         }
+        const int resultsLeft = m_form->Edit_Liability->geometry().left();
         for (QLabel *label : {m_form->Label6, m_form->Label7, m_form->Label8})
-            QVERIFY2(label->geometry().right() < 240 - 8, qPrintable(label->text()));
+            QVERIFY2(label->geometry().right() < resultsLeft - 8, qPrintable(label->text()));
         for (TBitBtn *b : {m_form->BitBtn_Yes, m_form->BitBtn_No}) {
             QVERIFY2(b->glyphRect().left() >= 4 && b->captionRect().right() <= b->width() - 4, qPrintable(b->text()));
             QCOMPARE(b->captionRect().left() - b->glyphRect().right() - 1, 4);
@@ -119,17 +124,18 @@ private slots:
             QVERIFY(r->sizeHint().width() <= r->width());
         // The widest amounts the window can show, in the result fields.
         for (const char *amount : {"26299856211685175.70", "115350246542478.84", "6.14493199547561E22"})
-            QVERIFY2(m_form->Edit_Liability->fontMetrics().horizontalAdvance(amount) <= 161 - 8, amount);
+            QVERIFY2(m_form->Edit_Liability->fontMetrics().horizontalAdvance(amount) <= m_form->Edit_Liability->width() - 8,
+                     amount);
         QVERIFY(m_form->RxSpinEdit_Age->fontMetrics().horizontalAdvance("-2005")
                 <= m_form->RxSpinEdit_Age->buttonRect().left() - 4);
-        QVERIFY(m_form->RxLabel2->geometry().right() < 440);
+        QVERIFY(m_form->RxLabel2->geometry().right() < m_form->GroupBox2->geometry().left());
         QCOMPARE(m_form->RxLabel2->height(), m_form->RxLabel2->fontMetrics().height() * 2);
     }
 
     void startsWithTheYearSelected()
     {
         QCOMPARE(QApplication::focusWidget(), m_form->RxSpinEdit_Age);
-        QCOMPARE(m_form->RxSpinEdit_Age->selectedText(), QString("1967"));
+        QCOMPARE(m_form->RxSpinEdit_Age->selectedText(), QString::number(estimate::range::Born.initial));
         QCOMPARE(results(), QStringList({"0", "0", "0"}));
     }
 
@@ -149,7 +155,7 @@ private slots:
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m_form->RxSpinEdit_Age);
-        QCOMPARE(m_form->RxSpinEdit_Age->selectedText(), QString("1967"));
+        QCOMPARE(m_form->RxSpinEdit_Age->selectedText(), QString::number(estimate::range::Born.initial));
     }
 
     void onlyTheCheckedSexIsATabStop()
@@ -186,7 +192,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QStringList, expected);
         // The separator is re-read when the application hears of a locale change.
-        TApplication::instance()->setDecimalSeparatorReader([separator] { return separator + "x"; });
+        m_form->localeSeparator()->setReader([separator] { return separator + "x"; });
         calculateAt(year);
         QCOMPARE(results(), expected);
     }
@@ -194,13 +200,13 @@ private slots:
     void separatorFollowsLocaleChanges()
     {
         QString current = ".";
-        TApplication::instance()->setDecimalSeparatorReader([&current] { return current; });
+        m_form->localeSeparator()->setReader([&current] { return current; });
         calculateAt(2026);
         QCOMPARE(m_form->Edit_Pension->text(), QString("118.42"));
         current = ",";
         calculateAt(2026);
         QCOMPARE(m_form->Edit_Pension->text(), QString("118.42"));  // not announced yet
-        QSignalSpy announced(TApplication::instance(), &TApplication::decimalSeparatorChanged);
+        QSignalSpy announced(m_form->localeSeparator(), &LocaleSeparator::changed);
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(announced.count(), 1);
@@ -209,19 +215,19 @@ private slots:
         QCOMPARE(m_form->Edit_Pension->text(), QString("118,42"));
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(announced.count(), 1);  // unchanged: nothing to announce
-        TApplication::instance()->setDecimalSeparatorReader([] { return QString(); });
-        QCOMPARE(TApplication::instance()->decimalSeparator(), U'.');  // unreadable: a point
+        m_form->localeSeparator()->setReader([] { return QString(); });
+        QCOMPARE(m_form->localeSeparator()->current().codePoint(), U'.');  // unreadable: a point
     }
 
     // The window takes its separator from what it is given, the application
     // only by default.
     void separatorIsInjected()
     {
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral("."); });
-        m_form->setDecimalSeparatorSource([] { return U'\u066B'; });
+        m_form->localeSeparator()->setReader([] { return QStringLiteral("."); });
+        m_form->setDecimalSeparatorSource([] { return *estimate::DecimalSeparator::FromCodePoint(U'\u066B'); });
         calculateAt(2026);
         QCOMPARE(m_form->Edit_Pension->text(), QString("118\u066B42"));
-        m_form->setDecimalSeparatorSource(TfmVklad::applicationDecimalSeparator);
+        m_form->setDecimalSeparatorSource({});
         calculateAt(2026);
         QCOMPARE(m_form->Edit_Pension->text(), QString("118.42"));
     }
@@ -377,7 +383,7 @@ int main(int argc, char *argv[])
     TApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--print-separator") == 0) {
         std::string out;
-        const char32_t c = TApplication::instance()->decimalSeparator();
+        const char32_t c = LocaleSeparator().current().codePoint();
         out = QString::fromUcs4(&c, 1).toStdString();
         std::fputs(out.c_str(), stdout);
         return 0;

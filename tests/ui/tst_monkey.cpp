@@ -170,11 +170,12 @@ class TestMonkey : public QObject {
         require(m_form->isVisible(), "window gone");
         const bool salary = m_form->RxSpinEdit_Salary->isEnabled();
         require(salary == m_form->RxSpinEdit_SalaryIndexing->isEnabled(), "salary inputs disagree");
-        require(salary == (m_form->RxSpinEdit_Age->value() >= 1967),
+        require(salary == estimate::SalaryCounts(m_form->RxSpinEdit_Age->value()),
                 "salary inputs " + QString(salary ? "on" : "off") + " with year '" + m_form->RxSpinEdit_Age->text() + "'");
-        require((m_form->RxSpinEdit_Age->MinValue() == 1957) == m_form->RadioButton_Female->isChecked(),
+        require((m_form->RxSpinEdit_Age->MinValue() == estimate::EarliestBirthYear(false)) ==
+                    m_form->RadioButton_Female->isChecked(),
                 "lower bound " + QString::number(m_form->RxSpinEdit_Age->MinValue()));
-        require(m_form->RxSpinEdit_Age->MaxValue() == 2005, "upper bound");
+        require(m_form->RxSpinEdit_Age->MaxValue() == estimate::range::Born.max, "upper bound");
         require(m_form->RadioButton_Male->isChecked() != m_form->RadioButton_Female->isChecked(), "sex");
     }
 
@@ -189,11 +190,6 @@ class TestMonkey : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        TApplication::instance()->setDecimalSeparatorReader([] { return QStringLiteral("."); });
-    }
-
     void randomUseKeepsTheInvariants()
     {
         const int seed = envOr("MONKEY_SEED", 20261215);
@@ -205,6 +201,7 @@ private slots:
             m_rng.seed(seed + s);
             m_steps.clear();
             m_form = new TfmVklad;
+            m_form->setDecimalSeparatorSource([] { return estimate::DecimalSeparator::Point; });
             for (TRxSpinEdit *edit : m_form->findChildren<TRxSpinEdit *>())
                 edit->setBeep([] {});
             m_form->setClock([] { return 2026; });

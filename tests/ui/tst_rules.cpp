@@ -8,6 +8,7 @@
 #include "controls/application.h"
 #include "testmain.h"
 #include "estimate/estimate.h"
+#include "estimate/inputs.h"
 #include "ui/Vklad_Main.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ private slots:
     {
         QVERIFY(m_ran.isEmpty());
         QVERIFY(salaryEnabled());
-        QCOMPARE(m_form->RxSpinEdit_Age->MinValue(), 1953);
+        QCOMPARE(m_form->RxSpinEdit_Age->MinValue(), estimate::EarliestBirthYear(true));
     }
 
     void sequences_data()
@@ -103,50 +104,53 @@ private slots:
         QTest::addColumn<bool>("salary");
         QTest::addColumn<QStringList>("ran");
         const QString age = "RxSpinEdit_AgeChange", female = "RadioButton_FemaleClick", male = "RadioButton_MaleClick";
+        // The typed years sit around the rules' years; the bounds come from them.
+        const int man = estimate::EarliestBirthYear(true), woman = estimate::EarliestBirthYear(false);
+        const QString womans = QString::number(woman), latest = QString::number(estimate::range::Born.max);
 
         QTest::newRow("1955 then woman: raised, salary off")
-            << QStringList{"select", "type:1955", "female"} << "1957" << 1957 << false
+            << QStringList{"select", "type:1955", "female"} << womans << woman << false
             << QStringList{age, age, age, age, female, age};
         QTest::newRow("then Down stays at 1957")
-            << QStringList{"select", "type:1955", "female", "year", "down"} << "1957" << 1957 << false
+            << QStringList{"select", "type:1955", "female", "year", "down"} << womans << woman << false
             << QStringList{age, age, age, age, female, age};
         QTest::newRow("then man: kept, Down gives 1956")
-            << QStringList{"select", "type:1955", "female", "male", "year", "down"} << "1956" << 1953 << false
+            << QStringList{"select", "type:1955", "female", "male", "year", "down"} << "1956" << man << false
             << QStringList{age, age, age, age, female, age, male, age};
         QTest::newRow("1970 then woman: only the bound moves")
-            << QStringList{"select", "type:1970", "female"} << "1970" << 1957 << true
+            << QStringList{"select", "type:1970", "female"} << "1970" << woman << true
             << QStringList{age, age, age, age, female};
         QTest::newRow("emptied year: salary off, stays empty on leaving")
-            << QStringList{"select", "backspace", "leave"} << "" << 1953 << false
+            << QStringList{"select", "backspace", "leave"} << "" << man << false
             << QStringList{age, "BitBtn_YesClick"};
         QTest::newRow("emptied year then woman: 1957")
-            << QStringList{"select", "backspace", "female"} << "1957" << 1957 << false
+            << QStringList{"select", "backspace", "female"} << womans << woman << false
             << QStringList{age, female, age};
         QTest::newRow("Up from 1966 enables")
-            << QStringList{"select", "type:1966", "up"} << "1967" << 1953 << true
+            << QStringList{"select", "type:1966", "up"} << "1967" << man << true
             << QStringList{age, age, age, age, age};
         QTest::newRow("and Down disables again")
-            << QStringList{"select", "type:1966", "up", "down"} << "1966" << 1953 << false
+            << QStringList{"select", "type:1966", "up", "down"} << "1966" << man << false
             << QStringList{age, age, age, age, age, age};
         QTest::newRow("spin button halves step too")
-            << QStringList{"select", "type:1966", "spinup", "spinup", "spindown"} << "1967" << 1953 << true
+            << QStringList{"select", "type:1966", "spinup", "spinup", "spindown"} << "1967" << man << true
             << QStringList{age, age, age, age, age, age, age};
         QTest::newRow("woman's 1950 corrected to 1957 on leaving")
-            << QStringList{"female", "year", "select", "type:1950", "leave"} << "1957" << 1957 << false
+            << QStringList{"female", "year", "select", "type:1950", "leave"} << womans << woman << false
             << QStringList{female, age, age, age, age, age, "BitBtn_YesClick"};
         QTest::newRow("typed beyond 2005 enables and stays so")
-            << QStringList{"select", "type:3000", "leave"} << "2005" << 1953 << true
+            << QStringList{"select", "type:3000", "leave"} << latest << man << true
             << QStringList{age, age, age, age, age, "BitBtn_YesClick"};
         QTest::newRow("click on the checked option runs nothing")
-            << QStringList{"male"} << "1967" << 1953 << true << QStringList{};
+            << QStringList{"male"} << "1967" << man << true << QStringList{};
         QTest::newRow("Down at a man's 1953 runs nothing")
-            << QStringList{"select", "type:1953", "down"} << "1953" << 1953 << false
+            << QStringList{"select", "type:1953", "down"} << "1953" << man << false
             << QStringList{age, age, age, age};
         QTest::newRow("Down at a woman's 1957 runs nothing")
-            << QStringList{"select", "type:1957", "female", "year", "down"} << "1957" << 1957 << false
+            << QStringList{"select", "type:1957", "female", "year", "down"} << womans << woman << false
             << QStringList{age, age, age, age, female};
         QTest::newRow("radio by keyboard: Tab to the sex, arrow to the woman")
-            << QStringList{"select", "type:1955", "tab", "down"} << "1957" << 1957 << false
+            << QStringList{"select", "type:1955", "tab", "down"} << womans << woman << false
             << QStringList{age, age, age, age, female, age};
     }
     void sequences()

@@ -13,27 +13,6 @@ QString ledgerTsv(const std::vector<QStringList> &lines)
     return out;
 }
 
-QByteArray ledgerCsv(const std::vector<QStringList> &lines, QChar delimiter)
-{
-    QByteArray out("\xEF\xBB\xBF");
-    for (const QStringList &line : lines) {
-        QStringList fields;
-        for (QString field : line) {
-            if (field.contains(delimiter) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n')) ||
-                field.contains(QLatin1Char('\r')))
-                field = QLatin1Char('"') + field.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
-            fields << field;
-        }
-        out += fields.join(delimiter).toUtf8() + "\r\n";
-    }
-    return out;
-}
-
-QChar csvDelimiterFor(char32_t decimalSeparator)
-{
-    return decimalSeparator == U',' ? QLatin1Char(';') : QLatin1Char(',');
-}
-
 bool writeAtomically(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
 {
     QSaveFile file(path);

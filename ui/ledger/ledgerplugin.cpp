@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The ledger module's entry: what the program finds when it loads the module.
-#include "ui/ledger/ledgerplugin.h"
+#include "ui/ledgerplugin.h"
 #include "ui/ledger/ledgerwindow.h"
 
 #include <QObject>

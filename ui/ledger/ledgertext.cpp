@@ -22,7 +22,7 @@ QString growthText(int percent, char32_t separator)
     return QStringLiteral("1%1%2").arg(separatorText(separator)).arg(percent, 2, 10, QLatin1Char('0'));
 }
 
-int retirementYear(const estimate::EstimateInputs &in) { return in.BirthYear + (in.IsMale ? 60 : 55); }
+qint64 retirementYear(const estimate::EstimateInputs &in) { return estimate::RetirementYear(in); }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ QString inputsLine(const estimate::EstimateInputs &in)
         .arg(in.CurrentYear);
 }
 
-QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, char32_t sep)
+QString workingHtml(const estimate::Ledger &ledger, char32_t sep)
 {
     const auto &in = ledger.Inputs;
     const auto &rows = ledger.Rows;
@@ -54,9 +54,19 @@ QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, 
                      .arg(opening);
     } else if (rows.front().HasContribution) {
         const auto &last = rows.back();
-        auto cell = [&lastRow](estimate::LedgerColumn c) { return lastRow.value(static_cast<int>(c)); };
-        items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (4 % до 2008 года, 6 % с 2008 "
-                                "года). Зарплата первого года: %1 × 1000 × 12 = %2; каждый следующий год она "
+        const estimate::ShownLedgerRow shownLast = estimate::ShowLedger(ledger).back();
+        const estimate::DecimalSeparator decimal =
+            estimate::DecimalSeparator::FromCodePoint(sep).value_or(estimate::DecimalSeparator{});
+        auto figure = [decimal](const estimate::ShownFigure &f) {
+            return QString::fromStdString(estimate::FormatFigure(f, decimal));
+        };
+        const qint64 higherFrom = estimate::kFirstYearOfHigherRate;
+        items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (%1 % до %2 года, %3 % с %2 "
+                                "года).")
+                     .arg(estimate::ContributionRatePercent(higherFrom - 1))
+                     .arg(higherFrom)
+                     .arg(estimate::ContributionRatePercent(higherFrom))
+                 + QStringLiteral(" Зарплата первого года: %1 × 1000 × 12 = %2; каждый следующий год она "
                                 "умножается на %3. В %4 году: %5 × %6 % = %7. Сумма взносов = %8 уже внесено + "
                                 "взносы всех лет = %9.")
                      .arg(in.Salary)
@@ -74,12 +84,13 @@ QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, 
                      .arg(in.Yield)
                      .arg(last.Year)
                      .arg(rows.size() > 1 ? amount(rows[rows.size() - 2].Liability, sep) : opening)
-                     .arg(cell(estimate::LedgerColumn::FundIncome))
-                     .arg(cell(estimate::LedgerColumn::Contribution))
-                     .arg(cell(estimate::LedgerColumn::Liability));
+                     .arg(figure(shownLast.FundIncome))
+                     .arg(figure(shownLast.Contribution))
+                     .arg(figure(shownLast.Liability));
     } else {
-        items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в 1967 году и позже; сумма "
-                                "взносов остаётся равной уже внесённому: %1.")
+        items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в %1 году и позже; сумма "
+                                "взносов остаётся равной уже внесённому: %2.")
+                     .arg(estimate::kFirstBirthYearWithSalary)
                      .arg(opening);
         items << QStringLiteral("<b>Обязательства</b> каждый год умножаются на %1 (доходность %2 %), с округлением "
                                 "на каждом шаге: %3 × %1<sup>%4</sup> = %5.")
@@ -133,9 +144,7 @@ QString noteHtml()
 QString rules2026Html(const estimate::EstimateInputs &in, char32_t sep)
 {
     const estimate::EstimateResult r = estimate::ComputeEstimate(in, estimate::kRules2026);
-    // At most 10 % of the 2026 subsistence minimum (1628.80 a month) is paid
-    // at once: savings up to 1628.80 x 270 = 439776.
-    const bool paidAtOnce = !(estimate::Extended(439776) < r.Liability);
+    const bool paidAtOnce = estimate::PaidAtOnceIn2026(r.Liability);
     QString line = QStringLiteral(
                        "<p><b>по правилам 2026 года</b>: накопления к %1 году — %2 руб., пенсия — %2 ÷ %3 = %4 руб. "
                        "в месяц. Допущения: новых взносов нет (мораторий), уже внесённое растёт на %5 % в год; "

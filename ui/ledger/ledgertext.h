@@ -13,8 +13,8 @@
 
 QString inputsLine(const estimate::EstimateInputs &inputs);
 // Three formulas: contributions, liabilities, pension, each with the numbers;
-// `lastRow` is the last row as the table shows it (empty without rows).
-QString workingHtml(const estimate::Ledger &ledger, const QStringList &lastRow, char32_t decimalSeparator);
+// The last year is quoted with the figures its table row shows.
+QString workingHtml(const estimate::Ledger &ledger, char32_t decimalSeparator);
 // The note on the rules as of December 2026, with its sources.
 QString noteHtml();
 // The same estimate by the 2026 rules, with its assumptions; "" before any calculation.

@@ -3,6 +3,7 @@
 
 #include "ui/ledger/ledgerwindow.h"
 
+#include "estimate/csv.h"
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgertext.h"
 
@@ -153,16 +154,14 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_table->setFocus(Qt::OtherFocusReason);
 }
 
-void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, char32_t separator)
+void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator decimal)
 {
+    const char32_t separator = decimal.codePoint();
     m_separator = separator;
     m_model->setLedger(estimate::ComputeLedger(inputs), separator);
     m_inputs->setText(inputsLine(inputs));
     const int rows = m_model->rowCount();
-    m_working->setText(workingHtml(m_model->ledger(),
-                                   rows > 0 ? m_model->block(rows - 1, rows - 1, 0, m_model->columnCount() - 1)[1]
-                                            : QStringList(),
-                                   separator));
+    m_working->setText(workingHtml(m_model->ledger(), separator));
     m_rules2026->setText(rules2026Html(inputs, separator));
     updateChart();
     if (m_model->rowCount() > 0)
@@ -270,7 +269,12 @@ void LedgerWindow::copyAll() { QApplication::clipboard()->setText(ledgerTsv(m_mo
 
 bool LedgerWindow::saveCsv(const QString &path, QString *error) const
 {
-    const QByteArray csv = ledgerCsv(m_model->all(), csvDelimiterFor(m_separator));
+    const std::string text = estimate::LedgerCsv(
+        m_model->ledger(),
+        estimate::CsvDialect::Spreadsheet(estimate::DecimalSeparator::FromCodePoint(m_separator).value_or(
+            estimate::DecimalSeparator{})),
+        estimate::LedgerCsvHeading::Russian);
+    const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
     return writeAtomically(path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
 }
 

@@ -9,7 +9,7 @@
 // look. Modeless; the main window owns its one instance.
 
 #include "ui/ledger/ledgermodel.h"
-#include "ui/ledger/ledgerplugin.h"
+#include "ui/ledgerplugin.h"
 
 #include <QWidget>
 
@@ -28,7 +28,7 @@ class LedgerWindow : public QWidget, public LedgerWindowInterface {
 public:
     explicit LedgerWindow(QWidget *owner = nullptr);
 
-    void showCalculation(const estimate::EstimateInputs &inputs, char32_t decimalSeparator) override;
+    void showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator) override;
     QWidget *widget() override { return this; }
 
     LedgerModel *model() const { return m_model; }

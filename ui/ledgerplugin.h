@@ -8,6 +8,7 @@
 // the ledger or the note, through this interface alone.
 
 #include "estimate/estimate.h"
+#include "estimate/separator.h"
 
 #include <QtPlugin>
 
@@ -18,7 +19,7 @@ public:
     virtual ~LedgerWindowInterface() = default;
     // Explains this calculation from now on; the amounts are written with the
     // separator the main window used for it.
-    virtual void showCalculation(const estimate::EstimateInputs &inputs, char32_t decimalSeparator) = 0;
+    virtual void showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator) = 0;
     virtual QWidget *widget() = 0;
 };
 

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// An amount as it is shown, as a number: the whole kopecks FormatAmount rounds
+// it to. Lets a front end add, compare, group and lay out shown amounts
+// without reading a text back.
+
+#include "estimate/extended.h"
+#include "estimate/separator.h"
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace estimate {
+
+// Roubles * 100 + Cents, with 0 <= Cents < 100 (-0.01 is -1 rouble and 99).
+// Differences of a few shown amounts, each below 10^18 roubles, still fit.
+struct Kopecks {
+    std::int64_t Roubles = 0;
+    std::int32_t Cents = 0;
+
+    friend Kopecks operator-(Kopecks a, Kopecks b)
+    {
+        Kopecks r{a.Roubles - b.Roubles, a.Cents - b.Cents};
+        if (r.Cents < 0) {
+            r.Cents += 100;
+            --r.Roubles;
+        }
+        return r;
+    }
+    friend Kopecks operator+(Kopecks a, Kopecks b) { return a - (Kopecks{} - b); }
+    friend auto operator<=>(const Kopecks &, const Kopecks &) = default;
+};
+
+// The kopecks FormatAmount shows for the amount; nothing for what it shows in
+// the long form (10^18 and above), infinities and NaN.
+std::optional<Kopecks> ShownKopecks(const Extended &amount);
+
+// "-1234,50", or with a group separator every three digits of the roubles
+// ("1 234,50" with a narrow no-break space). FormatAmount's form when group is empty.
+std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group = {});
+
+// For drawing only (a chart's points): about the amount as a double; 0 for
+// infinities and NaN. Never shown as an amount.
+double ApproximateDouble(const Extended &amount);
+
+// FormatAmount with a checked separator, and grouping as FormatKopecks
+// (the long form is never grouped).
+std::string FormatAmount(const Extended &amount, DecimalSeparator separator, std::string_view group = {});
+
+}  // namespace estimate

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "estimate/csv.h"
+
+#include <charconv>
+
+namespace estimate {
+
+void CsvWriter::begin()
+{
+    if (m_dialect.byteOrderMark)
+        m_out += "\xEF\xBB\xBF";
+}
+
+void CsvWriter::separate()
+{
+    if (m_rowStarted)
+        m_out += m_dialect.delimiter;
+    m_rowStarted = true;
+}
+
+CsvWriter &CsvWriter::field(std::string_view text)
+{
+    separate();
+    // A plain scan: find_first_of asks memchr once per character for each.
+    bool quoted = false;
+    for (char c : text)
+        quoted |= c == m_dialect.delimiter || c == '"' || c == '\r' || c == '\n';
+    if (!quoted) {
+        m_out.append(text.data(), text.size());
+        return *this;
+    }
+    m_out += '"';
+    for (char c : text) {
+        if (c == '"')
+            m_out += '"';
+        m_out += c;
+    }
+    m_out += '"';
+    return *this;
+}
+
+CsvWriter &CsvWriter::number(std::int64_t value)
+{
+    separate();
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    m_out.append(digits, end);
+    return *this;
+}
+
+CsvWriter &CsvWriter::amount(const Extended &value) { return field(FormatAmount(value, m_dialect.decimal)); }
+
+CsvWriter &CsvWriter::figure(const ShownFigure &value) { return field(FormatFigure(value, m_dialect.decimal)); }
+
+void CsvWriter::endRow()
+{
+    m_out += m_dialect.lineEnd;
+    m_rowStarted = false;
+}
+
+std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading)
+{
+    std::string out;
+    CsvWriter csv(dialect, out);
+    csv.begin();
+    for (const LedgerColumnName &column : kLedgerColumns)
+        csv.field(heading == LedgerCsvHeading::Keys ? column.key : column.heading);
+    csv.endRow();
+    for (const ShownLedgerRow &row : ShowLedger(ledger)) {
+        csv.number(row.Year).number(row.Age);
+        if (row.HasContribution)
+            csv.figure(row.Salary).number(row.RatePercent).figure(row.Contribution);
+        else
+            csv.empty().empty().empty();
+        csv.figure(row.SumPayment).figure(row.FundIncome).figure(row.Liability);
+        csv.endRow();
+    }
+    return out;
+}
+
+}  // namespace estimate

@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The inputs of an estimate and the rules that tie them together, written
+// once. The window's layout, the command line, the ledger's texts, the web page
+// and the tests all read their bounds, defaults and rules from here.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace estimate {
+
+// The whole numbers an input may take, and the value it starts with.
+struct InputRange {
+    std::int32_t min, max, initial;
+};
+
+namespace range {
+inline constexpr InputRange Born{1953, 2005, 1967};   // a woman's earliest: kEarliestBirthYearWoman
+inline constexpr InputRange Sex{0, 1, 1};             // 1 a man, 0 a woman
+inline constexpr InputRange Made{0, 99, 15};          // thousands of roubles already paid in
+inline constexpr InputRange Salary{1, 99, 15};        // thousands of roubles a month
+inline constexpr InputRange Indexation{1, 99, 8};     // per cent a year
+inline constexpr InputRange Yield{1, 99, 8};          // per cent a year
+inline constexpr InputRange Year{1, 9999, 2005};      // front ends start at the local year instead
+inline constexpr InputRange Inflation{0, 99, 4};      // per cent a year; the Bank of Russia's target
+}  // namespace range
+
+inline constexpr std::int32_t kEarliestBirthYearWoman = 1957;
+
+// Outside the ranges the integer steps are done in 64 bits (no overflow on any
+// input) and the formulas hold unchanged, except that at most
+// kMaxProjectedYears years are projected.
+struct EstimateInputs {
+    std::int32_t BirthYear = range::Born.initial;
+    bool IsMale = range::Sex.initial != 0;
+    std::int32_t SumPrimaryPayment = range::Made.initial;  // thousands of roubles already paid in
+    std::int32_t Salary = range::Salary.initial;           // thousands of roubles a month
+    std::int32_t SalaryIndexing = range::Indexation.initial;
+    std::int32_t Yield = range::Yield.initial;
+    std::int32_t CurrentYear = range::Year.initial;
+    std::int32_t Inflation = range::Inflation.initial;      // for amounts in today's money
+};
+
+enum class Input { Born, Sex, Made, Salary, Indexation, Yield, Year, Inflation };
+
+struct InputDescription {
+    Input input;
+    std::string_view key;      // machine name: command-line option, CSV column, URL fragment
+    std::string_view caption;  // Russian, on one line
+    std::string_view unit;     // Russian, empty when none
+    std::string_view what;     // English, for the command line's help and messages
+    InputRange range;
+    std::int32_t EstimateInputs::*member;  // null for the sex, a flag (IsMale)
+};
+
+// In the order the command line and the CSV columns use.
+inline constexpr std::array<InputDescription, 8> kInputs{{
+    {Input::Born, "born", "Год рождения", "", "year of birth", range::Born, &EstimateInputs::BirthYear},
+    {Input::Sex, "sex", "Пол", "", "sex", range::Sex, nullptr},
+    {Input::Made, "made", "Первоначальная сумма взносов", "т. р.", "sum already paid in (thousands of roubles)",
+     range::Made, &EstimateInputs::SumPrimaryPayment},
+    {Input::Salary, "salary", "Средний размер зарплаты", "т. р.", "salary (thousands of roubles a month)",
+     range::Salary, &EstimateInputs::Salary},
+    {Input::Indexation, "indexation", "Индексация зарплаты", "%", "salary indexation (per cent)",
+     range::Indexation, &EstimateInputs::SalaryIndexing},
+    {Input::Yield, "yield", "Доходность фонда", "%", "fund yield (per cent)", range::Yield, &EstimateInputs::Yield},
+    {Input::Year, "year", "Год расчёта", "", "current year", range::Year, &EstimateInputs::CurrentYear},
+    {Input::Inflation, "inflation", "Инфляция", "%", "inflation (per cent)", range::Inflation,
+     &EstimateInputs::Inflation},
+}};
+
+constexpr const InputDescription &Describe(Input input) { return kInputs[static_cast<std::size_t>(input)]; }
+
+// The rules.
+
+// A woman's year of birth starts later than a man's.
+constexpr std::int32_t EarliestBirthYear(bool isMale) { return isMale ? range::Born.min : kEarliestBirthYearWoman; }
+
+// Contributions are charged on the salary only for those born in this year or later.
+inline constexpr std::int32_t kFirstBirthYearWithSalary = 1967;
+constexpr bool SalaryCounts(std::int64_t birthYear) { return birthYear >= kFirstBirthYearWithSalary; }
+
+constexpr std::int64_t RetirementAge(bool isMale) { return isMale ? 60 : 55; }
+// The first year not projected: the year the retirement age is reached.
+constexpr std::int64_t RetirementYear(const EstimateInputs &in)
+{
+    return std::int64_t{in.BirthYear} + RetirementAge(in.IsMale);
+}
+
+// The contribution rate, in per cent of the yearly salary, charged in a year.
+inline constexpr std::int64_t kFirstYearOfHigherRate = 2008;
+constexpr int ContributionRatePercent(std::int64_t year) { return year >= kFirstYearOfHigherRate ? 6 : 4; }
+
+// Months the liabilities are divided into for the monthly pension, under this
+// estimate's own rules.
+inline constexpr std::int32_t kPayoutMonths = 228;
+
+}  // namespace estimate

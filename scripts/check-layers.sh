@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The pension-estimate developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The layers' include rules, checked on the sources:
+#   estimate/, cli/ and web/ include no Qt;
+#   controls/ includes nothing of ui/ or estimate/;
+#   cli/ and web/ include nothing of ui/ or controls/;
+#   the ledger module (ui/ledger/) includes nothing of the main window: of ui/
+#   only its own folder and the module's interface, ui/ledgerplugin.h.
+#   scripts/check-layers.sh [SOURCE_DIR]
+set -uo pipefail
+cd "${1:-$(dirname "$0")/..}"
+status=0
+# forbid RULE FOLDER PATTERN: FOLDER's sources must not include what PATTERN matches.
+forbid() {
+  local hits
+  hits=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.c' "^\s*#\s*include\s*[<\"]($3)" "$2" 2>/dev/null)
+  if [ -n "$hits" ]; then
+    echo "layer rule broken: $1"
+    echo "$hits" | sed 's/^/  /'
+    status=1
+  fi
+}
+qt='Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]+/'
+forbid "the core includes no Qt" estimate "$qt"
+forbid "the command line includes no Qt" cli "$qt"
+forbid "the web page's core includes no Qt" web "$qt"
+forbid "controls/ knows nothing of ui/ or estimate/" controls 'ui/|estimate/'
+forbid "the command line knows nothing of the windows" cli 'ui/|controls/'
+forbid "the web page knows nothing of the windows" web 'ui/|controls/'
+forbid "the ledger module knows nothing of the main window's controls" ui/ledger 'controls/'
+others=$(grep -rhoE --include='*.h' --include='*.cpp' '^\s*#\s*include\s*"ui/[^"]+"' ui/ledger 2>/dev/null \
+  | grep -vE '"ui/ledger/[^"]+"|"ui/ledgerplugin\.h"')
+if [ -n "$others" ]; then
+  echo "layer rule broken: the ledger module includes of ui/ only its own files and ui/ledgerplugin.h"
+  echo "$others" | sed 's/^/  /'
+  status=1
+fi
+[ "$status" = 0 ] && echo "layer rules: every include in its place"
+exit "$status"

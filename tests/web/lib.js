@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Shared by the browser tests: Debian's chromium through playwright-core
+// (nothing downloaded), the built site, and the native command line whose
+// texts the page must match.
+'use strict';
+const { chromium } = require('playwright-core');
+const { execFileSync } = require('node:child_process');
+const http = require('node:http');
+const fs = require('node:fs');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+
+const root = path.resolve(__dirname, '../..');
+const site = path.resolve(process.env.PENSION_SITE || path.join(root, 'build/web/site'));
+const cli = path.resolve(process.env.PENSION_CLI || path.join(root, 'build/release/cli/pension-estimate-cli'));
+const siteUrl = pathToFileURL(path.join(site, 'index.html')).href;
+
+function launch() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A page that has loaded the core (or given up on it).
+async function open(browser, { url = siteUrl, hash = '', viewport = { width: 1280, height: 900 }, ...options } = {}) {
+  const context = await browser.newContext({ viewport, locale: 'ru-RU', acceptDownloads: true, ...options });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') problems.push(m.text()); });
+  page.on('pageerror', (e) => problems.push(String(e)));
+  const requests = [];
+  page.on('request', (r) => requests.push(r.url()));
+  await page.goto(url + hash);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' || !document.getElementById('status').hidden);
+  return { context, page, problems, requests };
+}
+
+const FLAGS = { born: '--born', sex: '--sex', made: '--made', salary: '--salary', indexation: '--indexation', yield: '--yield', year: '--year' };
+
+function cliArgs(v) {
+  return Object.entries(v).flatMap(([k, value]) => [FLAGS[k], String(value)]);
+}
+
+// The command line's three texts with the decimal comma.
+function cliEstimate(v) {
+  return JSON.parse(execFileSync(cli, [...cliArgs(v), '--format', 'json', '--separator', ','], { encoding: 'utf8' }));
+}
+
+// The command line's ledger rows (header dropped), each an array of texts.
+function cliLedger(v) {
+  const text = execFileSync(cli, [...cliArgs(v), '--ledger', '--format', 'csv', '--separator', ','], { encoding: 'utf8' });
+  return parseCsv(text, ',').slice(1);
+}
+
+// RFC 4180 fields: quoted fields may hold the delimiter and doubled quotes.
+function parseCsv(text, delimiter) {
+  const rows = [];
+  let row = [], field = '', quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; }
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === delimiter) { row.push(field); field = ''; }
+    else if (c === '\n' || c === '\r') {
+      if (c === '\r' && text[i + 1] === '\n') ++i;
+      row.push(field); rows.push(row); row = []; field = '';
+    } else field += c;
+  }
+  if (field !== '' || row.length) { row.push(field); rows.push(row); }
+  return rows;
+}
+
+// The site over http, for what file:// can't do (the service worker).
+function serve() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(site, path.normalize(name));
+    if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    res.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, url: 'http://127.0.0.1:' + server.address().port + '/' })));
+}
+
+async function results(page) {
+  return page.evaluate(() => ['sum-payment', 'liability', 'pension'].map((id) => document.getElementById(id).value));
+}
+
+async function ledgerRows(page) {
+  return page.$$eval('#ledger tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+}
+
+module.exports = { launch, open, site, siteUrl, cli, cliEstimate, cliLedger, parseCsv, serve, results, ledgerRows, root };

@@ -1,0 +1,297 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The web page in Debian's chromium: the same texts as the command line, the
+// main window's input rules, the fragment, CSV, print, a phone, the keyboard,
+// an accessibility audit, offline use, and no request leaving the page.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { execFileSync } = require('node:child_process');
+const lib = require('./lib');
+
+let browser;
+before(async () => { browser = await lib.launch(); });
+after(async () => { await browser.close(); });
+
+async function typeInto(page, id, value) {
+  await page.click('#' + id);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(String(value));
+  await page.keyboard.press('Tab');
+}
+
+// Entries not used anywhere else in the tests: past and future retirement,
+// before 1967 (salary unavailable), a woman, the long form of huge amounts.
+const HELD_OUT = [
+  { born: 1981, sex: 'm', made: 3, salary: 47, indexation: 6, yield: 9, year: 2019 },
+  { born: 1972, sex: 'f', made: 88, salary: 12, indexation: 11, yield: 5, year: 2001 },
+  { born: 1960, sex: 'm', made: 71, salary: 15, indexation: 8, yield: 13, year: 2003 },
+  { born: 1958, sex: 'f', made: 9, salary: 15, indexation: 8, yield: 4, year: 2040 },
+  { born: 2004, sex: 'm', made: 97, salary: 98, indexation: 97, yield: 96, year: 2004 },
+  { born: 1999, sex: 'f', made: 0, salary: 1, indexation: 1, yield: 1, year: 1 },
+];
+
+test('typed entries give the command line\'s results and ledger, to the byte', async () => {
+  const { context, page, problems } = await lib.open(browser);
+  for (const v of HELD_OUT) {
+    await page.click(v.sex === 'm' ? 'label:has(#sex-m)' : 'label:has(#sex-f)');
+    await typeInto(page, 'born', v.born);
+    await typeInto(page, 'made', v.made);
+    if (v.born >= 1967) {
+      await typeInto(page, 'salary', v.salary);
+      await typeInto(page, 'indexation', v.indexation);
+    } else {
+      assert.ok(await page.isDisabled('#salary'), 'salary unavailable before 1967');
+      await page.evaluate(() => { document.getElementById('salary').value = 15; document.getElementById('indexation').value = 8; });
+    }
+    await typeInto(page, 'yield', v.yield);
+    await typeInto(page, 'year', v.year);
+    await page.click('#calculate');
+    const want = lib.cliEstimate(v);
+    assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension], JSON.stringify(v));
+    assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(v), JSON.stringify(v));
+    assert.equal(await page.evaluate(() => location.hash),
+      `#born=${v.born}&sex=${v.sex}&made=${v.made}&salary=${v.salary}&indexation=${v.indexation}&yield=${v.yield}&year=${v.year}`);
+  }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the main window\'s input rules', async () => {
+  const { context, page } = await lib.open(browser);
+  const value = (id) => page.inputValue('#' + id);
+  // Defaults from the core: born 1967, a man, 15, 15, 8, 8; the year is the clock's.
+  assert.deepEqual(await Promise.all(['born', 'made', 'salary', 'indexation', 'yield'].map(value)), ['1967', '15', '15', '8', '8']);
+  assert.equal(await value('year'), String(new Date().getFullYear()));
+  assert.equal(await page.getAttribute('#born', 'min'), '1953');
+  assert.equal(await page.getAttribute('#born', 'max'), '2005');
+
+  // Each keystroke of a year runs the salary rule; "196" reads as before 1967.
+  await page.click('#born');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('196');
+  assert.ok(await page.isDisabled('#salary'));
+  assert.ok(await page.isDisabled('#indexation'));
+  await page.keyboard.type('7');
+  assert.ok(await page.isEnabled('#salary'));
+
+  // A woman: an earlier year is raised to 1957, and the bound follows the sex.
+  await typeInto(page, 'born', 1955);
+  await page.click('label:has(#sex-f)');
+  assert.equal(await value('born'), '1957');
+  assert.equal(await page.getAttribute('#born', 'min'), '1957');
+  assert.ok(await page.isDisabled('#salary'));
+  await page.click('label:has(#sex-m)');
+  assert.equal(await value('born'), '1957', 'a man keeps the raised year');
+  assert.equal(await page.getAttribute('#born', 'min'), '1953');
+
+  // Beyond the bounds: the nearer bound when the field is left, with a note.
+  for (const [id, typed, want] of [['yield', 150, '99'], ['made', -4, '0'], ['born', 1900, '1953'], ['year', 12000, '9999']]) {
+    await typeInto(page, id, typed);
+    assert.equal(await value(id), want, id);
+    assert.match(await page.textContent('#' + id + '-note'), /Исправлено/);
+  }
+  // An empty field reads as its lower bound when calculating.
+  await page.fill('#born', '1980');
+  await page.fill('#salary', '');
+  await page.click('#calculate');
+  assert.equal(await value('salary'), '1');
+  await context.close();
+});
+
+test('a fragment calculates at once and round-trips', async () => {
+  const v = { born: 1975, sex: 'f', made: 40, salary: 30, indexation: 8, yield: 7, year: 2026 };
+  const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026';
+  const { context, page } = await lib.open(browser, { hash });
+  const want = lib.cliEstimate(v);
+  assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
+  assert.equal(await page.inputValue('#born'), '1975');
+  assert.ok(await page.isChecked('#sex-f'));
+
+  // A changed entry writes the fragment; opening that link gives the same page.
+  await typeInto(page, 'yield', 11);
+  await page.click('#calculate');
+  const link = await page.evaluate(() => location.href);
+  assert.match(link, /yield=11/);
+  const shown = await lib.results(page);
+  const again = await lib.open(browser, { url: link });
+  assert.deepEqual(await lib.results(again.page), shown);
+  assert.deepEqual(await lib.ledgerRows(again.page), await lib.ledgerRows(page));
+
+  // Editing the address (hashchange) recalculates too.
+  await again.page.evaluate(() => { location.hash = '#born=1990&sex=m&made=1&salary=2&indexation=3&yield=4&year=2030'; });
+  await again.page.waitForFunction(() => document.getElementById('inputs-line').textContent.includes('1990'));
+  const w2 = lib.cliEstimate({ born: 1990, sex: 'm', made: 1, salary: 2, indexation: 3, yield: 4, year: 2030 });
+  assert.deepEqual(await lib.results(again.page), [w2.sum_payment, w2.liability, w2.pension]);
+  await again.context.close();
+  await context.close();
+});
+
+test('a bad fragment is taken like typing: clamped or refused with a note, never a blank result', async () => {
+  const cases = [
+    ['#born=1800&sex=f&made=abc&salary=30&indexation=8&yield=500&year=2026&colour=red',
+      { born: 1957, sex: 'f', made: 0, salary: 30, indexation: 8, yield: 99, year: 2026 }, ['born', 'made', 'yield'], true],
+    ['#born=19x5&sex=q&yield=-3&year=0', { born: 1953, sex: 'm', made: 15, salary: 15, indexation: 8, yield: 1, year: 1 }, ['born', 'sex', 'yield', 'year'], false],
+    ['#born=&made=%20&yield=NaN', { born: 1953, sex: 'm', made: 0, salary: 15, indexation: 8, yield: 1 }, ['born', 'made', 'yield'], false],
+  ];
+  for (const [hash, want, noted, unknown] of cases) {
+    const { context, page, problems } = await lib.open(browser, { hash });
+    for (const [key, v] of Object.entries(want)) {
+      if (key === 'sex') assert.ok(await page.isChecked(v === 'm' ? '#sex-m' : '#sex-f'), hash);
+      else assert.equal(await page.inputValue('#' + key), String(v), hash + ' ' + key);
+    }
+    for (const key of noted) assert.notEqual((await page.textContent('#' + key + '-note')).trim(), '', hash + ' note ' + key);
+    assert.equal(await page.isVisible('#fragment-note'), unknown, hash);
+    const shown = await lib.results(page);
+    for (const text of shown) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash);
+    const year = want.year || Number(await page.inputValue('#year'));
+    const cliWant = lib.cliEstimate({ ...want, year });
+    assert.deepEqual(shown, [cliWant.sum_payment, cliWant.liability, cliWant.pension], hash);
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
+test('without WebAssembly one sentence says so and the inputs stay usable', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => { delete window.WebAssembly; });
+  const page = await context.newPage();
+  await page.goto(lib.siteUrl);
+  await page.waitForSelector('#status:not([hidden])');
+  assert.match(await page.textContent('#status'), /WebAssembly/);
+  await page.fill('#born', '1980');
+  assert.equal(await page.inputValue('#born'), '1980');
+  await page.click('#calculate');
+  assert.equal(await page.textContent('#sum-payment'), '0');
+  await context.close();
+});
+
+test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, the command line\'s rows', async () => {
+  const v = { born: 1970, sex: 'm', made: 12, salary: 44, indexation: 9, yield: 8, year: 2011 };
+  const hash = '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&');
+  const { context, page } = await lib.open(browser, { hash });
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
+  assert.equal(download.suggestedFilename(), 'Расчёт по годам.csv');
+  const bytes = fs.readFileSync(await download.path());
+  assert.deepEqual([...bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF]);
+  const text = bytes.toString('utf8').slice(1);
+  assert.ok(text.endsWith('\r\n'));
+  assert.equal(text.split('\r\n').length - 1, text.split('\n').length - 1, 'every line ends in CRLF');
+  const rows = lib.parseCsv(text, ';');
+  assert.deepEqual(rows[0], ['Год', 'Возраст', 'Зарплата за год', 'Ставка, %', 'Взнос', 'Сумма взносов', 'Доход фонда', 'Обязательства']);
+  assert.deepEqual(rows.slice(1), lib.cliLedger(v));
+  await context.close();
+});
+
+test('print: a clean A4 document with the results and the whole ledger', async () => {
+  const v = { born: 1985, sex: 'f', made: 20, salary: 60, indexation: 7, yield: 6, year: 2012 };
+  const hash = '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&');
+  const { context, page } = await lib.open(browser, { hash });
+  await page.emulateMedia({ media: 'print' });
+  const pdf = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pension-web-')), 'page.pdf');
+  await page.pdf({ path: pdf, format: 'A4', preferCSSPageSize: true });
+  const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+  assert.match(info, /Page size:.*\(A4\)/);
+  const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+  const want = lib.cliEstimate(v);
+  for (const amount of [want.sum_payment, want.liability, want.pension]) assert.ok(text.includes(amount), amount);
+  for (const row of lib.cliLedger(v)) assert.match(text, new RegExp('^\\s*' + row[0] + '\\s+' + row[1] + '\\s.*' + row[7].replace(',', ',') + '\\s*$', 'm'), row[0]);
+  assert.ok(!text.includes('Рассчитать'), 'no form in print');
+  assert.ok(!text.includes('Скачать CSV'), 'no buttons in print');
+  assert.ok(text.includes('Женщина 1985 года рождения'), 'the inputs as one line');
+  await context.close();
+});
+
+test('readable on a phone (320 px) and at 200 % zoom: nothing wider than the screen but the ledger\'s own scroller', async () => {
+  for (const viewport of [{ width: 320, height: 640 }, { width: 640, height: 450 }]) {
+    const { context, page } = await lib.open(browser, { viewport, hash: '#born=2005&sex=m&made=99&salary=99&indexation=99&yield=99&year=2005' });
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    assert.equal(overflow, 0, JSON.stringify(viewport));
+    // The long form of the largest amounts fits inside its panel.
+    const box = await page.locator('#liability').boundingBox();
+    assert.ok(box.x >= 0 && box.x + box.width <= viewport.width, JSON.stringify(box));
+    const fontSize = await page.evaluate(() => parseFloat(getComputedStyle(document.querySelector('#working li')).fontSize));
+    assert.ok(fontSize >= 14, 'text stays readable: ' + fontSize);
+    await context.close();
+  }
+});
+
+test('keyboard alone: every input, the calculation, the downloads; focus is visible', async () => {
+  const { context, page } = await lib.open(browser);
+  const order = [];
+  await page.keyboard.press('Tab');
+  for (let i = 0; i < 8; ++i) {
+    order.push(await page.evaluate(() => document.activeElement.id));
+    await page.keyboard.press('Tab');
+  }
+  assert.deepEqual(order, ['born', 'sex-m', 'made', 'salary', 'indexation', 'yield', 'year', 'calculate']);
+  // Type a whole entry with the keyboard only.
+  await page.focus('#born');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('1975');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowRight');  // radio group: a woman
+  assert.ok(await page.isChecked('#sex-f'));
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('ArrowUp');     // made: 15 -> 16
+  assert.equal(await page.inputValue('#made'), '16');
+  const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+  assert.notEqual(outline, 'none', 'focus is visible');
+  await page.focus('#calculate');
+  await page.keyboard.press('Enter');
+  const want = lib.cliEstimate({ born: 1975, sex: 'f', made: 16, salary: 15, indexation: 8, yield: 8, year: new Date().getFullYear() });
+  assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
+  // The ledger's scroller and the CSV button are reachable.
+  await page.focus('#download-csv');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+  assert.ok(download.suggestedFilename().endsWith('.csv'));
+  assert.equal(await page.getAttribute('.table-wrap', 'tabindex'), '0');
+  await context.close();
+});
+
+test('axe-core finds no accessibility violations, before and after a calculation, on a phone too', async () => {
+  const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 740 }]) {
+    for (const hash of ['', '#born=1960&sex=f&made=30&salary=15&indexation=8&yield=9&year=2005']) {
+      const { context, page } = await lib.open(browser, { viewport, hash });
+      await page.evaluate(axe);
+      const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      const found = result.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
+      assert.deepEqual(found, [], JSON.stringify(viewport) + hash);
+      await context.close();
+    }
+  }
+});
+
+test('no request leaves the page; the results are announced', async () => {
+  const { context, page, requests, problems } = await lib.open(browser, { hash: '#born=1970&sex=m&made=1&salary=2&indexation=3&yield=4&year=2020' });
+  assert.deepEqual(requests.filter((u) => !u.startsWith('file:') && !u.startsWith('data:')), []);
+  assert.match(await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content'), /default-src 'none'/);
+  assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+  assert.match(await page.textContent('#announce'), /Сумма взносов \d+,\d\d руб\./);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('offline once opened: the service worker serves the page without a network', async () => {
+  const { server, url } = await lib.serve();
+  try {
+    const { context, page } = await lib.open(browser, { url });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    await page.goto(url + 'index.html#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026');
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const want = lib.cliEstimate({ born: 1975, sex: 'f', made: 40, salary: 30, indexation: 8, yield: 7, year: 2026 });
+    assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
+    assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]') !== null), true);
+    await context.close();
+  } finally {
+    server.close();
+  }
+});

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Pictures of the web page to look at: desktop width and a 360 px phone, the
+// top and the ledger, and the print as PDF. Written to build/screenshots/.
+//   node tests/web/screenshots.js      (after scripts/build.sh web and npm ci in tests/web)
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const lib = require('./lib');
+
+const out = path.join(lib.root, 'build/screenshots');
+const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026';
+
+(async () => {
+  fs.mkdirSync(out, { recursive: true });
+  const browser = await lib.launch();
+  for (const [name, viewport] of [['web-desktop', { width: 1280, height: 900 }], ['web-360', { width: 360, height: 780 }]]) {
+    const { page, context } = await lib.open(browser, { hash, viewport });
+    await page.screenshot({ path: path.join(out, name + '.png') });
+    await page.locator('#details').scrollIntoViewIfNeeded();
+    await page.evaluate(() => document.getElementById('details').scrollIntoView());
+    await page.screenshot({ path: path.join(out, name + '-ledger.png') });
+    await page.screenshot({ path: path.join(out, name + '-full.png'), fullPage: true });
+    if (name === 'web-desktop') {
+      await page.emulateMedia({ media: 'print' });
+      await page.pdf({ path: path.join(out, 'web-print.pdf'), format: 'A4', preferCSSPageSize: true });
+    }
+    await context.close();
+  }
+  const bad = await lib.open(browser, { hash: '#born=1800&sex=f&made=abc&yield=500&colour=red', viewport: { width: 1280, height: 900 } });
+  await bad.page.screenshot({ path: path.join(out, 'web-bad-fragment.png') });
+  await browser.close();
+  console.log('written to ' + out);
+})();
