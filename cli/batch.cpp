@@ -4,280 +4,512 @@
 #include "cli/batch.h"
 
 #include "cli/fields.h"
+#include "cli/message.h"
 #include "cli/output.h"
+#include "cli/text.h"
 
 #include <csv.h>
 
 #include <array>
 #include <charconv>
-#include <istream>
-#include <ostream>
+#include <chrono>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace cli {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kFieldCount = std::size(kFields);
-constexpr std::size_t kBlock = 64 * 1024;
-// A record still open after this much input is taken for an unclosed quote:
-// none of the columns holds a line break, so a long quoted field is a mistake,
-// and the lines after its start are read again as rows of their own.
-constexpr std::size_t kLongestRecord = 64 * 1024;
+constexpr std::size_t kOutputBlock = 64 * 1024;
+constexpr auto kFlushInterval = std::chrono::seconds(1);
+// A value's buffer grown past this by one long field is given back after its
+// row rather than kept for the rest of the file.
+constexpr std::size_t kKeptCapacity = 4096;
+
+const std::string kStrayQuote = "a quote inside a field that is not quoted, or text after a closing quote";
+const std::string kUnclosedQuote = "an unclosed quote";
+const std::string kLineTooLong = std::string("the line is longer than ") + kLongestRecordText;
+
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Where the first CR or LF is, or npos; two memchr, which scan a long line
+// many times faster than a loop.
+std::size_t lineEndIn(std::string_view s)
+{
+    const auto *lf = static_cast<const char *>(std::memchr(s.data(), '\n', s.size()));
+    const std::size_t upTo = lf ? static_cast<std::size_t>(lf - s.data()) : s.size();
+    const auto *cr = static_cast<const char *>(std::memchr(s.data(), '\r', upTo));
+    return cr ? static_cast<std::size_t>(cr - s.data()) : lf ? upTo : std::string_view::npos;
+}
+
+// The header's column names and Field's names, compared as a person reads
+// them: in any case, without the spaces around or a byte-order mark.
+std::string headerName(std::string_view name)
+{
+    if (name.substr(0, 3) == "\xEF\xBB\xBF")
+        name.remove_prefix(3);
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+        name.remove_prefix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.remove_suffix(1);
+    std::string lower(name);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// The delimiter a header line uses: the most frequent of , ; and tab outside
+// quotes; a comma when none is there.
+char delimiterOf(std::string_view line)
+{
+    std::size_t comma = 0, semicolon = 0, tab = 0;
+    bool inQuotes = false;
+    for (char c : line) {
+        if (c == '"')
+            inQuotes = !inQuotes;
+        else if (!inQuotes)
+            comma += c == ',', semicolon += c == ';', tab += c == '\t';
+    }
+    if (semicolon > comma && semicolon >= tab)
+        return ';';
+    if (tab > comma && tab > semicolon)
+        return '\t';
+    return ',';
+}
+
+int isSpace(unsigned char c) { return c == ' ' || c == '\t'; }
+int isSpaceNotTab(unsigned char c) { return c == ' '; }
 
 class Batch {
 public:
-    Batch(const std::string &name, std::ostream &out, std::ostream &err, int defaultYear, char32_t separator)
-        : m_name(name), m_out(out), m_err(err), m_defaultYear(defaultYear), m_separator(separator)
+    Batch(const std::string &name, Sink &out, Sink &err, const BatchOptions &options)
+        : m_name(escaped(name)), m_out(out), m_err(err), m_options(options), m_delimiter(options.delimiter)
     {
         m_columnOf.fill(-1);
-        reset();
+        if (m_delimiter)
+            startParser(m_delimiter);
     }
     ~Batch() { csv_free(&m_parser); }
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
 
-    // One physical line, its line end included (the last one may lack it).
-    void feedLine(std::string_view line)
+    void read(TextReader &text)
     {
-        ++m_line;
-        const bool blank = line == "\n" || line == "\r\n" || line.empty();
-        if (m_atRecordStart && !blank) {
-            m_recordStart = m_line;
-            m_atRecordStart = false;
+        m_lastFlush = Clock::now();
+        for (std::string_view piece; !m_stopped && !(piece = text.next()).empty();) {
+            if (m_delimiter == 0)
+                findDelimiter(piece, false);
+            else
+                scan(piece);
+            if ((!m_buffer.empty() || !m_messages.empty()) &&
+                (text.wouldWait() || Clock::now() - m_lastFlush >= kFlushInterval))
+                flush();
         }
-        if (csv_parse(&m_parser, line.data(), line.size(), onField, onRecordEnd, this) != line.size()) {
-            keepOpenLine(line);
-            recover("a quote inside a field that is not quoted, or text after a closing quote");
+        if (!m_stopped)
+            finish();
+        flush();
+    }
+
+    // A read error ends the batch; the rows read so far stand.
+    void readError(int error)
+    {
+        flush();
+        giveUp(m_name + ": " + errorText(error));
+    }
+
+    int status()
+    {
+        if (m_headerTaken && !m_options.quiet)
+            message(m_name + ": " + count(m_written + m_rejected, "row", "rows") + ": " + std::to_string(m_written) +
+                    " written, " + std::to_string(m_rejected) + " rejected");
+        flush();
+        if (m_stopped)
+            return kExitUnusable;
+        return m_rejected ? kExitRejected : kExitDone;
+    }
+
+private:
+    // The first non-blank line decides the delimiter; until it is whole, the
+    // text is kept (at most a record's length).
+    void findDelimiter(std::string_view piece, bool atEnd)
+    {
+        constexpr auto npos = std::string::npos;
+        std::size_t from = m_head.size();
+        m_head.append(piece);
+        if (m_headStart == npos) {
+            m_headStart = m_head.find_first_not_of(" \t\r\n", from);
+            if (m_headStart == npos && !atEnd) {  // blank lines only, so far
+                for (char c : m_head)
+                    lineEnd(std::string_view(&c, 1));
+                m_head.clear();
+                return;
+            }
+            from = m_headStart;
+        }
+        const std::size_t end = m_headStart == npos ? npos : m_head.find_first_of("\r\n", from);
+        if (end == npos && m_head.size() <= kLongestRecord && !atEnd)
             return;
-        }
-        // Only a record still open after its line is kept, to be read again.
-        if (!m_atRecordStart) {
-            keepOpenLine(line);
-            if (m_openBytes > kLongestRecord)
-                recover("an unclosed quote");
+        const std::string_view line =
+            std::string_view(m_head).substr(0, end).substr(std::min(m_headStart, m_head.size()));
+        startParser(delimiterOf(line));
+        std::string head;
+        head.swap(m_head);
+        scan(head);
+    }
+
+    void startParser(char delimiter)
+    {
+        csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
+        // libcsv grows a field's buffer by this much at a time: by its own
+        // 128 bytes a 1 MiB field would take 8192 reallocations.
+        csv_set_blk_size(&m_parser, 16 * 1024);
+        m_delimiter = delimiter;
+        csv_set_delim(&m_parser, static_cast<unsigned char>(delimiter));
+        csv_set_space_func(&m_parser, delimiter == '\t' ? isSpaceNotTab : isSpace);
+    }
+
+    // Splits the text into segments that end at a line end (CR or LF) or at
+    // the end of what is there. Text to be read again after a broken record
+    // comes first.
+    void scan(std::string_view piece)
+    {
+        while (!m_stopped) {
+            const bool again = m_againAt < m_again.size();
+            if (!again) {
+                m_again.clear();
+                m_againAt = 0;
+                if (piece.empty())
+                    return;
+            }
+            const std::string_view from = again ? std::string_view(m_again).substr(m_againAt) : piece;
+            const std::size_t end = lineEndIn(from);
+            const std::size_t length = end == std::string_view::npos ? from.size() : end + 1;
+            if (again) {
+                // Copied: a broken record replaces m_again while its segment is read.
+                m_segment.assign(from.substr(0, length));
+                m_againAt += length;
+                segment(m_segment);
+            } else {
+                piece.remove_prefix(length);
+                segment(from.substr(0, length));
+            }
         }
     }
 
-    void keepOpenLine(std::string_view line)
+    bool isBlank(std::string_view s) const
     {
-        m_open.emplace_back(line);
-        m_openBytes += line.size();
+        for (char c : s)
+            if (!(c == ' ' || isLineEnd(c) || (c == '\t' && m_delimiter != '\t')))
+                return false;
+        return true;
+    }
+
+    // Line numbers count CR, and LF unless it follows a CR. A segment holds
+    // one line end at most, as its last character.
+    void lineEnd(std::string_view s)
+    {
+        const char last = s.empty() ? 0 : s.back();
+        if (last == '\r' || (last == '\n' && !(s.size() == 1 && m_afterCr)))
+            ++m_line;
+        m_afterCr = last == '\r';
+    }
+
+    void segment(std::string_view s)
+    {
+        const bool ends = !s.empty() && isLineEnd(s.back());
+        if (m_skipping) {  // the rest of a line already reported
+            m_skipping = !ends;
+            lineEnd(s);
+            return;
+        }
+        if (!m_open) {
+            if (isBlank(s)) {
+                lineEnd(s);
+                return;
+            }
+            m_open = true;
+            m_recordStart = m_line;
+            m_recordBytes = 0;
+            m_recordLines = 0;
+        }
+        m_recordBytes += s.size();
+        if (m_recordLines > 0)
+            m_retained.append(s);
+        if (m_recordBytes - ends > kLongestRecord)
+            return broken(m_recordLines > 0 ? kUnclosedQuote : kLineTooLong, s);
+        if (csv_parse(&m_parser, s.data(), s.size(), onField, onRecordEnd, this) != s.size())
+            return broken(kStrayQuote, s);
+        if (m_recordEnded)
+            record();
+        if (m_open && ends) {
+            if (m_recordLines++ == 0)
+                m_firstLineEndedInCr = s.back() == '\r';
+        }
+        lineEnd(s);
+    }
+
+    // A record that can't be read: reported at its first line. A one-line
+    // record is skipped to its line end; the lines after the first of a longer
+    // one (a quote left open) are read again as rows of their own.
+    void broken(const std::string &what, std::string_view s)
+    {
+        bad(m_recordStart, what);
+        csv_free(&m_parser);
+        startParser(m_delimiter);
+        m_open = false;
+        m_fieldCount = 0;
+        m_anyText = false;
+        if (m_recordLines == 0) {
+            m_skipping = !isLineEnd(s.back());
+            lineEnd(s);
+            return;
+        }
+        m_line = m_recordStart + 1;
+        m_afterCr = m_firstLineEndedInCr;
+        m_retained.append(m_again, m_againAt);
+        m_again.swap(m_retained);
+        m_againAt = 0;
+        m_retained.clear();
+        if (m_retained.capacity() > kLongestRecord / 4)
+            std::string().swap(m_retained);
     }
 
     void finish()
     {
+        if (m_delimiter == 0)  // no line end in the whole file
+            findDelimiter({}, true);
         // Lines read again after an unclosed quote need their own end.
-        while (csv_fini(&m_parser, onField, onRecordEnd, this) != 0)
-            recover("an unclosed quote");
-        if (!m_headerRead && !m_fatal)
-            fatal(m_name + ": no header line");
-        flush();
+        while (!m_stopped && m_open) {
+            if (csv_fini(&m_parser, onField, onRecordEnd, this) == 0) {
+                if (m_recordEnded)
+                    record();
+                break;
+            }
+            broken(kUnclosedQuote, "\n");
+            scan({});
+        }
+        if (!m_headerRead && !m_stopped)
+            giveUp(m_name + ": no header line");
     }
 
-    void flush()
-    {
-        m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-        m_out.flush();
-        m_buffer.clear();
-    }
-
-    bool fatalError() const { return m_fatal; }
-    bool badRows() const { return m_badRows; }
-
-private:
     static void onField(void *text, std::size_t size, void *self)
     {
         auto *b = static_cast<Batch *>(self);
-        if (b->m_fieldCount == b->m_fields.size())
-            b->m_fields.emplace_back();
-        b->m_fields[b->m_fieldCount++].assign(static_cast<const char *>(text), size);
+        const std::string_view value(static_cast<const char *>(text), size);
+        b->m_anyText |= size != 0;
+        const std::size_t column = b->m_fieldCount++;
+        if (!b->m_headerRead)
+            return b->headerField(column, value);
+        if (column < b->m_slotOf.size() && b->m_slotOf[column] >= 0)
+            b->m_values[static_cast<std::size_t>(b->m_slotOf[column])].assign(value);
     }
-    static void onRecordEnd(int, void *self) { static_cast<Batch *>(self)->record(); }
+    // The record is taken once libcsv has returned: nothing that may throw
+    // (a write) runs inside its callbacks. A record ends only at a line end,
+    // the last character of a segment.
+    static void onRecordEnd(int, void *self) { static_cast<Batch *>(self)->m_recordEnded = true; }
 
-    void reset()
+    void headerField(std::size_t column, std::string_view text)
     {
-        csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
-        m_fieldCount = 0;
-        m_atRecordStart = true;
-        m_open.clear();
-        m_openBytes = 0;
-    }
-
-    // Reports the open record as bad and reads the lines after its first again.
-    void recover(const char *what)
-    {
-        bad(m_recordStart, what);
-        std::vector<std::string> again(m_open.begin() + (m_open.empty() ? 0 : 1), m_open.end());
-        const long restart = m_recordStart;
-        csv_free(&m_parser);
-        reset();
-        m_line = restart;
-        for (const std::string &line : again)
-            feedLine(line);
+        const std::string name = headerName(text);
+        m_slotOf.push_back(-1);
+        for (Field f : kFields) {
+            if (name != fieldName(f))
+                continue;
+            int &at = m_columnOf[static_cast<std::size_t>(f)];
+            if (at >= 0)
+                m_twice = f;
+            at = static_cast<int>(column);
+            m_slotOf.back() = static_cast<signed char>(f);
+        }
     }
 
     void record()
     {
+        m_recordEnded = false;
         const std::size_t count = m_fieldCount;
+        const bool anyText = m_anyText;
         m_fieldCount = 0;
-        m_atRecordStart = true;
-        m_open.clear();
-        m_openBytes = 0;
-        if (m_fatal)
+        m_anyText = false;
+        m_open = false;
+        m_retained.clear();
+        if (m_stopped)
             return;
-        if (!m_headerRead) {
-            header(count);
-            return;
-        }
-        if (count != m_headerSize) {
+        if (!m_headerRead)
+            return header();
+        if (!anyText)
+            return;  // a row of empty cells, as spreadsheets save blank rows
+        if (count != m_slotOf.size()) {
             bad(m_recordStart, std::to_string(count) + (count == 1 ? " field" : " fields") + ", the header has " +
-                                   std::to_string(m_headerSize));
-            return;
+                                   std::to_string(m_slotOf.size()));
+        } else {
+            estimate::EstimateInputs in;
+            in.CurrentYear = m_options.defaultYear;
+            if (check(in))
+                write(in);
         }
-        estimate::EstimateInputs in;
-        in.CurrentYear = m_defaultYear;
+        for (std::string &v : m_values)
+            if (v.capacity() > kKeptCapacity)
+                std::string().swap(v);
+    }
+
+    bool check(estimate::EstimateInputs &in)
+    {
         for (Field f : kSettingOrder) {
-            const int column = m_columnOf[static_cast<std::size_t>(f)];
-            if (column < 0)
+            if (m_columnOf[static_cast<std::size_t>(f)] < 0)
                 continue;
-            const std::string &text = m_fields[static_cast<std::size_t>(column)];
+            const std::string &text = m_values[static_cast<std::size_t>(f)];
             if (auto problem = setField(in, f, text)) {
-                bad(m_recordStart, std::string(fieldName(f)) + " \"" + text + "\": " + *problem);
-                return;
+                bad(m_recordStart, std::string(fieldName(f)) + " " + quoted(text) + ": " + *problem);
+                return false;
             }
         }
         if (auto problem = checkBirthYear(in)) {
-            bad(m_recordStart, "born \"" + std::to_string(in.BirthYear) + "\": " + *problem);
-            return;
+            bad(m_recordStart, "born " + quoted(std::to_string(in.BirthYear)) + ": " + *problem);
+            return false;
         }
-        write(in);
+        return true;
     }
 
-    void header(std::size_t count)
+    void header()
     {
         m_headerRead = true;
-        m_headerSize = count;
-        for (std::size_t i = 0; i < count; ++i) {
-            std::string name = m_fields[i];
-            if (i == 0 && name.rfind("\xEF\xBB\xBF", 0) == 0)
-                name.erase(0, 3);
-            for (Field f : kFields) {
-                if (name != fieldName(f))
-                    continue;
-                int &column = m_columnOf[static_cast<std::size_t>(f)];
-                if (column >= 0)
-                    return fatal(m_name + ":" + std::to_string(m_recordStart) + ": the column \"" + name +
-                                 "\" is named twice");
-                column = static_cast<int>(i);
-            }
-        }
+        if (m_twice)
+            return giveUp(m_name + ":" + std::to_string(m_recordStart) + ": the column " + quoted(fieldName(*m_twice)) +
+                          " is named twice");
         for (Field f : kFields)
             if (f != Field::Year && m_columnOf[static_cast<std::size_t>(f)] < 0)
-                return fatal(m_name + ":" + std::to_string(m_recordStart) + ": the header has no column \"" +
-                             std::string(fieldName(f)) + "\"");
-        m_buffer += "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
+                return giveUp(m_name + ":" + std::to_string(m_recordStart) + ": the header has no column " +
+                              quoted(fieldName(f)));
+        m_headerTaken = true;
+        if (m_options.format == BatchFormat::Csv)
+            appendEstimateHeading(m_csv, "line");
     }
 
     void write(const estimate::EstimateInputs &in)
     {
+        ++m_written;
         const estimate::EstimateResult r = estimate::ComputeEstimate(in);
-        const std::string amounts[] = {estimate::FormatAmount(r.SumPayment, m_separator),
-                                       estimate::FormatAmount(r.Liability, m_separator),
-                                       estimate::FormatAmount(r.Pension, m_separator)};
-        appendNumber(m_recordStart);
-        m_buffer += ',';
-        appendNumber(in.BirthYear);
-        m_buffer += ',';
-        m_buffer += sexText(in.IsMale);
-        for (std::int32_t v : {in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear}) {
+        if (m_options.format == BatchFormat::JsonLines) {
+            m_buffer += "{\"line\":";
+            m_buffer += std::to_string(m_recordStart);
             m_buffer += ',';
-            appendNumber(v);
+            appendEstimateJson(m_buffer, in, r, m_options.separator);
+            m_buffer += "}\n";
+        } else {
+            m_csv.number(m_recordStart);
+            appendEstimateRow(m_csv, in, r);
         }
-        for (const std::string &a : amounts) {
-            m_buffer += ',';
-            appendCsvField(m_buffer, a);
-        }
-        m_buffer += '\n';
-        if (m_buffer.size() >= kBlock)
+        if (m_buffer.size() >= kOutputBlock)
             flush();
     }
 
-    void appendNumber(long v)
+    // Messages first: when the output fails, what was said about the rows is
+    // not lost with it.
+    void flush()
     {
-        char digits[24];
-        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
-        m_buffer.append(digits, end);
+        if (!m_messages.empty())
+            m_err.write(m_messages);
+        m_messages.clear();
+        if (!m_buffer.empty())
+            m_out.write(m_buffer);
+        m_buffer.clear();
+        m_lastFlush = Clock::now();
     }
 
-    void bad(long line, const std::string &message)
+    static std::string count(long n, const char *one, const char *many)
     {
-        m_badRows = true;
-        m_err << m_name << ':' << line << ": " << message << '\n';
-    }
-    void fatal(const std::string &message)
-    {
-        m_fatal = true;
-        m_err << message << '\n';
+        return std::to_string(n) + " " + (n == 1 ? one : many);
     }
 
-    const std::string &m_name;
-    std::ostream &m_out;
-    std::ostream &m_err;
-    const int m_defaultYear;
-    const char32_t m_separator;
-    csv_parser m_parser;
-    std::vector<std::string> m_fields;
-    std::size_t m_fieldCount = 0;
-    std::array<int, kFieldCount> m_columnOf;
-    std::size_t m_headerSize = 0;
-    bool m_headerRead = false;
-    long m_line = 0;
+    // A message is one line, and never split between writes; they leave in
+    // blocks with the rows (a write per message would cost a bad row more
+    // than its checking).
+    void message(const std::string &text)
+    {
+        m_messages += text;
+        m_messages += '\n';
+        if (m_messages.size() >= kOutputBlock)
+            flush();
+    }
+
+    void bad(long line, const std::string &what)
+    {
+        if (!m_headerRead)
+            return giveUp(m_name + ":" + std::to_string(line) + ": the header: " + what);
+        ++m_rejected;
+        message(m_name + ":" + std::to_string(line) + ": " + what);
+        if (m_options.maxErrors > 0 && m_rejected >= m_options.maxErrors) {
+            flush();
+            giveUp(m_name + ":" + std::to_string(line) + ": given up after " +
+                   count(m_rejected, "rejected row", "rejected rows") + " (--max-errors)");
+        }
+    }
+
+    void giveUp(const std::string &why)
+    {
+        m_stopped = true;
+        message(why);
+    }
+
+    const std::string m_name;  // escaped, as every message shows it
+    Sink &m_out;
+    Sink &m_err;
+    const BatchOptions m_options;
+
+    char m_delimiter;
+    csv_parser m_parser{};  // started once the delimiter is known
+    std::string m_head;  // the text before the header line is whole
+    std::size_t m_headStart = std::string::npos;  // its first character that is not blank
+
+    // Reading: the physical line, and the record that is open.
+    long m_line = 1;
+    bool m_afterCr = false;
+    bool m_skipping = false;
+    bool m_open = false;
     long m_recordStart = 0;
-    bool m_atRecordStart = true;
-    std::vector<std::string> m_open;  // the lines of a record that spans several
-    std::size_t m_openBytes = 0;
-    std::string m_buffer;
-    bool m_badRows = false;
-    bool m_fatal = false;
+    std::size_t m_recordBytes = 0;
+    long m_recordLines = 0;  // line ends inside the open record
+    bool m_firstLineEndedInCr = false;
+    std::string m_retained;  // the open record's text after its first line
+    std::string m_again;     // text to be read again, before the rest
+    std::size_t m_againAt = 0;
+    std::string m_segment;
+
+    // The record's fields: only the columns used are kept.
+    std::size_t m_fieldCount = 0;
+    bool m_anyText = false;
+    bool m_recordEnded = false;
+    bool m_headerRead = false;
+    std::optional<Field> m_twice;  // a column the header names twice
+    std::array<int, kFieldCount> m_columnOf;
+    std::vector<signed char> m_slotOf;  // per column: its Field, or -1
+    std::array<std::string, kFieldCount> m_values;
+
+    std::string m_buffer;    // rows not yet written
+    estimate::CsvWriter m_csv{estimate::CsvDialect::Plain(m_options.separator), m_buffer};
+    std::string m_messages;  // messages not yet written
+    Clock::time_point m_lastFlush;
+    bool m_headerTaken = false;  // read, and it names every column needed
+    long m_written = 0, m_rejected = 0;
+    bool m_stopped = false;
 };
 
 }  // namespace
 
-int RunBatch(std::istream &in, const std::string &name, std::ostream &out, std::ostream &err, int defaultYear,
-             char32_t separator)
+int RunBatch(Source &in, const std::string &name, Sink &out, Sink &err, const BatchOptions &options)
 {
-    Batch batch(name, out, err, defaultYear, separator);
-    std::string pending;  // a line not yet ended
-    std::vector<char> block(kBlock);
-    while (!batch.fatalError()) {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got == 0)
-            break;
-        std::string_view data(block.data(), got);
-        for (std::size_t end; !batch.fatalError() && (end = data.find('\n')) != std::string_view::npos;) {
-            if (pending.empty()) {
-                batch.feedLine(data.substr(0, end + 1));
-            } else {
-                pending.append(data.substr(0, end + 1));
-                batch.feedLine(pending);
-                pending.clear();
-            }
-            data.remove_prefix(end + 1);
-        }
-        pending.append(data);
-        batch.flush();  // rows leave as soon as their block is read
+    Batch batch(name, out, err, options);
+    TextReader text(in);
+    try {
+        batch.read(text);
+    } catch (const ReadError &e) {
+        batch.readError(e.error);
     }
-    if (in.bad()) {
-        err << name << ": read error\n";
-        batch.flush();
-        return 2;
-    }
-    if (!batch.fatalError() && !pending.empty())
-        batch.feedLine(pending);  // a last line without its line end
-    if (!batch.fatalError())
-        batch.finish();
-    if (batch.fatalError())
-        return 2;
-    return batch.badRows() ? 1 : 0;
+    return batch.status();
 }
 
 }  // namespace cli

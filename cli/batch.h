@@ -3,20 +3,45 @@
 
 #pragma once
 // A CSV batch, streamed: rows are read, checked, computed and written one at a
-// time, so memory stays flat whatever the length of the input.
+// time. Memory stays bounded whatever the input: a record may be at most
+// kLongestRecord bytes, and nothing longer is ever held.
 
-#include <iosfwd>
+#include "cli/io.h"
+#include "estimate/separator.h"
+
+#include <cstddef>
 #include <string>
 
 namespace cli {
 
-// Reads RFC 4180 CSV (UTF-8, an optional byte-order mark, LF or CRLF) whose
-// header names born, sex, made, salary, indexation, yield in any order and
-// optionally year; other columns are ignored. Writes one CSV row per good row;
-// reports each bad row on `err` as NAME:LINE: message and goes on. Returns 0,
-// 1 when a row was bad, 2 when the input can't be read or the header lacks a
-// column.
-int RunBatch(std::istream &in, const std::string &name, std::ostream &out, std::ostream &err, int defaultYear,
-             char32_t separator);
+inline constexpr std::size_t kLongestRecord = 1 << 20;
+inline constexpr const char *kLongestRecordText = "1 MiB";
+
+enum class BatchFormat { Csv, JsonLines };
+
+struct BatchOptions {
+    int defaultYear = 0;      // for a file without a year column
+    estimate::DecimalSeparator separator;
+    char delimiter = 0;       // ',', ';' or '\t'; 0: found from the header line
+    BatchFormat format = BatchFormat::Csv;
+    long maxErrors = 0;       // stop after this many rejected rows; 0: never
+    bool quiet = false;       // no closing summary
+};
+
+// Batch exit statuses, as the program's.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRejected = 1;   // rows were rejected; every other row was written
+inline constexpr int kExitUnusable = 2;   // bad usage, or a batch that can't be read or was given up
+inline constexpr int kExitOutput = 3;     // standard output or standard error could not be written
+
+// Reads CSV (RFC 4180; see TextReader for the encodings) whose header names
+// born, sex, made, salary, indexation, yield in any order, in any case and with
+// spaces around, and optionally year; other columns are ignored. Lines end in
+// LF, CRLF or CR, mixed as they come; blank lines and rows of empty cells are
+// skipped. Writes one row per good row, led by its line; reports each bad row
+// on `err` as NAME:LINE: message (LINE is the physical line where the row
+// starts) and goes on. Returns kExitDone, kExitRejected or kExitUnusable;
+// a failed write throws WriteError out of it.
+int RunBatch(Source &in, const std::string &name, Sink &out, Sink &err, const BatchOptions &options);
 
 }  // namespace cli

@@ -5,17 +5,20 @@
 
 #include "cli/batch.h"
 #include "cli/fields.h"
+#include "cli/message.h"
 #include "cli/output.h"
+#include "estimate/amount.h"
 #include "estimate/csv.h"
 #include "estimate/ledger.h"
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
-#include <iostream>
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <map>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace cli {
 namespace {
@@ -23,108 +26,122 @@ namespace {
 constexpr const char *kProgram = "pension-estimate-cli";
 constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) " PENSION_VERSION;
 
-// The one code point of a --separator value; 0 when it is not exactly one
-// character, or is a digit, a sign or a control character.
-char32_t separatorOf(std::string_view s)
+constexpr const char *kFooter = R"(Batch (--batch FILE, or - for standard input):
+  CSV whose header line names the columns born, sex, made, salary, indexation
+  and yield, in any order and any case, and optionally year (else --year);
+  other columns are ignored. The delimiter is the header line's comma,
+  semicolon or tab, unless --delimiter gives it. The text is UTF-8, with or
+  without a byte-order mark, or UTF-16; sex is m or f, м or ж, also in
+  Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
+  cells are skipped; a line may be at most 1 MiB long.
+  Written: one row per good row, in CSV with the columns line, born, sex, made,
+  salary, indexation, yield, year, sum_payment, liability, pension (line is
+  the row's line in FILE), or with --format jsonl one JSON object per line with
+  the same keys. Each bad row is reported on standard error as
+  FILE:LINE: message and skipped; a closing line counts the rows.
+
+Exit status:
+  0  done
+  1  a batch had rejected rows; every other row was written
+  2  bad usage, or a batch that can't be read or was given up
+  3  standard output or standard error could not be written
+
+Report bugs at the project's issue tracker.
+)";
+
+// A whole number from 1 up, as --max-errors takes it.
+long positiveOf(std::string_view s)
 {
-    if (s.empty())
-        return 0;
-    const auto lead = static_cast<unsigned char>(s[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || s.size() != length)
-        return 0;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+    long v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9' || v > 1'000'000'000)
             return 0;
-        c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        v = v * 10 + (c - '0');
     }
-    if (c < 0x20 || c == 0x7F || (c >= U'0' && c <= U'9') || c == U'-' || c == U'+')
-        return 0;
-    return c;
+    return v;
 }
 
 struct Estimate {
     estimate::EstimateInputs in;
-    char32_t separator;
-    estimate::DecimalSeparator decimal;  // the same, once checked
+    estimate::DecimalSeparator separator;
     estimate::EstimateResult result;
-    std::vector<estimate::LedgerRowText> ledger;
 };
 
-void writeText(std::ostream &out, const Estimate &e, bool withLedger)
+std::string text(const Estimate &e, bool withLedger)
 {
-    out << "Сумма взносов: " << estimate::FormatAmount(e.result.SumPayment, e.separator) << '\n'
-        << "Величина обязательств: " << estimate::FormatAmount(e.result.Liability, e.separator) << '\n'
-        << "Ожидаемый размер пенсии: " << estimate::FormatAmount(e.result.Pension, e.separator) << '\n';
+    std::string out = "Сумма взносов: " + estimate::FormatAmount(e.result.SumPayment, e.separator) +
+                      "\nВеличина обязательств: " + estimate::FormatAmount(e.result.Liability, e.separator) +
+                      "\nОжидаемый размер пенсии: " + estimate::FormatAmount(e.result.Pension, e.separator) + "\n";
     if (!withLedger)
-        return;
+        return out;
     std::vector<std::vector<std::string>> rows(1);
     for (const auto &column : estimate::kLedgerColumns)
         rows[0].emplace_back(column.heading);
-    for (const auto &row : e.ledger)
+    for (const auto &row : estimate::FormatLedger(estimate::ComputeLedger(e.in), e.separator))
         rows.emplace_back(row.begin(), row.end());
-    out << '\n' << textTable(rows);
+    return out + '\n' + textTable(rows);
 }
 
-void writeCsv(std::ostream &out, const Estimate &e, bool withLedger)
+std::string csv(const Estimate &e, bool withLedger)
 {
+    const estimate::CsvDialect dialect = estimate::CsvDialect::Plain(e.separator);
+    if (withLedger)
+        return estimate::LedgerCsv(estimate::ComputeLedger(e.in), dialect, estimate::LedgerCsvHeading::Keys);
     std::string text;
-    if (withLedger) {
-        text = estimate::LedgerCsv(estimate::ComputeLedger(e.in), estimate::CsvDialect::Plain(e.decimal),
-                                   estimate::LedgerCsvHeading::Keys);
-    } else {
-        text = "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
-        const std::string numbers[] = {std::to_string(e.in.BirthYear), sexText(e.in.IsMale),
-                                       std::to_string(e.in.SumPrimaryPayment), std::to_string(e.in.Salary),
-                                       std::to_string(e.in.SalaryIndexing), std::to_string(e.in.Yield),
-                                       std::to_string(e.in.CurrentYear)};
-        const std::string amounts[] = {estimate::FormatAmount(e.result.SumPayment, e.separator),
-                                       estimate::FormatAmount(e.result.Liability, e.separator),
-                                       estimate::FormatAmount(e.result.Pension, e.separator)};
-        appendCsvRow(text, {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5], numbers[6],
-                            amounts[0], amounts[1], amounts[2]});
-    }
-    out << text;
+    estimate::CsvWriter csv(dialect, text);
+    appendEstimateHeading(csv);
+    appendEstimateRow(csv, e.in, e.result);
+    return text;
 }
 
-void writeJson(std::ostream &out, const Estimate &e, bool withLedger)
+std::string json(const Estimate &e, bool withLedger)
 {
-    out << "{\"born\":" << e.in.BirthYear << ",\"sex\":\"" << sexText(e.in.IsMale) << "\",\"made\":"
-        << e.in.SumPrimaryPayment << ",\"salary\":" << e.in.Salary << ",\"indexation\":" << e.in.SalaryIndexing
-        << ",\"yield\":" << e.in.Yield << ",\"year\":" << e.in.CurrentYear
-        << ",\"sum_payment\":" << jsonString(estimate::FormatAmount(e.result.SumPayment, e.separator))
-        << ",\"liability\":" << jsonString(estimate::FormatAmount(e.result.Liability, e.separator))
-        << ",\"pension\":" << jsonString(estimate::FormatAmount(e.result.Pension, e.separator));
+    std::string out = "{";
+    appendEstimateJson(out, e.in, e.result, e.separator);
     if (withLedger) {
-        out << ",\"ledger\":[";
-        for (std::size_t r = 0; r < e.ledger.size(); ++r) {
-            out << (r ? ",{" : "{");
+        out += ",\"ledger\":[";
+        const auto ledger = estimate::FormatLedger(estimate::ComputeLedger(e.in), e.separator);
+        for (std::size_t r = 0; r < ledger.size(); ++r) {
+            out += r ? ",{" : "{";
             for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c) {
-                const std::string &cell = e.ledger[r][c];
+                const std::string &cell = ledger[r][c];
                 const bool number = c <= static_cast<std::size_t>(estimate::LedgerColumn::Age) ||
                                     c == static_cast<std::size_t>(estimate::LedgerColumn::Rate);
-                out << (c ? ",\"" : "\"") << estimate::kLedgerColumns[c].key << "\":"
-                    << (cell.empty() ? "null" : number ? cell : jsonString(cell));
+                out += c ? ",\"" : "\"";
+                out += estimate::kLedgerColumns[c].key;
+                out += "\":";
+                out += cell.empty() ? "null" : number ? cell : jsonString(cell);
             }
-            out << '}';
+            out += '}';
         }
-        out << ']';
+        out += ']';
     }
-    out << "}\n";
+    return out + "}\n";
 }
 
-}  // namespace
+// A file descriptor closed when it goes.
+struct OpenFile {
+    int fd;
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
-int Run(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err,
-        int currentYear)
+int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear)
 {
+    const auto say = [&err](const std::string &line) { err.write(line + '\n'); };
+    const auto usage = [&say](const std::string &line) {
+        say(line);
+        return kExitUnusable;
+    };
+
     CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same exact "
                  "arithmetic as the pension-estimate window.",
                  kProgram};
     app.set_version_flag("--version", kVersion);
-    app.footer("Exit status: 0 done, 1 a batch had bad rows, 2 bad usage or an unreadable batch.\n"
-               "Report bugs at the project's issue tracker.");
+    app.footer(kFooter);
     std::map<Field, std::string> values;
     for (Field f : kFields) {
         const estimate::InputRange &range = estimate::Describe(f).range;
@@ -132,75 +149,134 @@ int Run(const std::vector<std::string> &args, std::istream &in, std::ostream &ou
                     : f == Field::Year ? std::to_string(currentYear)
                                        : std::to_string(range.initial);
     }
+    std::map<Field, CLI::Option *> options;
     for (Field f : kFields)
-        app.add_option("--" + std::string(fieldName(f)), values[f], fieldHelp(f))->type_name("VALUE");
-    std::string separator = ".", format = "text", batch;
-    bool ledger = false;
+        options[f] = app.add_option("--" + std::string(fieldName(f)), values[f], fieldHelp(f))->type_name("VALUE");
+    std::string separator = ".", format = "text", batch, delimiter, maxErrors;
+    bool ledger = false, quiet = false;
     app.add_option("--separator", separator, "decimal separator of the amounts, one character (default .)")
         ->type_name("C");
-    app.add_option("--format", format, "text, csv or json (default text)")->type_name("FORMAT");
-    app.add_flag("--ledger", ledger, "add the year-by-year ledger");
-    app.add_option("--batch", batch, "estimate every row of a CSV file (- for standard input); writes CSV")
-        ->type_name("FILE");
+    auto *formatOption = app.add_option("--format", format,
+                                        "text, csv or json (default text); a batch: csv (default) or jsonl")
+                             ->type_name("FORMAT");
+    auto *ledgerOption =
+        app.add_flag("--ledger", ledger, "add the year-by-year ledger")->disable_flag_override();
+    auto *batchOption =
+        app.add_option("--batch", batch, "estimate every row of a CSV file (- for standard input)")->type_name("FILE");
+    auto *delimiterOption =
+        app.add_option("--delimiter", delimiter, "a batch's delimiter: , ; or tab (default: found from its header)")
+            ->type_name("D");
+    auto *maxErrorsOption =
+        app.add_option("--max-errors", maxErrors, "give a batch up after N rejected rows (exit status 2)")
+            ->type_name("N");
+    auto *quietOption =
+        app.add_flag("--quiet", quiet, "no closing line after a batch")->disable_flag_override();
 
+    // "--born --sex f" would take "--sex" for the year of birth.
+    std::vector<const CLI::Option *> withValue{batchOption, delimiterOption, maxErrorsOption};
+    for (const auto &[f, o] : options)
+        withValue.push_back(o);
+    withValue.push_back(app.get_option("--separator"));
+    withValue.push_back(formatOption);
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        const std::string &a = args[i];
+        const bool needsValue =
+            std::any_of(withValue.begin(), withValue.end(), [&](const CLI::Option *o) { return o->check_name(a); });
+        if (needsValue && (i + 1 == args.size() || (args[i + 1].size() > 2 && args[i + 1].rfind("--", 0) == 0)))
+            return usage(a + " needs a value");
+    }
     std::vector<const char *> argv{kProgram};
     for (const std::string &a : args)
         argv.push_back(a.c_str());
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
-    } catch (const CLI::CallForHelp &e) {
-        return app.exit(e, out, err);
-    } catch (const CLI::CallForVersion &e) {
-        return app.exit(e, out, err);
+    } catch (const CLI::CallForHelp &) {
+        out.write(app.help());
+        return kExitDone;
+    } catch (const CLI::CallForVersion &) {
+        out.write(std::string(kVersion) + '\n');
+        return kExitDone;
     } catch (const CLI::ParseError &e) {
-        err << kProgram << ": " << e.what() << "\nTry '" << kProgram << " --help' for more information.\n";
-        return 2;
+        return usage(std::string(kProgram) + ": " + escaped(e.what()) + " (see --help)");
     }
 
-    auto usage = [&err](const std::string &option, const std::string &value, const std::string &rule) {
-        err << "--" << option << ' ' << value << ": " << rule << '\n';
-        return 2;
+    const auto value = [](const std::string &option, const std::string &v, const std::string &rule) {
+        return "--" + option + ' ' + escaped(v.substr(0, 200)) + ": " + rule;
     };
-    const char32_t sep = separatorOf(separator);
+    const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
     if (!sep)
-        return usage("separator", separator, "the separator is one character, not a digit or a sign");
-    if (format != "text" && format != "csv" && format != "json")
-        return usage("format", format, "the format is text, csv or json");
-
+        return usage(value("separator", separator, "the separator is one visible character, not a digit, a sign or E"));
     estimate::EstimateInputs inputs;
     if (auto problem = setField(inputs, Field::Year, values[Field::Year]))
-        return usage("year", values[Field::Year], *problem);
+        return usage(value("year", values[Field::Year], *problem));
 
-    if (!batch.empty()) {
-        if (ledger)
-            return usage("ledger", "with --batch", "a batch has no ledger");
-        if (batch == "-")
-            return RunBatch(in, "-", out, err, inputs.CurrentYear, sep);
-        std::ifstream file(batch, std::ios::binary);
-        if (!file) {
-            err << batch << ": " << std::strerror(errno) << '\n';
-            return 2;
+    if (batchOption->count()) {
+        if (batch.empty())
+            return usage("--batch: the file name is empty");
+        for (Field f : kFields)
+            if (f != Field::Year && options[f]->count())
+                return usage("--" + std::string(fieldName(f)) + " does not apply to --batch: each row gives it");
+        if (ledgerOption->count())
+            return usage("--ledger does not apply to --batch");
+        BatchOptions o;
+        o.defaultYear = inputs.CurrentYear;
+        o.separator = *sep;
+        o.quiet = quiet;
+        if (format == "jsonl")
+            o.format = BatchFormat::JsonLines;
+        else if (formatOption->count() && format != "csv")
+            return usage(value("format", format, "a batch writes csv or jsonl"));
+        if (delimiterOption->count()) {
+            if (delimiter == "," || delimiter == ";")
+                o.delimiter = delimiter[0];
+            else if (delimiter == "tab" || delimiter == "\t")
+                o.delimiter = '\t';
+            else
+                return usage(value("delimiter", delimiter, "the delimiter is , ; or tab"));
         }
-        return RunBatch(file, batch, out, err, inputs.CurrentYear, sep);
+        if (maxErrorsOption->count() && (o.maxErrors = positiveOf(maxErrors)) == 0)
+            return usage(value("max-errors", maxErrors, "the most rejected rows is a whole number from 1"));
+        if (batch == "-")
+            return RunBatch(in, "-", out, err, o);
+        OpenFile file{::open(batch.c_str(), O_RDONLY | O_CLOEXEC)};
+        if (file.fd < 0)
+            return usage(escaped(batch) + ": " + errorText(errno));
+        FdSource source(file.fd);
+        return RunBatch(source, batch, out, err, o);
     }
 
-    for (Field f : kSettingOrder)
+    for (const CLI::Option *batchOnly : {delimiterOption, maxErrorsOption, quietOption})
+        if (batchOnly->count())
+            return usage(batchOnly->get_name() + " applies to --batch only");
+    if (format != "text" && format != "csv" && format != "json" && format != "jsonl")
+        return usage(value("format", format, "the format is text, csv or json"));
+    for (Field f : {Field::Sex, Field::Born, Field::Made, Field::Salary, Field::Indexation, Field::Yield})
         if (auto problem = setField(inputs, f, values[f]))
-            return usage(std::string(fieldName(f)), values[f], *problem);
+            return usage(value(std::string(fieldName(f)), values[f], *problem));
     if (auto problem = checkBirthYear(inputs))
-        return usage("born", values[Field::Born], *problem);
+        return usage(value("born", values[Field::Born], *problem));
 
-    Estimate e{inputs, sep, estimate::DecimalSeparator::FromCodePoint(sep).value_or(estimate::DecimalSeparator{}),
-               estimate::ComputeEstimate(inputs), {}};
-    if (ledger)
-        e.ledger = estimate::FormatLedger(estimate::ComputeLedger(inputs), sep);
-    if (format == "csv")
-        writeCsv(out, e, ledger);
-    else if (format == "json")
-        writeJson(out, e, ledger);
-    else
-        writeText(out, e, ledger);
-    return 0;
+    const Estimate e{inputs, *sep, estimate::ComputeEstimate(inputs)};
+    out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
+    return kExitDone;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear)
+{
+    try {
+        return run(args, in, out, err, currentYear);
+    } catch (const WriteError &e) {
+        if (e.sink != &err) {
+            try {
+                err.write(std::string(kProgram) + ": " + std::string(e.sink->what()) + ": " + errorText(e.error) +
+                          '\n');
+            } catch (const WriteError &) {
+            }
+        }
+        return kExitOutput;
+    }
 }
 
 }  // namespace cli

@@ -4,20 +4,21 @@
 #pragma once
 // pension-estimate-cli: the estimate from the command line, one person at a
 // time or a CSV batch streamed row by row. Pure standard C++ over the estimate
-// core; no Qt. Written as a function over streams so that tests run it in
-// process.
+// core; no Qt. Written as a function over a source and two sinks so that tests
+// run it in process.
 
-#include <iosfwd>
+#include "cli/io.h"
+
 #include <string>
 #include <vector>
 
 namespace cli {
 
-// Exit codes: 0 done; 1 a batch had bad rows (the good ones were written);
-// 2 bad usage, an unreadable file or a batch header without a needed column.
-// `args` are the arguments after the program's name; `currentYear` is the
-// default of --year.
-int Run(const std::vector<std::string> &args, std::istream &in, std::ostream &out, std::ostream &err,
-        int currentYear);
+// Exit statuses: 0 done; 1 a batch had rejected rows (every other row was
+// written); 2 bad usage, or a batch that can't be read or was given up; 3
+// standard output or standard error could not be written. `args` are the
+// arguments after the program's name; `currentYear` is the default of --year.
+// A batch file is opened by name; `in` is read for "--batch -".
+int Run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear);
 
 }  // namespace cli

@@ -3,7 +3,7 @@
 
 #include "cli/fields.h"
 
-#include <charconv>
+#include <algorithm>
 
 namespace cli {
 namespace {
@@ -36,22 +36,31 @@ std::optional<std::string> setField(estimate::EstimateInputs &in, Field field, s
 {
     text = trimmed(text);
     if (field == Field::Sex) {
-        // m/f, or the Russian м/ж, in either case.
-        if (text == "m" || text == "M" || text == "м" || text == "М")
+        // m/f, or the Russian м/ж, in either case; a lone byte of Windows-1251
+        // too, which is never UTF-8, so no UTF-8 text is read as it.
+        if (text == "m" || text == "M" || text == "м" || text == "М" || text == "\xEC" || text == "\xCC")
             in.IsMale = true;
-        else if (text == "f" || text == "F" || text == "ж" || text == "Ж")
+        else if (text == "f" || text == "F" || text == "ж" || text == "Ж" || text == "\xE6" || text == "\xC6")
             in.IsMale = false;
         else
             return "the sex is m or f (м or ж)";
         return std::nullopt;
     }
     const estimate::InputDescription &d = estimate::Describe(field);
-    std::int64_t value = 0;
-    const char *end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data() + (!text.empty() && text[0] == '+'), end, value);
-    if (text.empty() || ec == std::errc::invalid_argument || ptr != end)
+    // One sign at most, then digits only: "+-1" and "1e3" are not numbers.
+    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-');
+    const bool negative = i && text[0] == '-';
+    if (i == text.size())
         return "the " + std::string(d.what) + " is a whole number";
-    if (ec == std::errc::result_out_of_range || value < d.range.min || value > d.range.max)
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return "the " + std::string(d.what) + " is a whole number";
+        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t{1} << 40);
+    }
+    if (negative)
+        value = -value;
+    if (value < d.range.min || value > d.range.max)
         return "the " + std::string(d.what) + " is from " + std::to_string(d.range.min) + " to " +
                std::to_string(d.range.max);
     in.*d.member = static_cast<std::int32_t>(value);

@@ -3,37 +3,64 @@
 
 #include "cli/output.h"
 
+#include "cli/fields.h"
+#include "estimate/amount.h"
+
 #include <algorithm>
+#include <charconv>
 
 namespace cli {
 
-void appendCsvField(std::string &out, std::string_view field)
+void appendEstimateHeading(estimate::CsvWriter &csv, std::string_view first)
 {
-    // A plain scan: find_first_of asks memchr once per character for each.
-    bool quoted = false;
-    for (char c : field)
-        quoted |= c == ',' || c == '"' || c == '\r' || c == '\n';
-    if (!quoted) {
-        out.append(field.data(), field.size());
-        return;
-    }
-    out += '"';
-    for (char c : field) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    if (!first.empty())
+        csv.field(first);
+    for (Field f : kFields)
+        csv.field(fieldName(f));
+    for (std::string_view key : kAmountColumns)
+        csv.field(key);
+    csv.endRow();
 }
 
-void appendCsvRow(std::string &out, const std::vector<std::string_view> &fields)
+void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs &in,
+                       const estimate::EstimateResult &result)
 {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i)
-            out += ',';
-        appendCsvField(out, fields[i]);
+    for (Field f : kFields) {
+        if (const auto member = estimate::Describe(f).member)
+            csv.number(in.*member);
+        else
+            csv.field(sexText(in.IsMale));
     }
-    out += '\n';
+    csv.amount(result.SumPayment).amount(result.Liability).amount(result.Pension);
+    csv.endRow();
+}
+
+void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, const estimate::EstimateResult &result,
+                        estimate::DecimalSeparator separator)
+{
+    char digits[16];
+    bool first = true;
+    for (Field f : kFields) {
+        out += first ? "\"" : ",\"";
+        first = false;
+        out += fieldName(f);
+        out += "\":";
+        if (const auto member = estimate::Describe(f).member) {
+            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, in.*member);
+            out.append(digits, end);
+        } else {
+            out += '"';
+            out += sexText(in.IsMale);
+            out += '"';
+        }
+    }
+    const estimate::Extended *amounts[] = {&result.SumPayment, &result.Liability, &result.Pension};
+    for (std::size_t i = 0; i < kAmountColumns.size(); ++i) {
+        out += ",\"";
+        out += kAmountColumns[i];
+        out += "\":";
+        out += jsonString(estimate::FormatAmount(*amounts[i], separator));
+    }
 }
 
 std::string jsonString(std::string_view text)

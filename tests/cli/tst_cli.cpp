@@ -5,29 +5,17 @@
 // three formats and its ledger against the core, the rules of bad options, and
 // batches with bad rows among good ones.
 
-#include "cli/cli.h"
 #include "estimate/ledger.h"
+#include "tests/cli/harness.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args, const std::string &input = {})
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = cli::Run(args, in, out, err, 2026);
-    return {status, out.str(), err.str()};
-}
+using clitest::run;
 
 std::string amount(const estimate::Extended &v, char32_t separator = U'.')
 {
@@ -113,8 +101,27 @@ const BadOption kBadOptions[] = {
     {"made_above", {"--made", "100"}, "--made 100: the sum already paid in (thousands of roubles) is from 0 to 99\n"},
     {"salary_zero", {"--salary", "0"}, "--salary 0: the salary (thousands of roubles a month) is from 1 to 99\n"},
     {"year_zero", {"--year", "0"}, "--year 0: the current year is from 1 to 9999\n"},
-    {"separator_two_chars", {"--separator", ".."}, "--separator ..: the separator is one character, not a digit or a sign\n"},
+    {"separator_two_chars", {"--separator", ".."}, "--separator ..: the separator is one visible character, not a digit, a sign or E\n"},
     {"format", {"--format", "xml"}, "--format xml: the format is text, csv or json\n"},
+    {"plus_minus_zero", {"--made", "+-0"}, "--made +-0: the sum already paid in (thousands of roubles) is a whole number\n"},
+    {"plus_minus_one", {"--made", "+-1"}, "--made +-1: the sum already paid in (thousands of roubles) is a whole number\n"},
+    {"exponent", {"--made", "1e1"}, "--made 1e1: the sum already paid in (thousands of roubles) is a whole number\n"},
+    // An option where its value should be, not taken for the value.
+    {"value_missing", {"--born", "--sex", "f"}, "--born needs a value\n"},
+    {"value_missing_last", {"--sex", "f", "--born"}, "--born needs a value\n"},
+    {"control_in_value", {"--sex", "\x1b[2Jx\ny"}, "--sex \\x1B[2Jx\\ny: the sex is m or f (м or ж)\n"},
+    // Options are checked together: none is ignored.
+    {"batch_empty_name", {"--batch", ""}, "--batch: the file name is empty\n"},
+    {"batch_with_born", {"--batch", "f.csv", "--format", "json", "--born", "1800"},
+     "--born does not apply to --batch: each row gives it\n"},
+    {"batch_with_json", {"--batch", "-", "--format", "json"}, "--format json: a batch writes csv or jsonl\n"},
+    {"batch_with_ledger", {"--batch", "-", "--ledger"}, "--ledger does not apply to --batch\n"},
+    {"quiet_without_batch", {"--quiet"}, "--quiet applies to --batch only\n"},
+    {"delimiter_without_batch", {"--delimiter", ";"}, "--delimiter applies to --batch only\n"},
+    {"delimiter_unknown", {"--batch", "-", "--delimiter", "|"}, "--delimiter |: the delimiter is , ; or tab\n"},
+    {"max_errors_zero", {"--batch", "-", "--max-errors", "0"},
+     "--max-errors 0: the most rejected rows is a whole number from 1\n"},
+    {"batch_missing_file", {"--batch", "/nonexistent/people.csv"}, "/nonexistent/people.csv: No such file or directory\n"},
 };
 
 class BadOptions : public testing::TestWithParam<BadOption> {};
@@ -130,11 +137,32 @@ TEST_P(BadOptions, oneLineOnStderrStatusTwoNothingOnStdout)
 INSTANTIATE_TEST_SUITE_P(Cli, BadOptions, testing::ValuesIn(kBadOptions),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// What may stand between roubles and kopecks: one visible character that
+// can't be read as part of the number.
+TEST(OneEstimate, separatorIsOneVisibleCharacterOutsideTheNumber)
+{
+    for (const char *refused : {"E", "e", "7", "+", "-", " ", "\u00A0", "\t", "\x7F", "\u0085", "\u2028", "\u2029",
+                                "\uFEFF", "\xC3", "\xC0\xAE", "\xED\xA0\x80", ",,", ""}) {
+        const auto r = run({"--separator", refused, "--format", "json"});
+        EXPECT_EQ(r.status, 2) << refused;
+        EXPECT_EQ(r.out, "") << refused;
+        EXPECT_NE(r.err.find(": the separator is one visible character"), std::string::npos) << refused;
+    }
+    for (const char *taken : {",", "\u066B", "\u00B7", "'", "\U0001F4B0"}) {
+        const auto r = run({"--separator", taken, "--year", "2005"});
+        EXPECT_EQ(r.status, 0) << taken;
+        EXPECT_NE(r.out.find(std::string("602245") + taken + "92"), std::string::npos) << r.out;
+    }
+}
+
 TEST(OneEstimate, helpAndVersion)
 {
     const auto help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: pension-estimate-cli"), std::string::npos);
+    for (const char *told : {"born, sex, made", "semicolon or tab", "UTF-16", "Windows-1251", "sum_payment, liability, pension",
+                             "jsonl", "3  standard output or standard error could not be written"})
+        EXPECT_NE(help.out.find(told), std::string::npos) << told;
     const auto version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "pension-estimate-cli (pension-estimate) 1.0.0\n");
@@ -177,7 +205,8 @@ TEST(Batch, badRowsAreReportedAndSkipped)
                      "-:8: made \"abc\": the sum already paid in (thousands of roubles) is a whole number\n"
                      "-:9: salary \"0\": the salary (thousands of roubles a month) is from 1 to 99\n"
                      "-:10: a quote inside a field that is not quoted, or text after a closing quote\n"
-                     "-:12: an unclosed quote\n");
+                     "-:12: an unclosed quote\n"
+                     "-: 12 rows: 4 written, 8 rejected\n");
 }
 
 // A byte-order mark, CRLF, the default year, and a decimal comma quoted.
@@ -186,7 +215,7 @@ TEST(Batch, bomCrlfAndDecimalComma)
     const auto r = run({"--batch", "-", "--separator", ",", "--year", "2005"},
                        "\xEF\xBB\xBF" "born,sex,made,salary,indexation,yield\r\n1967,m,15,15,8,8\r\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "-: 1 row: 1 written, 0 rejected\n");
     EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005,\"602245,92\",\"1223221,59\",\"5365,01\"\n");
 }
 

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// pension-estimate-cli run in process: input from a string (optionally handed
+// over a few bytes at a time, as a pipe does), output into strings, and a
+// sink that fails after a given number of bytes.
+
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace clitest {
+
+class StringSource : public cli::Source {
+public:
+    explicit StringSource(std::string text, std::size_t piece = std::string::npos)
+        : m_text(std::move(text)), m_piece(piece)
+    {
+    }
+    std::size_t read(char *data, std::size_t size) override
+    {
+        const std::size_t n = std::min({size, m_piece, m_text.size() - m_at});
+        std::memcpy(data, m_text.data() + m_at, n);
+        m_at += n;
+        return n;
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_piece;
+    std::size_t m_at = 0;
+};
+
+class StringSink : public cli::Sink {
+public:
+    explicit StringSink(std::string_view what, std::size_t failAfter = std::string::npos, int error = 0)
+        : m_what(what), m_failAfter(failAfter), m_error(error)
+    {
+    }
+    void write(std::string_view bytes) override
+    {
+        ++writes;
+        splitLine |= bytes.empty() || bytes.back() != '\n';
+        if (text.size() + bytes.size() > m_failAfter) {
+            text.append(bytes.substr(0, m_failAfter - text.size()));
+            throw cli::WriteError{this, m_error};
+        }
+        text.append(bytes);
+    }
+    std::string_view what() const override { return m_what; }
+
+    std::string text;
+    long writes = 0;
+    bool splitLine = false;  // a write that did not end a line
+
+private:
+    std::string_view m_what;
+    std::size_t m_failAfter;
+    int m_error;
+};
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+inline Outcome run(const std::vector<std::string> &args, const std::string &input = {},
+                   std::size_t piece = std::string::npos)
+{
+    StringSource in(input, piece);
+    StringSink out("standard output"), err("standard error");
+    const int status = cli::Run(args, in, out, err, 2026);
+    return {status, out.text, err.text};
+}
+
+}  // namespace clitest

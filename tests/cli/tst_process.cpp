@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The built pension-estimate-cli as a process: output to a full device, to a
+// closed stdout and to a pipe nobody reads; endless input; a slow pipe; and
+// its peak memory on /dev/zero and a very long line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // the sanitizers' shadow memory needs far more
+#else
+constexpr bool kSanitized = false;
+#endif
+
+const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
+const std::string kGood = "1967,m,15,15,8,8,2005\n";
+const std::string kGoodOut = ",1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n";
+const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
+
+enum class Into { Pipe, DevFull, Closed, ReaderGone };
+
+struct Child {
+    int status = -1;  // the exit status, or 128 + the signal that ended it
+    std::string out, err;
+};
+
+// Writes everything, or stops quietly once the reader is gone.
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+struct Options {
+    Into out = Into::Pipe;
+    Into err = Into::Pipe;
+    bool defaultSigpipe = false;         // else the child inherits ours: ignored
+    std::function<void(int)> feed = {};  // writes standard input; none: /dev/null
+    // The most data memory (heap and private mappings) the program may take,
+    // as a hard limit: past it an allocation fails and the program aborts.
+    // (A spawned child's peak resident size can't be read: it counts the
+    // parent's memory from before the child's exec.)
+    long dataLimitKiB = 0;
+};
+
+// Runs the program to its end. A child that does not end within a minute is
+// killed and fails the test (a guard against a hang, not a measure of speed).
+Child runCli(const std::vector<std::string> &args, const Options &o)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    int in[2] = {-1, -1}, out[2] = {-1, -1}, err[2] = {-1, -1};
+    if (o.feed) {
+        EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    }
+    const auto wire = [&actions](Into into, int fd, int(&p)[2]) {
+        if (into == Into::DevFull) {
+            posix_spawn_file_actions_addopen(&actions, fd, "/dev/full", O_WRONLY, 0);
+        } else if (into == Into::Closed) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+        } else {
+            EXPECT_EQ(pipe2(p, O_CLOEXEC), 0);
+            posix_spawn_file_actions_adddup2(&actions, p[1], fd);
+        }
+    };
+    wire(o.out, 1, out);
+    wire(o.err, 2, err);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    if (o.defaultSigpipe) {
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attr, &set);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    }
+    std::vector<std::string> all{CLI_PROGRAM};
+    if (o.dataLimitKiB && !kSanitized)
+        all = {"/bin/sh", "-c", "ulimit -d " + std::to_string(o.dataLimitKiB) + " && exec \"$0\" \"$@\"", CLI_PROGRAM};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    Child c;
+    if (spawned != 0) {
+        ADD_FAILURE() << "posix_spawn: " << std::strerror(spawned);
+        return c;
+    }
+    for (int *p : {in, out, err})
+        if (p[0] >= 0 && p != in)
+            ::close(p[1]);
+    if (in[0] >= 0)
+        ::close(in[0]);
+    if (o.out == Into::ReaderGone) {
+        ::close(out[0]);
+        out[0] = -1;
+    }
+    std::thread feeder;
+    if (o.feed)
+        feeder = std::thread([&] {
+            o.feed(in[1]);
+            ::close(in[1]);
+        });
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    std::vector<pollfd> fds;
+    for (int fd : {out[0], err[0]})
+        if (fd >= 0)
+            fds.push_back({fd, POLLIN, 0});
+    while (!fds.empty() && std::chrono::steady_clock::now() < deadline) {
+        if (::poll(fds.data(), fds.size(), 1000) <= 0)
+            continue;
+        for (std::size_t i = 0; i < fds.size();) {
+            char block[65536];
+            const ssize_t n = fds[i].revents ? ::read(fds[i].fd, block, sizeof block) : 1;
+            if (fds[i].revents && n > 0)
+                (fds[i].fd == out[0] ? c.out : c.err).append(block, static_cast<std::size_t>(n));
+            if (n == 0) {
+                ::close(fds[i].fd);
+                fds.erase(fds.begin() + static_cast<long>(i));
+            } else {
+                ++i;
+            }
+        }
+    }
+    if (!fds.empty()) {
+        ADD_FAILURE() << "still running after a minute: killed";
+        ::kill(pid, SIGKILL);
+        for (const pollfd &p : fds)
+            ::close(p.fd);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (feeder.joinable())
+        feeder.join();
+    c.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return c;
+}
+
+// The test's own writes to a pipe whose reader is gone must fail, not kill it.
+const bool kSigpipeIgnored = [] {
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}();
+
+std::string rows(int n)
+{
+    std::string s = kHeader;
+    for (int i = 0; i < n; ++i)
+        s += kGood;
+    return s;
+}
+
+// Writes rows until the reader is gone: an input that never ends.
+void endless(int fd)
+{
+    if (!writeAll(fd, kHeader))
+        return;
+    const std::string block = rows(2000).substr(kHeader.size());
+    while (writeAll(fd, block)) {
+    }
+}
+
+struct WriteFault {
+    const char *name;
+    std::vector<std::string> args;
+    Options options;
+    int status;
+    std::string err;
+};
+
+void PrintTo(const WriteFault &f, std::ostream *os) { *os << f.name; }
+
+const std::string kNoSpace = "pension-estimate-cli: standard output: No space left on device\n";
+const std::string kClosed = "pension-estimate-cli: standard output: Bad file descriptor\n";
+
+// Every failed write ends the program at once with status 3 and a line saying
+// why; never 0. A batch stops there, even on input that never ends.
+const WriteFault kWriteFaults[] = {
+    {"estimate_to_full_device", {"--year", "2005"}, {.out = Into::DevFull}, 3, kNoSpace},
+    {"help_to_full_device", {"--help"}, {.out = Into::DevFull}, 3, kNoSpace},
+    {"version_to_full_device", {"--version"}, {.out = Into::DevFull}, 3, kNoSpace},
+    {"estimate_to_closed_stdout", {"--format", "json"}, {.out = Into::Closed}, 3, kClosed},
+    {"help_to_closed_stdout", {"--help"}, {.out = Into::Closed}, 3, kClosed},
+    {"batch_to_full_device", {"--batch", "-"}, {.out = Into::DevFull, .feed = endless}, 3, kNoSpace},
+    {"batch_to_closed_stdout", {"--batch", "-"}, {.out = Into::Closed, .feed = endless}, 3, kClosed},
+    {"batch_into_a_pipe_nobody_reads",
+     {"--batch", "-"},
+     {.out = Into::ReaderGone, .feed = endless},
+     3,
+     "pension-estimate-cli: standard output: Broken pipe\n"},
+    // With SIGPIPE at its default, the signal ends it, as any filter.
+    {"batch_into_a_pipe_nobody_reads_sigpipe",
+     {"--batch", "-"},
+     {.out = Into::ReaderGone, .defaultSigpipe = true, .feed = endless},
+     128 + SIGPIPE,
+     ""},
+    // A message that can't be written: nothing more can be said.
+    {"messages_to_full_device",
+     {"--batch", "-"},
+     {.err = Into::DevFull, .feed = [](int fd) { writeAll(fd, kHeader + "x\n" + rows(100000)); }},
+     3,
+     ""},
+    {"usage_message_to_full_device", {"--born", "1800"}, {.err = Into::DevFull}, 3, ""},
+};
+
+class WriteFaults : public testing::TestWithParam<WriteFault> {};
+
+TEST_P(WriteFaults, statusThreeAndOneLine)
+{
+    const WriteFault &f = GetParam();
+    const Child c = runCli(f.args, f.options);
+    EXPECT_EQ(c.status, f.status);
+    EXPECT_EQ(c.err, f.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Process, WriteFaults, testing::ValuesIn(kWriteFaults),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Both within 16 MiB of data memory, held as a hard limit.
+TEST(Process, devZeroEndsAtOnceInLittleMemory)
+{
+    const Child c = runCli({"--batch", "/dev/zero"}, {.dataLimitKiB = 16 * 1024});
+    EXPECT_EQ(c.status, 2);
+    EXPECT_EQ(c.out, "");
+    EXPECT_EQ(c.err, "/dev/zero:1: the header: the line is longer than 1 MiB\n");
+}
+
+TEST(Process, aQuarterGibibyteLineInLittleMemory)
+{
+    const auto feed = [](int fd) {
+        writeAll(fd, kHeader + kGood);
+        const std::string block(1 << 20, '7');
+        for (int i = 0; i < 256; ++i)
+            writeAll(fd, block);
+        writeAll(fd, "\n" + kGood);
+    };
+    const Child c = runCli({"--batch", "-"}, {.feed = feed, .dataLimitKiB = 16 * 1024});
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out, kOutHeader + "2" + kGoodOut + "4" + kGoodOut);
+    EXPECT_EQ(c.err, "-:3: the line is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n");
+}
+
+// A row fed slowly through a pipe comes out while the pipe is still open.
+TEST(Process, slowPipeShowsEachRowWithoutWaitingForMore)
+{
+    int seen = 0;
+    std::string got;
+    int outPipe[2];
+    ASSERT_EQ(pipe2(outPipe, O_CLOEXEC), 0);
+    const auto rowsOut = [&](int want) {
+        // Waits (at most half a minute: a hang guard) until `want` rows are out.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (seen < want && std::chrono::steady_clock::now() < until) {
+            pollfd p{outPipe[0], POLLIN, 0};
+            if (::poll(&p, 1, 200) == 1) {
+                char block[4096];
+                const ssize_t n = ::read(outPipe[0], block, sizeof block);
+                if (n > 0)
+                    got.append(block, static_cast<std::size_t>(n));
+                seen = static_cast<int>(std::count(got.begin(), got.end(), '\n')) - 1;
+            }
+        }
+        return seen >= want;
+    };
+    int inPipe[2];
+    ASSERT_EQ(pipe2(inPipe, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char *argv[] = {CLI_PROGRAM, "--batch", "-", nullptr};
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, CLI_PROGRAM, &actions, nullptr, const_cast<char **>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(inPipe[0]);
+    ::close(outPipe[1]);
+
+    writeAll(inPipe[1], kHeader + kGood);
+    EXPECT_TRUE(rowsOut(1)) << "the first row did not come out while the input stayed open";
+    writeAll(inPipe[1], kGood);
+    EXPECT_TRUE(rowsOut(2)) << "the second row did not come out while the input stayed open";
+    ::close(inPipe[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ::close(outPipe[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
