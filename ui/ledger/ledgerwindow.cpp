@@ -34,6 +34,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QToolTip>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -493,8 +494,15 @@ QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, co
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
         dialog.setProxyModel(new RussianFileTexts(&dialog));
-        // Wide enough for the dates in the detail view.
+        // Wide enough, and the detail view's size, type and date whole.
         dialog.resize(QSize(820, 520).boundedTo(screen()->availableGeometry().size()));
+        for (QTreeView *details : dialog.findChildren<QTreeView *>()) {
+            QHeaderView *header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
         if (dialog.exec() == QDialog::Accepted)
             path = dialog.selectedFiles().value(0);
     }
