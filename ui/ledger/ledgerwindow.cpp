@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -154,42 +155,73 @@ void LedgerTable::keyPressEvent(QKeyEvent *e)
 
 int LedgerTable::naturalWidth() const
 {
-    const int columns = model() ? model()->columnCount() : 0;
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < columns; ++c)
-        width += std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
-    return width;
+    measure();
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+           std::accumulate(m_needed.begin(), m_needed.end(), 0);
 }
 
 int LedgerTable::naturalHeight(int width) const
 {
+    measure();
     const int rows = model() ? model()->rowCount() : 0;
     const int height = rows > 0 ? rowHeight(0) : verticalHeader()->defaultSectionSize();
+    const int room = width - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
     // Room for the horizontal scroll bar only when the columns will need it.
-    const int scrollBar = width < naturalWidth() - verticalScrollBar()->sizeHint().width()
-                              ? horizontalScrollBar()->sizeHint().height()
-                              : 0;
-    return 2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * height + scrollBar;
+    const bool scrolls = room < std::accumulate(m_neededWrapped.begin(), m_neededWrapped.end(), 0);
+    return 2 * frameWidth() + headingHeight(wrap ? 2 : 1) + rows * height +
+           (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
+}
+
+void LedgerTable::measure() const
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    if (static_cast<int>(m_needed.size()) == columns)
+        return;
+    // Each column's need with its heading on one line, and with the heading
+    // broken between its words ("Зарплата / за год").
+    const QHeaderView *header = horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    m_needed.assign(columns, 0);
+    m_neededWrapped.assign(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+        const int cells = sizeHintForColumn(c);
+        m_needed[c] = std::max(cells, header->sectionSizeHint(c));
+        int word = 0;
+        for (const QString &w : model()->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
+            word = std::max(word, metrics.horizontalAdvance(w));
+        m_neededWrapped[c] = std::max(cells, word + headingMargins());
+    }
+}
+
+int LedgerTable::headingMargins() const
+{
+    return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+}
+
+int LedgerTable::headingHeight(int lines) const
+{
+    return horizontalHeader()->fontMetrics().lineSpacing() * lines + headingMargins();
 }
 
 void LedgerTable::fitColumns()
 {
     if (!model())
         return;
-    const int columns = model()->columnCount();
-    if (static_cast<int>(m_needed.size()) != columns) {
-        m_needed.assign(columns, 0);
-        for (int c = 0; c < columns; ++c)
-            m_needed[c] = std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
-    }
-    const int needed = std::accumulate(m_needed.begin(), m_needed.end(), 0);
-    const int spare = std::max(0, viewport()->width() - needed);
+    measure();
+    QHeaderView *header = horizontalHeader();
+    const int room = viewport()->width();
+    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
+    const std::vector<int> &need = wrap ? m_neededWrapped : m_needed;
+    header->setFixedHeight(headingHeight(wrap ? 2 : 1));
+    const int needed = std::accumulate(need.begin(), need.end(), 0);
+    const int spare = std::max(0, room - needed);
     int given = 0;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < static_cast<int>(need.size()); ++c) {
         // The spare width in proportion to need, the remainder to the last column.
-        const int extra = c + 1 < columns ? spare * m_needed[c] / std::max(1, needed) : spare - given;
+        const int extra = c + 1 < static_cast<int>(need.size()) ? spare * need[c] / std::max(1, needed) : spare - given;
         given += extra;
-        horizontalHeader()->resizeSection(c, m_needed[c] + extra);
+        header->resizeSection(c, need[c] + extra);
     }
 }
 

@@ -29,7 +29,8 @@ class QPushButton;
 class QScrollArea;
 
 // The table: Tab and Ctrl+Tab leave it (the arrow keys move inside), and its
-// columns share out the width beyond what their contents need.
+// columns share out the width beyond what their contents need; where the
+// width is short the headings break between their words first.
 class LedgerTable : public QTableView {
     Q_OBJECT
 public:
@@ -46,7 +47,11 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    std::vector<int> m_needed;
+    void measure() const;
+    int headingMargins() const;
+    int headingHeight(int lines) const;
+
+    mutable std::vector<int> m_needed, m_neededWrapped;
 };
 
 // Shows the year under the pointer with both amounts, as in the table.
