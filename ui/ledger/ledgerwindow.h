@@ -87,8 +87,9 @@ public:
     QLabel *workingLabel() const { return m_working; }
     QWidget *noteWindow() const { return m_noteWindow; }
 
-    // The selected block (every cell when nothing is selected) with its
-    // heading row, tab-separated, plain numbers, onto the clipboard.
+    // The selected block (the whole table when at most the current cell is
+    // selected) with its heading row, tab-separated, plain numbers, onto the
+    // clipboard.
     void copySelection();
     bool saveCsv(const QString &path, QString *error) const;
     bool savePdf(const QString &path, QString *error) const;
