@@ -434,7 +434,8 @@ void LedgerWindow::arrange()
     const int top = std::clamp(room.height() * 2 / 3, 260, 900);
     m_table->setFixedHeight(std::min(m_table->naturalHeight(tableWidth), top));
     m_chartView->setFixedHeight(beside ? top : std::clamp(room.height() * 3 / 5, 260, 600));
-    m_bottomLayout->setDirection(room.width() >= kTwoColumnsMinimum ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_bottomLayout->setDirection(room.width() >= kTwoColumnsMinimum ? QBoxLayout::LeftToRight
+                                                                    : QBoxLayout::TopToBottom);
 }
 
 bool LedgerWindow::event(QEvent *e)
@@ -480,11 +481,12 @@ void LedgerWindow::copySelection()
 
 bool LedgerWindow::saveCsv(const QString &path, QString *error) const
 {
-    const std::string text =
-        estimate::LedgerCsv(m_presentation->ledger(), estimate::CsvDialect::Spreadsheet(m_presentation->decimalSeparator()),
-                            estimate::LedgerCsvHeading::Russian);
+    const std::string text = estimate::LedgerCsv(m_presentation->ledger(),
+                                                 estimate::CsvDialect::Spreadsheet(m_presentation->decimalSeparator()),
+                                                 estimate::LedgerCsvHeading::Russian);
     const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
-    return saveAtomically(path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
+    return saveAtomically(
+        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
 }
 
 std::unique_ptr<LedgerDocument> LedgerWindow::document(const QPageLayout &layout) const
@@ -566,8 +568,8 @@ void LedgerWindow::saveCsvAs()
 
 void LedgerWindow::savePdfAs()
 {
-    const QString path =
-        chooseFile(QStringLiteral("Сохранить расчёт в PDF"), QStringLiteral("pdf"), QStringLiteral("Документ PDF (*.pdf)"));
+    const QString path = chooseFile(QStringLiteral("Сохранить расчёт в PDF"), QStringLiteral("pdf"),
+                                    QStringLiteral("Документ PDF (*.pdf)"));
     if (!path.isEmpty())
         saveWithMessage(path, [this](const QString &to, QString *error) { return savePdf(to, error); });
 }
@@ -575,13 +577,15 @@ void LedgerWindow::savePdfAs()
 void LedgerWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))).completeBaseName());
+    printer.setDocName(
+        QFileInfo(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))).completeBaseName());
     printer.setPageLayout(LedgerDocument::a4Portrait());
     // With no printer, printing can only go to a file: offer it where files
     // are saved. (With printers Qt's dialog picks a printer and keeps the
     // file's place for itself.)
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))));
+        printer.setOutputFileName(
+            QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -96,7 +96,8 @@ public:
     std::unique_ptr<LedgerDocument> document(const QPageLayout &layout) const;
 
     // The save dialogs; tests answer them with a path ("" cancels).
-    using FileChooser = std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
+    using FileChooser =
+        std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     // Where the next save dialog opens: Documents at first, then the folder
     // last saved to.
