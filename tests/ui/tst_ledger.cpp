@@ -83,7 +83,8 @@ std::optional<Wide> tenThousandths(QString text, QChar separator)
 {
     text.remove(kGroup);
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^(-?)(\\d+)") + QRegularExpression::escape(separator) + QStringLiteral("(\\d{2,4})$"))
+        QRegularExpression(QStringLiteral("^(-?)(\\d+)") + QRegularExpression::escape(separator) +
+                           QStringLiteral("(\\d{2,4})$"))
             .match(text);
     if (!m.hasMatch())
         return std::nullopt;
@@ -196,8 +197,9 @@ public:
         if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("mount")).isEmpty())
             return;
         int status = 0;
-        run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
-                                      QStringLiteral("tmpfs"), where},
+        run(QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options, QStringLiteral("tmpfs"),
+             where},
             &status);
         m_where = status == 0 ? where : QString();
     }
@@ -253,17 +255,17 @@ private slots:
         QTest::addColumn<estimate::EstimateInputs>("inputs");
         QTest::addColumn<uint>("separator");
         QTest::addColumn<QString>("unit");  // the chart's amount axis
-        QTest::newRow("defaults at 2005, comma") << estimate::EstimateInputs{1967, kMan, 15, 15, 8, 8, 2005} << uint(U',')
-                                                 << QStringLiteral("тыс.\u00A0₽");
+        QTest::newRow("defaults at 2005, comma") << estimate::EstimateInputs{1967, kMan, 15, 15, 8, 8, 2005}
+                                                 << uint(U',') << QStringLiteral("тыс.\u00A0₽");
         // The case: the working once quoted an unrounded product.
         QTest::newRow("man 1970, salary 37, yield 7") << estimate::EstimateInputs{1970, kMan, 15, 37, 8, 7, 2026}
                                                       << uint(U',') << QStringLiteral("тыс.\u00A0₽");
         QTest::newRow("woman 1990, long, point") << estimate::EstimateInputs{1990, kWoman, 40, 60, 10, 9, 2026}
                                                  << uint(U'.') << QStringLiteral("млн\u00A0₽");
-        QTest::newRow("growth only, born 1960") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2005} << uint(U',')
-                                                << QStringLiteral("тыс.\u00A0₽");
-        QTest::newRow("nothing made, born 1966") << estimate::EstimateInputs{1966, kWoman, 0, 15, 8, 8, 2005}
-                                                 << uint(U',') << QStringLiteral("₽");
+        QTest::newRow("growth only, born 1960") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2005}
+                                                << uint(U',') << QStringLiteral("тыс.\u00A0₽");
+        QTest::newRow("nothing made, born 1966")
+            << estimate::EstimateInputs{1966, kWoman, 0, 15, 8, 8, 2005} << uint(U',') << QStringLiteral("₽");
         QTest::newRow("already retired") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2026} << uint(U',')
                                          << QStringLiteral("₽");
         QTest::newRow("amounts past 10^16") << estimate::EstimateInputs{2005, kMan, 99, 1, 1, 55, 2005} << uint(U',')
@@ -310,7 +312,9 @@ private slots:
         std::optional<Wide> sumBefore = opening, liabilityBefore = opening;
         int added = 0;
         for (int r = 0; r < rows; ++r) {
-            const auto at = [&](LedgerColumn c) { return tenThousandths(model.index(r, int(c)).data().toString(), sepChar); };
+            const auto at = [&](LedgerColumn c) {
+                return tenThousandths(model.index(r, int(c)).data().toString(), sepChar);
+            };
             const auto sum = at(LedgerColumn::SumPayment), liability = at(LedgerColumn::Liability),
                        income = at(LedgerColumn::FundIncome);
             const bool growthOnly = model.index(r, int(LedgerColumn::Contribution)).data().toString().isEmpty();
@@ -378,7 +382,8 @@ private slots:
             if (amount.contains(QLatin1Char('E')))
                 QVERIFY2(longForms.contains(amount), qPrintable(amount + QStringLiteral(" in: ") + working));
             else
-                QVERIFY2(allowed.count(*tenThousandths(amount, sepChar)), qPrintable(amount + QStringLiteral(" in: ") + working));
+                QVERIFY2(allowed.count(*tenThousandths(amount, sepChar)),
+                         qPrintable(amount + QStringLiteral(" in: ") + working));
         }
         QVERIFY2(quoted >= 2, qPrintable(working));
         // Where the product misses the table by a kopeck, the working says why.
@@ -410,7 +415,8 @@ private slots:
         QVERIFY(chart->yearAxis()->categoriesLabels().size() <= 14);
         if (rows > 0) {
             const QString hover = chart->valuesText(rows - 1);
-            QVERIFY2(hover.contains(model.index(rows - 1, int(LedgerColumn::Liability)).data().toString()), qPrintable(hover));
+            QVERIFY2(hover.contains(model.index(rows - 1, int(LedgerColumn::Liability)).data().toString()),
+                     qPrintable(hover));
         }
     }
 
@@ -425,7 +431,8 @@ private slots:
         QVERIFY(!window.chartView()->isVisible());
         const QLabel *sentence = nullptr;
         for (const QLabel *label : window.findChildren<QLabel *>())
-            if (label->isVisible() && label->text().startsWith(QStringLiteral("Пенсионный возраст наступил в 2020 году")))
+            if (label->isVisible() &&
+                label->text().startsWith(QStringLiteral("Пенсионный возраст наступил в 2020 году")))
                 sentence = label;
         QVERIFY(sentence);
         QVERIFY(sentence->text().contains(QStringLiteral("50\u202F000,00\u00A0₽")));
@@ -453,8 +460,9 @@ private slots:
 
         QTest::keyClick(table, Qt::Key_Down);
         QCOMPARE(table->currentIndex().row(), 1);
-        for (auto [key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
-                                      std::pair{Qt::Key_Tab, Qt::ControlModifier}}) {
+        for (auto [key, modifiers] :
+             {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+              std::pair{Qt::Key_Tab, Qt::ControlModifier}}) {
             table->setFocus();
             QTest::keyClick(table, key, modifiers);
             QVERIFY2(!table->hasFocus(), qPrintable(QKeySequence(key | modifiers).toString()));
@@ -472,8 +480,8 @@ private slots:
         QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(asked, (QStringList{QStringLiteral("Сохранить таблицу в CSV|расчёт-1967-м.csv"),
-                                     QStringLiteral("Сохранить расчёт в PDF|расчёт-1967-м.pdf"),
-                                     QStringLiteral("Сохранить таблицу в CSV|расчёт-1967-м.csv")}));
+                                         QStringLiteral("Сохранить расчёт в PDF|расчёт-1967-м.pdf"),
+                                         QStringLiteral("Сохранить таблицу в CSV|расчёт-1967-м.csv")}));
         bool printKey = false;
         for (QAction *a : window->actions())
             printKey = printKey || a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
@@ -482,7 +490,8 @@ private slots:
         QTest::keyClick(window, Qt::Key_F1);
         QVERIFY(window->noteWindow() && window->noteWindow()->isVisible());
         const QPoint noteCentre = window->noteWindow()->frameGeometry().center();
-        QVERIFY2((noteCentre - window->frameGeometry().center()).manhattanLength() < 40, "the note opens over the ledger");
+        QVERIFY2((noteCentre - window->frameGeometry().center()).manhattanLength() < 40,
+                 "the note opens over the ledger");
         window->noteWindow()->close();
 
         window->activateWindow();
@@ -617,7 +626,8 @@ private slots:
         QString folder = dir.path();
         if (fault == QLatin1String("missing"))
             folder = dir.filePath(QStringLiteral("not-there"));
-        const QString path = QDir(folder).filePath(fault == QLatin1String("folder") ? QStringLiteral("taken") : QStringLiteral("kept.") + format);
+        const QString path = QDir(folder).filePath(fault == QLatin1String("folder") ? QStringLiteral("taken")
+                                                                                    : QStringLiteral("kept.") + format);
         const QByteArray old = QByteArray("old contents, a ledger saved earlier\n").repeated(40);
         if (fault == QLatin1String("folder")) {
             QVERIFY(QDir(folder).mkdir(QStringLiteral("taken")));
@@ -699,7 +709,8 @@ private slots:
             pageTexts.removeLast();
         QCOMPARE(pageTexts.size(), pages);
         for (int i = 0; i < pages; ++i)
-            QVERIFY2(pageTexts[i].contains(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages)), qPrintable(pageTexts[i]));
+            QVERIFY2(pageTexts[i].contains(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages)),
+                     qPrintable(pageTexts[i]));
 
         // Every row on one line with all its amounts whole.
         const LedgerModel &model = *window.model();
@@ -714,7 +725,8 @@ private slots:
                     line.replace(kGroup, QLatin1Char(' '));
                     bool all = true;
                     for (int c = 2; c < model.columnCount(); ++c)
-                        all = all && line.contains(model.index(r, c).data().toString().replace(kGroup, QLatin1Char(' ')));
+                        all =
+                            all && line.contains(model.index(r, c).data().toString().replace(kGroup, QLatin1Char(' ')));
                     if (all) {
                         found = true;
                         tablePages << i;
@@ -725,24 +737,28 @@ private slots:
         }
         QVERIFY(tablePages.size() >= 2);
         for (int i : tablePages)
-            for (const QString &heading : {QStringLiteral("Год"), QStringLiteral("Возраст"), QStringLiteral("Обязательства"),
-                                           QStringLiteral("Доход фонда")})
-                QVERIFY2(pageTexts[i].contains(heading), qPrintable(QStringLiteral("page %1 lacks %2").arg(i + 1).arg(heading)));
+            for (const QString &heading : {QStringLiteral("Год"), QStringLiteral("Возраст"),
+                                           QStringLiteral("Обязательства"), QStringLiteral("Доход фонда")})
+                QVERIFY2(pageTexts[i].contains(heading),
+                         qPrintable(QStringLiteral("page %1 lacks %2").arg(i + 1).arg(heading)));
 
         // The results box: the main window's three amounts and the 2026 pension.
         const QString first = QString(pageTexts[0]).replace(kGroup, QLatin1Char(' '));
         const estimate::EstimateResult r = estimate::ComputeEstimate(in);
         const estimate::EstimateResult r2026 = estimate::ComputeEstimate(in, estimate::kRules2026);
-        for (const QString &want : {QStringLiteral("Итоги"), QStringLiteral("Сумма взносов"), QStringLiteral("Величина обязательств"),
-                                    QStringLiteral("Ожидаемый размер пенсии"), QStringLiteral("По правилам 2026 года")})
+        for (const QString &want :
+             {QStringLiteral("Итоги"), QStringLiteral("Сумма взносов"), QStringLiteral("Величина обязательств"),
+              QStringLiteral("Ожидаемый размер пенсии"), QStringLiteral("По правилам 2026 года")})
             QVERIFY2(first.contains(want), qPrintable(want));
         for (const estimate::Extended &v : {r.SumPayment, r.Liability, r.Pension, r2026.Pension}) {
-            const QString grouped = LedgerPresentation(in, estimate::DecimalSeparator::Comma).text(LedgerPresentation::shown(v), LedgerPresentation::Style::Grouped);
+            const QString grouped = LedgerPresentation(in, estimate::DecimalSeparator::Comma)
+                                        .text(LedgerPresentation::shown(v), LedgerPresentation::Style::Grouped);
             QVERIFY2(first.contains(QString(grouped).replace(kGroup, QLatin1Char(' '))), qPrintable(grouped));
         }
-        for (const QString &want : {QStringLiteral("Расчёт по годам"), QStringLiteral("Правило округления"),
-                                    QStringLiteral("Как это рассчитано"), QStringLiteral("Декабрь 2026 года"),
-                                    QStringLiteral("Источник"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
+        for (const QString &want :
+             {QStringLiteral("Расчёт по годам"), QStringLiteral("Правило округления"),
+              QStringLiteral("Как это рассчитано"), QStringLiteral("Декабрь 2026 года"), QStringLiteral("Источник"),
+              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
             QVERIFY2(text.contains(want), qPrintable(want));
     }
 
@@ -760,7 +776,8 @@ private slots:
         // 10 % of 16 288 a month; over 270 months.
         const QString plain = plainOf(note);
         QVERIFY(plain.contains(QStringLiteral("порог — 1\u202F628,80\u00A0₽ в месяц")));
-        QVERIFY(plain.contains(QStringLiteral("накопления до 439\u202F776\u00A0₽ при 270 месяцах")));
+        QVERIFY(plain.contains(
+            QStringLiteral("накопления до 439\u202F776\u00A0₽ при 270 месяцах")));
         QVERIFY(!plain.contains(QStringLiteral("руб.")));
     }
 

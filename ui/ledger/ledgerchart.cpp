@@ -211,7 +211,8 @@ void LedgerChart::updateTicks()
     const long long first = rows.empty() ? p.inputs().CurrentYear : rows.front().Year;
     const long long last = rows.empty() ? first : rows.back().Year;
     // A year and twice its width of space between labels.
-    const int mostYears = std::max(2, static_cast<int>(plot.width() / (metrics.horizontalAdvance(QStringLiteral("00000")) * 1.6)));
+    const int mostYears =
+        std::max(2, static_cast<int>(plot.width() / (metrics.horizontalAdvance(QStringLiteral("00000")) * 1.6)));
     const long long step = yearStep(first, last, mostYears);
     const double padding = first == last ? 1 : 0;
     m_years->setMin(static_cast<double>(first) - padding);

@@ -52,10 +52,11 @@ std::shared_ptr<QTextDocument> richText(const QString &html, double width, doubl
     doc->setDocumentMargin(0);
     doc->setDefaultFont(fontOf(points));
     doc->setIndentWidth(dots(points * 1.8));
-    doc->setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: %1px; } "
-                                             "li { margin-bottom: %2px; } ul, ol { margin-top: 0px; margin-bottom: %1px; }")
-                                  .arg(qRound(dots(points * 0.6)))
-                                  .arg(qRound(dots(points * 0.25))));
+    doc->setDefaultStyleSheet(
+        QStringLiteral("p { margin-top: 0px; margin-bottom: %1px; } "
+                       "li { margin-bottom: %2px; } ul, ol { margin-top: 0px; margin-bottom: %1px; }")
+            .arg(qRound(dots(points * 0.6)))
+            .arg(qRound(dots(points * 0.25))));
     doc->setHtml(html);
     doc->setTextWidth(width);
     return doc;
@@ -131,7 +132,8 @@ TableGeometry tableGeometry(const LedgerPresentation &p, double width)
     std::size_t lines = 1;
     t.headings.clear();
     for (int c = 0; c < columns; ++c) {
-        t.headings.push_back(wrapWords(p.heading(static_cast<LedgerColumn>(c)), boldMetrics, t.widths[c] - 2 * t.padding));
+        t.headings.push_back(
+            wrapWords(p.heading(static_cast<LedgerColumn>(c)), boldMetrics, t.widths[c] - 2 * t.padding));
         lines = std::max<std::size_t>(lines, t.headings.back().size());
     }
     t.headingHeight = static_cast<double>(lines) * boldMetrics.lineSpacing() + 2 * t.padding;
@@ -177,7 +179,8 @@ void paintTablePart(QPainter &painter, const LedgerPresentation &p, const TableG
         x = 0;
         for (int c = 0; c < columns; ++c) {
             painter.drawText(QRectF(x + t.padding, rowTop, t.widths[c] - 2 * t.padding, t.rowHeight),
-                             Qt::AlignRight | Qt::AlignVCenter, p.cell(r, static_cast<LedgerColumn>(c), Style::Grouped));
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             p.cell(r, static_cast<LedgerColumn>(c), Style::Grouped));
             x += t.widths[c];
         }
     }
@@ -344,7 +347,8 @@ void LedgerDocument::build()
 
     heading(QStringLiteral("По годам"));
     if (p.nothingProjected()) {
-        flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
+        flow.text(
+            keepText(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
     } else {
         flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(roundingRule().toHtmlEscaped()), width, 8.5)));
         auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
@@ -380,7 +384,8 @@ void LedgerDocument::build()
             font.setBold(bold);
             return font;
         };
-        for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(chart->yearAxis()), static_cast<QAbstractAxis *>(chart->amountAxis())}) {
+        for (QAbstractAxis *axis :
+             {static_cast<QAbstractAxis *>(chart->yearAxis()), static_cast<QAbstractAxis *>(chart->amountAxis())}) {
             axis->setLabelsFont(pixels(11));
             axis->setTitleFont(pixels(11, true));
         }

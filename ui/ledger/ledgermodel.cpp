@@ -14,10 +14,7 @@ void LedgerModel::setPresentation(std::shared_ptr<const LedgerPresentation> pres
     endResetModel();
 }
 
-int LedgerModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_presentation->rowCount();
-}
+int LedgerModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_presentation->rowCount(); }
 
 int LedgerModel::columnCount(const QModelIndex &parent) const
 {

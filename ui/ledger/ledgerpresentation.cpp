@@ -3,7 +3,6 @@
 
 #include "ui/ledger/ledgerpresentation.h"
 
-
 using estimate::LedgerColumn;
 
 const QString LedgerPresentation::kGroup = QStringLiteral("\u202F");

@@ -29,13 +29,17 @@ QString nobreak(const QString &text)
 // minimum, in kopecks (1628,80).
 estimate::Kopecks lumpSumThreshold2026()
 {
-    const long long kopecks = static_cast<long long>(estimate::kSubsistenceMinimum2026) * estimate::kLumpSumSharePercent;
+    const long long kopecks =
+        static_cast<long long>(estimate::kSubsistenceMinimum2026) * estimate::kLumpSumSharePercent;
     return {kopecks / 100, static_cast<std::int32_t>(kopecks % 100)};
 }
 
 QString percent(long long value) { return QString::number(value) + kNbsp + QLatin1Char('%'); }
 
-QString thousands(long long value) { return QString::number(value) + kNbsp + QStringLiteral("тыс.") + LedgerPresentation::kCurrency; }
+QString thousands(long long value)
+{
+    return QString::number(value) + kNbsp + QStringLiteral("тыс.") + LedgerPresentation::kCurrency;
+}
 
 // (percent / 100) + 1 as a person writes it: 8 -> "1,08".
 QString growthText(int percentValue, const QString &separator)
@@ -47,7 +51,7 @@ QString growthText(int percentValue, const QString &separator)
 // A product worked on a hand calculator from the shown amount, against the
 // figure the table shows for it.
 struct Product {
-    QString text;    // "559 312,13 × 6 % = 33 558,7278 ≈ 33 558,73"
+    QString text;        // "559 312,13 × 6 % = 33 558,7278 ≈ 33 558,73"
     bool exact = false;  // the table shows what the calculator rounds to
     long long missKopecks = 0;
     estimate::Kopecks rounded;
@@ -61,8 +65,8 @@ Product handProduct(const LedgerPresentation &p, estimate::Kopecks amount, int r
     const QString group = LedgerPresentation::kGroup;
     const QString exactText = handcalc::format(exact, p.separator(), group);
     const QString roundedText = p.text(r.rounded, Style::Grouped);
-    r.text = nobreak(p.text(amount, Style::Grouped)) + QStringLiteral(" × ") + percent(rate) +
-             QStringLiteral(" = ") + nobreak(exactText);
+    r.text = nobreak(p.text(amount, Style::Grouped)) + QStringLiteral(" × ") + percent(rate) + QStringLiteral(" = ") +
+             nobreak(exactText);
     if (exactText != roundedText)
         r.text += QStringLiteral(" ≈ ") + nobreak(roundedText);
     r.missKopecks = handcalc::kopecksApart(r.rounded, shownResult);
@@ -86,9 +90,10 @@ QString comparison(const LedgerPresentation &p, const Product &product, const es
 QString pensionItem(const LedgerPresentation &p)
 {
     const int months = p.ledger().Rules.PayoutMonths;
-    QString item = QStringLiteral("<b>Пенсия</b> = обязательства ÷ %1 месяцев = %2 ÷ %1 = %3.")
-                       .arg(months)
-                       .arg(nobreak(p.text(p.liability(), Style::Grouped)), nobreak(p.text(p.pension(), Style::Grouped)));
+    QString item =
+        QStringLiteral("<b>Пенсия</b> = обязательства ÷ %1 месяцев = %2 ÷ %1 = %3.")
+            .arg(months)
+            .arg(nobreak(p.text(p.liability(), Style::Grouped)), nobreak(p.text(p.pension(), Style::Grouped)));
     if (p.liability().kopecks && p.pension().kopecks) {
         const estimate::Kopecks byHand = handcalc::dividedBy(*p.liability().kopecks, months);
         if (byHand != *p.pension().kopecks)
@@ -138,7 +143,9 @@ QString inputsLine(const LedgerPresentation &p)
 {
     const estimate::EstimateInputs &in = p.inputs();
     QStringList parts;
-    parts << QStringLiteral("%1 %2 года рождения").arg(in.IsMale ? QStringLiteral("Мужчина") : QStringLiteral("Женщина")).arg(in.BirthYear);
+    parts << QStringLiteral("%1 %2 года рождения")
+                 .arg(in.IsMale ? QStringLiteral("Мужчина") : QStringLiteral("Женщина"))
+                 .arg(in.BirthYear);
     parts << QStringLiteral("уже внесено ") + thousands(in.SumPrimaryPayment);
     if (!p.nothingProjected()) {
         if (estimate::SalaryCounts(in.BirthYear))
@@ -146,10 +153,13 @@ QString inputsLine(const LedgerPresentation &p)
                          .arg(thousands(in.Salary), percent(in.SalaryIndexing));
         parts << QStringLiteral("доходность фонда %1 в год").arg(percent(in.Yield));
     }
-    const QString period =
-        p.nothingProjected()
-            ? QStringLiteral("Расчёт от %1 года; пенсионный возраст наступил в %2 году.").arg(in.CurrentYear).arg(p.retirementYear())
-            : QStringLiteral("Расчёт с %1 года до выхода на пенсию в %2 году.").arg(in.CurrentYear).arg(p.retirementYear());
+    const QString period = p.nothingProjected()
+                               ? QStringLiteral("Расчёт от %1 года; пенсионный возраст наступил в %2 году.")
+                                     .arg(in.CurrentYear)
+                                     .arg(p.retirementYear())
+                               : QStringLiteral("Расчёт с %1 года до выхода на пенсию в %2 году.")
+                                     .arg(in.CurrentYear)
+                                     .arg(p.retirementYear());
     return parts.join(QStringLiteral("; ")) + QStringLiteral(". ") + period;
 }
 
@@ -160,7 +170,8 @@ QString roundingRule()
         "копейки (итоги последней строки те же, что в главном окне), а взнос и доход фонда — разности этих "
         "округлённых итогов, поэтому каждая строка сходится при сложении копейка в копейку, а произведение "
         "показанной зарплаты на ставку или обязательств на доходность может отличаться от показанного взноса или "
-        "дохода на копейку-две (у сумм от 10¹⁶ ₽, показанных 18 значащими цифрами, — и больше).");
+        "дохода на копейку-две (у сумм от 10¹⁶ ₽, показанных 18 значащими цифрами, — и "
+        "больше).");
 }
 
 QString nothingProjectedSentence(const LedgerPresentation &p)
@@ -188,14 +199,14 @@ HandCheck handCheck(const LedgerPresentation &p)
             c.liabilitiesAddUp += *liabilityBefore + *income + *paid == *liability;
             if (r.HasContribution && r.Salary.kopecks) {
                 ++c.contributionProducts;
-                const long long miss =
-                    handcalc::kopecksApart(handcalc::roundToKopecks(handcalc::timesPercent(*r.Salary.kopecks, r.RatePercent)), *paid);
+                const long long miss = handcalc::kopecksApart(
+                    handcalc::roundToKopecks(handcalc::timesPercent(*r.Salary.kopecks, r.RatePercent)), *paid);
                 c.contributionMisses += miss != 0;
                 c.largestMissKopecks = std::max(c.largestMissKopecks, miss);
             }
             ++c.incomeProducts;
-            const long long miss =
-                handcalc::kopecksApart(handcalc::roundToKopecks(handcalc::timesPercent(*liabilityBefore, yield)), *income);
+            const long long miss = handcalc::kopecksApart(
+                handcalc::roundToKopecks(handcalc::timesPercent(*liabilityBefore, yield)), *income);
             c.incomeMisses += miss != 0;
             c.largestMissKopecks = std::max(c.largestMissKopecks, miss);
         }
@@ -228,7 +239,8 @@ QString workingHtml(const LedgerPresentation &p)
     const estimate::ShownLedgerRow &last = rows.back();
     const estimate::ShownFigure &sumBefore = rows.size() > 1 ? rows[rows.size() - 2].SumPayment : p.opening();
     const estimate::ShownFigure &liabilityBefore = rows.size() > 1 ? rows[rows.size() - 2].Liability : p.opening();
-    const estimate::ShownFigure paid = last.HasContribution ? last.Contribution : estimate::ShownFigure{estimate::Kopecks{}, {}};
+    const estimate::ShownFigure paid =
+        last.HasContribution ? last.Contribution : estimate::ShownFigure{estimate::Kopecks{}, {}};
     const bool inKopecks = last.SumPayment.kopecks && last.Liability.kopecks && last.FundIncome.kopecks &&
                            paid.kopecks && sumBefore.kopecks && liabilityBefore.kopecks &&
                            (!last.HasContribution || last.Salary.kopecks);
@@ -237,8 +249,8 @@ QString workingHtml(const LedgerPresentation &p)
     QString income;
     if (inKopecks) {
         const Product product = handProduct(p, *liabilityBefore.kopecks, in.Yield, *last.FundIncome.kopecks);
-        income = product.text +
-                 comparison(p, product, last.FundIncome, QStringLiteral("разность показанных обязательств за вычетом взноса"));
+        income = product.text + comparison(p, product, last.FundIncome,
+                                           QStringLiteral("разность показанных обязательств за вычетом взноса"));
     } else {
         income = QStringLiteral("%1 × %2 ≈ %3").arg(g(liabilityBefore), percent(in.Yield), g(last.FundIncome));
     }
@@ -249,11 +261,14 @@ QString workingHtml(const LedgerPresentation &p)
         QString contribution;
         if (inKopecks) {
             const Product product = handProduct(p, *last.Salary.kopecks, last.RatePercent, *last.Contribution.kopecks);
-            contribution = product.text + comparison(p, product, last.Contribution,
-                                                     QStringLiteral("разность показанных сумм взносов %1 − %2")
-                                                         .arg(g(last.SumPayment), g(sumBefore)));
+            contribution =
+                product.text +
+                comparison(
+                    p, product, last.Contribution,
+                    QStringLiteral("разность показанных сумм взносов %1 − %2").arg(g(last.SumPayment), g(sumBefore)));
         } else {
-            contribution = QStringLiteral("%1 × %2 ≈ %3").arg(g(last.Salary), percent(last.RatePercent), g(last.Contribution));
+            contribution =
+                QStringLiteral("%1 × %2 ≈ %3").arg(g(last.Salary), percent(last.RatePercent), g(last.Contribution));
         }
         items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (%1 до %2 года, %3 с %2 года). "
                                 "Зарплата первого года: %4 × 1000 × 12 = %5; каждый следующий год она умножается на "
@@ -325,7 +340,8 @@ QString rules2026Html(const LedgerPresentation &p)
 QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator)
 {
     const auto money = [separator](estimate::Kopecks k, bool kopecks) {
-        QString text = QString::fromStdString(estimate::FormatKopecks(k, separator, LedgerPresentation::kGroup.toStdString()));
+        QString text =
+            QString::fromStdString(estimate::FormatKopecks(k, separator, LedgerPresentation::kGroup.toStdString()));
         if (!kopecks && k.Cents == 0)
             text.chop(3);
         return nobreak(text + LedgerPresentation::kCurrency);
@@ -333,7 +349,8 @@ QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator)
     const int lastLowYear = estimate::kFirstYearOfHigherRate - 1;
     return {
         {QStringLiteral("rate_low"), QString::number(estimate::ContributionRatePercent(lastLowYear))},
-        {QStringLiteral("rate_high"), QString::number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate))},
+        {QStringLiteral("rate_high"),
+         QString::number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate))},
         {QStringLiteral("last_year_low"), QString::number(lastLowYear)},
         {QStringLiteral("first_year_high"), QString::number(estimate::kFirstYearOfHigherRate)},
         {QStringLiteral("first_birth_year"), QString::number(estimate::kFirstBirthYearWithSalary)},
@@ -385,7 +402,8 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
     return {
         {QStringLiteral("Сумма взносов"), p.money(p.sumPayment())},
         {QStringLiteral("Величина обязательств"), p.money(p.liability())},
-        {QStringLiteral("Ожидаемый размер пенсии (%1 мес.)").arg(p.ledger().Rules.PayoutMonths), p.money(p.pension()) + perMonth},
+        {QStringLiteral("Ожидаемый размер пенсии (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
+         p.money(p.pension()) + perMonth},
         {QStringLiteral("По правилам 2026 года (%1 мес., без новых взносов)").arg(estimate::kRules2026.PayoutMonths),
          p.money(p.pension2026()) + perMonth},
     };

@@ -33,12 +33,12 @@ QString workingHtml(const LedgerPresentation &p);
 // What a hand calculator finds over the whole table.
 struct HandCheck {
     int rows = 0;
-    int sumsAddUp = 0;          // sum before + contribution = sum after
-    int liabilitiesAddUp = 0;   // liabilities before + income + contribution = after
+    int sumsAddUp = 0;                                     // sum before + contribution = sum after
+    int liabilitiesAddUp = 0;                              // liabilities before + income + contribution = after
     int contributionProducts = 0, contributionMisses = 0;  // salary x rate vs contribution
     int incomeProducts = 0, incomeMisses = 0;              // liabilities before x yield vs income
     long long largestMissKopecks = 0;
-    int longFormRows = 0;       // rows with an amount shown without kopecks
+    int longFormRows = 0;  // rows with an amount shown without kopecks
 };
 HandCheck handCheck(const LedgerPresentation &p);
 

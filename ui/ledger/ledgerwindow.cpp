@@ -33,7 +33,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolTip>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,42 +155,73 @@ void LedgerTable::keyPressEvent(QKeyEvent *e)
 
 int LedgerTable::naturalWidth() const
 {
-    const int columns = model() ? model()->columnCount() : 0;
-    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < columns; ++c)
-        width += std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
-    return width;
+    measure();
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+           std::accumulate(m_needed.begin(), m_needed.end(), 0);
 }
 
 int LedgerTable::naturalHeight(int width) const
 {
+    measure();
     const int rows = model() ? model()->rowCount() : 0;
     const int height = rows > 0 ? rowHeight(0) : verticalHeader()->defaultSectionSize();
+    const int room = width - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
     // Room for the horizontal scroll bar only when the columns will need it.
-    const int scrollBar = width < naturalWidth() - verticalScrollBar()->sizeHint().width()
-                              ? horizontalScrollBar()->sizeHint().height()
-                              : 0;
-    return 2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * height + scrollBar;
+    const bool scrolls = room < std::accumulate(m_neededWrapped.begin(), m_neededWrapped.end(), 0);
+    return 2 * frameWidth() + headingHeight(wrap ? 2 : 1) + rows * height +
+           (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
+}
+
+void LedgerTable::measure() const
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    if (static_cast<int>(m_needed.size()) == columns)
+        return;
+    // Each column's need with its heading on one line, and with the heading
+    // broken between its words ("Зарплата / за год").
+    const QHeaderView *header = horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    m_needed.assign(columns, 0);
+    m_neededWrapped.assign(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+        const int cells = sizeHintForColumn(c);
+        m_needed[c] = std::max(cells, header->sectionSizeHint(c));
+        int word = 0;
+        for (const QString &w : model()->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
+            word = std::max(word, metrics.horizontalAdvance(w));
+        m_neededWrapped[c] = std::max(cells, word + headingMargins());
+    }
+}
+
+int LedgerTable::headingMargins() const
+{
+    return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+}
+
+int LedgerTable::headingHeight(int lines) const
+{
+    return horizontalHeader()->fontMetrics().lineSpacing() * lines + headingMargins();
 }
 
 void LedgerTable::fitColumns()
 {
     if (!model())
         return;
-    const int columns = model()->columnCount();
-    if (static_cast<int>(m_needed.size()) != columns) {
-        m_needed.assign(columns, 0);
-        for (int c = 0; c < columns; ++c)
-            m_needed[c] = std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
-    }
-    const int needed = std::accumulate(m_needed.begin(), m_needed.end(), 0);
-    const int spare = std::max(0, viewport()->width() - needed);
+    measure();
+    QHeaderView *header = horizontalHeader();
+    const int room = viewport()->width();
+    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
+    const std::vector<int> &need = wrap ? m_neededWrapped : m_needed;
+    header->setFixedHeight(headingHeight(wrap ? 2 : 1));
+    const int needed = std::accumulate(need.begin(), need.end(), 0);
+    const int spare = std::max(0, room - needed);
     int given = 0;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c < static_cast<int>(need.size()); ++c) {
         // The spare width in proportion to need, the remainder to the last column.
-        const int extra = c + 1 < columns ? spare * m_needed[c] / std::max(1, needed) : spare - given;
+        const int extra = c + 1 < static_cast<int>(need.size()) ? spare * need[c] / std::max(1, needed) : spare - given;
         given += extra;
-        horizontalHeader()->resizeSection(c, m_needed[c] + extra);
+        header->resizeSection(c, need[c] + extra);
     }
 }
 
@@ -401,7 +434,8 @@ void LedgerWindow::arrange()
     const int top = std::clamp(room.height() * 2 / 3, 260, 900);
     m_table->setFixedHeight(std::min(m_table->naturalHeight(tableWidth), top));
     m_chartView->setFixedHeight(beside ? top : std::clamp(room.height() * 3 / 5, 260, 600));
-    m_bottomLayout->setDirection(room.width() >= kTwoColumnsMinimum ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_bottomLayout->setDirection(room.width() >= kTwoColumnsMinimum ? QBoxLayout::LeftToRight
+                                                                    : QBoxLayout::TopToBottom);
 }
 
 bool LedgerWindow::event(QEvent *e)
@@ -447,11 +481,12 @@ void LedgerWindow::copySelection()
 
 bool LedgerWindow::saveCsv(const QString &path, QString *error) const
 {
-    const std::string text =
-        estimate::LedgerCsv(m_presentation->ledger(), estimate::CsvDialect::Spreadsheet(m_presentation->decimalSeparator()),
-                            estimate::LedgerCsvHeading::Russian);
+    const std::string text = estimate::LedgerCsv(m_presentation->ledger(),
+                                                 estimate::CsvDialect::Spreadsheet(m_presentation->decimalSeparator()),
+                                                 estimate::LedgerCsvHeading::Russian);
     const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
-    return saveAtomically(path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
+    return saveAtomically(
+        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
 }
 
 std::unique_ptr<LedgerDocument> LedgerWindow::document(const QPageLayout &layout) const
@@ -493,8 +528,15 @@ QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, co
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(suffix);
         dialog.setProxyModel(new RussianFileTexts(&dialog));
-        // Wide enough for the dates in the detail view.
+        // Wide enough, and the detail view's size, type and date whole.
         dialog.resize(QSize(820, 520).boundedTo(screen()->availableGeometry().size()));
+        for (QTreeView *details : dialog.findChildren<QTreeView *>()) {
+            QHeaderView *header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
         if (dialog.exec() == QDialog::Accepted)
             path = dialog.selectedFiles().value(0);
     }
@@ -526,8 +568,8 @@ void LedgerWindow::saveCsvAs()
 
 void LedgerWindow::savePdfAs()
 {
-    const QString path =
-        chooseFile(QStringLiteral("Сохранить расчёт в PDF"), QStringLiteral("pdf"), QStringLiteral("Документ PDF (*.pdf)"));
+    const QString path = chooseFile(QStringLiteral("Сохранить расчёт в PDF"), QStringLiteral("pdf"),
+                                    QStringLiteral("Документ PDF (*.pdf)"));
     if (!path.isEmpty())
         saveWithMessage(path, [this](const QString &to, QString *error) { return savePdf(to, error); });
 }
@@ -535,13 +577,15 @@ void LedgerWindow::savePdfAs()
 void LedgerWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QFileInfo(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))).completeBaseName());
+    printer.setDocName(
+        QFileInfo(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))).completeBaseName());
     printer.setPageLayout(LedgerDocument::a4Portrait());
     // With no printer, printing can only go to a file: offer it where files
     // are saved. (With printers Qt's dialog picks a printer and keeps the
     // file's place for itself.)
     if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))));
+        printer.setOutputFileName(
+            QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -29,7 +29,8 @@ class QPushButton;
 class QScrollArea;
 
 // The table: Tab and Ctrl+Tab leave it (the arrow keys move inside), and its
-// columns share out the width beyond what their contents need.
+// columns share out the width beyond what their contents need; where the
+// width is short the headings break between their words first.
 class LedgerTable : public QTableView {
     Q_OBJECT
 public:
@@ -46,7 +47,11 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    std::vector<int> m_needed;
+    void measure() const;
+    int headingMargins() const;
+    int headingHeight(int lines) const;
+
+    mutable std::vector<int> m_needed, m_neededWrapped;
 };
 
 // Shows the year under the pointer with both amounts, as in the table.
@@ -82,15 +87,17 @@ public:
     QLabel *workingLabel() const { return m_working; }
     QWidget *noteWindow() const { return m_noteWindow; }
 
-    // The selected block (every cell when nothing is selected) with its
-    // heading row, tab-separated, plain numbers, onto the clipboard.
+    // The selected block (the whole table when at most the current cell is
+    // selected) with its heading row, tab-separated, plain numbers, onto the
+    // clipboard.
     void copySelection();
     bool saveCsv(const QString &path, QString *error) const;
     bool savePdf(const QString &path, QString *error) const;
     std::unique_ptr<LedgerDocument> document(const QPageLayout &layout) const;
 
     // The save dialogs; tests answer them with a path ("" cancels).
-    using FileChooser = std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
+    using FileChooser =
+        std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     // Where the next save dialog opens: Documents at first, then the folder
     // last saved to.
