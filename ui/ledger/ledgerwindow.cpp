@@ -438,18 +438,6 @@ void LedgerWindow::arrange()
                                                                     : QBoxLayout::TopToBottom);
 }
 
-bool LedgerWindow::event(QEvent *e)
-{
-    // The program brings this window forward with show(), raise() and
-    // activateWindow(); none of them restores a minimised window on X11, and
-    // raise() is the one that tells the window (ZOrderChange).
-    if (e->type() == QEvent::ZOrderChange && isMinimized()) {
-        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-        activateWindow();
-    }
-    return QWidget::event(e);
-}
-
 void LedgerWindow::showEvent(QShowEvent *e)
 {
     if (!m_placed && !e->spontaneous()) {

@@ -109,7 +109,6 @@ public:
     void openNote();
 
 protected:
-    bool event(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
