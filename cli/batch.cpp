@@ -11,7 +11,6 @@
 #include <csv.h>
 
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -21,13 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The columns a batch reads: one per input, by its Field's value, then the rules.
-constexpr std::size_t kRulesColumn = kFieldCount;
-constexpr std::size_t kColumnCount = kFieldCount + 1;
-std::string_view columnName(std::size_t column)
-{
-    return column == kRulesColumn ? kRulesName : fieldName(static_cast<Field>(column));
-}
 constexpr std::size_t kOutputBlock = 64 * 1024;
 constexpr auto kFlushInterval = std::chrono::seconds(1);
 // A value's buffer grown past this by one long field is given back after its
@@ -37,6 +29,14 @@ constexpr std::size_t kKeptCapacity = 4096;
 const std::string kStrayQuote = "a quote inside a field that is not quoted, or text after a closing quote";
 const std::string kUnclosedQuote = "an unclosed quote";
 const std::string kLineTooLong = std::string("the line is longer than ") + kLongestRecordText;
+
+// The columns a batch reads: one per input, by its Field's value, then the rules.
+constexpr std::size_t kRulesColumn = kFieldCount;
+constexpr std::size_t kColumnCount = kFieldCount + 1;
+std::string_view columnName(std::size_t column)
+{
+    return column == kRulesColumn ? kRulesName : fieldName(static_cast<Field>(column));
+}
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
