@@ -93,6 +93,9 @@ void LedgerLink::openNote()
 
 void LedgerLink::raise(QWidget *window)
 {
+    // None of show(), raise() and activateWindow() restores a minimised window on X11.
+    if (window->isMinimized())
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
     window->activateWindow();

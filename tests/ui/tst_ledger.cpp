@@ -1,40 +1,62 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The ledger window and how the main window opens it: the model against the
-// core's ledger, copy through the keys, the CSV read back by libcsv, the PDF
-// read back by poppler, all-or-nothing saves, and F1, F2 and the context menu.
+// The ledger window and how the main window opens it: every view agrees with
+// the core and with the rounding rule it states (table, working, chart,
+// clipboard, CSV read back by libcsv, PDF read back by poppler), saves that
+// fail keep the old file and say why, the keys, the place the window opens,
+// and F1, F2 and the context menu from the main window.
 
 #include "controls/application.h"
 #include "estimate/ledger.h"
 #include "testmain.h"
 #include "ui/Vklad_Main.h"
+#include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
+#include "ui/ledger/ledgertext.h"
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledgerlink.h"
 
 #include <csv.h>
 
-#include <QChartView>
+#include <QCategoryAxis>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineSeries>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTranslator>
+
+#include <csignal>
+#include <optional>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(estimate::EstimateInputs)
 
 namespace {
 
 constexpr bool kMan = true, kWoman = false;
+const QChar kGroup(0x202F);
+using estimate::LedgerColumn;
 
-// The ledger's text as the core gives it, with the core's headings on top.
+// The ledger's text as the core gives it, with the core's headings on top:
+// what the clipboard and the CSV must hold.
 std::vector<QStringList> coreLines(const estimate::EstimateInputs &in, char32_t separator)
 {
     std::vector<QStringList> lines(1);
@@ -47,6 +69,39 @@ std::vector<QStringList> coreLines(const estimate::EstimateInputs &in, char32_t 
         lines.push_back(cells);
     }
     return lines;
+}
+
+QString coreAmount(const estimate::Extended &v, char32_t separator)
+{
+    return QString::fromStdString(estimate::FormatAmount(v, separator));
+}
+
+// A shown amount with kopecks, in ten-thousandths of a rouble (so that a hand
+// calculator's four decimals fit too); nothing for the long form.
+__extension__ typedef __int128 Wide;
+std::optional<Wide> tenThousandths(QString text, QChar separator)
+{
+    text.remove(kGroup);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^(-?)(\\d+)") + QRegularExpression::escape(separator) +
+                           QStringLiteral("(\\d{2,4})$"))
+            .match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    Wide v = 0;
+    for (QChar c : m.captured(2) + m.captured(3).leftJustified(4, QLatin1Char('0')))
+        v = v * 10 + c.digitValue();
+    return m.captured(1).isEmpty() ? v : -v;
+}
+
+// Half a kopeck away from zero, as a person rounds.
+Wide roundedToKopeck(Wide v) { return (v >= 0 ? (v + 50) / 100 : (v - 50) / 100) * 100; }
+
+QString plainOf(QString html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toRawText();
 }
 
 // An RFC 4180 file read back by libcsv, strictly.
@@ -74,12 +129,20 @@ std::vector<QStringList> readCsv(QByteArray bytes, char delimiter, QString *prob
     return reader.lines;
 }
 
-QString run(const QString &program, const QStringList &args)
+QString run(const QString &program, const QStringList &args, int *status = nullptr)
 {
     QProcess p;
     p.start(program, args);
-    p.waitForFinished(30000);
+    p.waitForFinished(60000);
+    if (status)
+        *status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
 // Makes the ledger module's windows straight from the linked library.
@@ -106,6 +169,67 @@ QAction *ledgerEntry(QMenu *menu)
     return nullptr;
 }
 
+// The text of the next message box, which is then closed.
+class MessageCatcher {
+public:
+    MessageCatcher()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+                m_timer.stop();
+            }
+        });
+        m_timer.start(10);
+    }
+    QString text;
+
+private:
+    QTimer m_timer;
+};
+
+// A small file system of our own, or nothing when this process may not mount.
+class Mount {
+public:
+    Mount(const QString &where, const QString &options)
+    {
+        if (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("mount")).isEmpty())
+            return;
+        int status = 0;
+        run(QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options, QStringLiteral("tmpfs"),
+             where},
+            &status);
+        m_where = status == 0 ? where : QString();
+    }
+    ~Mount()
+    {
+        if (!m_where.isEmpty())
+            run(QStringLiteral("umount"), {m_where});
+    }
+    bool mounted() const { return !m_where.isEmpty(); }
+    bool remount(const QString &options)
+    {
+        int status = 0;
+        run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,") + options, m_where}, &status);
+        return status == 0;
+    }
+
+private:
+    QString m_where;
+};
+
+void fill(const QString &folder)
+{
+    QFile f(QDir(folder).filePath(QStringLiteral("filler")));
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (f.write(block) == block.size() && f.flush()) {
+    }
+}
+
 }  // namespace
 
 class TestLedger : public QObject {
@@ -114,45 +238,322 @@ class TestLedger : public QObject {
     LinkedPlugin m_plugin;
 
 private slots:
-    void modelShowsTheCoresLedger_data()
+    // Qt's own texts in Russian, as the program loads them.
+    void initTestCase()
+    {
+        auto *qtTexts = new QTranslator(this);
+        if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtTexts);
+    }
+
+    // Every view against the core and against the rule the window states:
+    // the running totals are the exact values rounded (the last row is the
+    // main window's), and each row adds up in the kopecks shown.
+    void everyViewAgrees_data()
     {
         QTest::addColumn<estimate::EstimateInputs>("inputs");
         QTest::addColumn<uint>("separator");
-        QTest::newRow("defaults, comma") << estimate::EstimateInputs{1967, kMan, 15, 15, 8, 8, 2005} << uint(U',');
-        QTest::newRow("growth only") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2005} << uint(U'.');
-        QTest::newRow("retirement year reached") << estimate::EstimateInputs{1967, kMan, 15, 15, 8, 8, 2027} << uint(U',');
-        QTest::newRow("clock at the year 1") << estimate::EstimateInputs{2005, kWoman, 99, 99, 99, 99, 1} << uint(U',');
+        QTest::addColumn<QString>("unit");  // the chart's amount axis
+        QTest::newRow("defaults at 2005, comma") << estimate::EstimateInputs{1967, kMan, 15, 15, 8, 8, 2005}
+                                                 << uint(U',') << QStringLiteral("тыс.\u00A0₽");
+        // The case: the working once quoted an unrounded product.
+        QTest::newRow("man 1970, salary 37, yield 7") << estimate::EstimateInputs{1970, kMan, 15, 37, 8, 7, 2026}
+                                                      << uint(U',') << QStringLiteral("тыс.\u00A0₽");
+        QTest::newRow("woman 1990, long, point") << estimate::EstimateInputs{1990, kWoman, 40, 60, 10, 9, 2026}
+                                                 << uint(U'.') << QStringLiteral("млн\u00A0₽");
+        QTest::newRow("growth only, born 1960") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2005}
+                                                << uint(U',') << QStringLiteral("тыс.\u00A0₽");
+        QTest::newRow("nothing made, born 1966")
+            << estimate::EstimateInputs{1966, kWoman, 0, 15, 8, 8, 2005} << uint(U',') << QStringLiteral("₽");
+        QTest::newRow("already retired") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2026} << uint(U',')
+                                         << QStringLiteral("₽");
+        QTest::newRow("amounts past 10^16") << estimate::EstimateInputs{2005, kMan, 99, 1, 1, 55, 2005} << uint(U',')
+                                            << QStringLiteral("₽, лог. шкала");
+        QTest::newRow("yield 99 %, long form") << estimate::EstimateInputs{2005, kMan, 99, 99, 99, 99, 2005}
+                                               << uint(U',') << QStringLiteral("₽, лог. шкала");
+        QTest::newRow("clock at the year 1, 2064 rows") << estimate::EstimateInputs{2005, kWoman, 99, 99, 99, 99, 1}
+                                                        << uint(U',') << QStringLiteral("₽, лог. шкала");
     }
-    void modelShowsTheCoresLedger()
+    void everyViewAgrees()
     {
         QFETCH(estimate::EstimateInputs, inputs);
         QFETCH(uint, separator);
+        QFETCH(QString, unit);
+        const char32_t sep = char32_t(separator);
+        const QChar sepChar(static_cast<char16_t>(sep));
         LedgerWindow window;
-        window.showCalculation(inputs, *estimate::DecimalSeparator::FromCodePoint(separator));
-        const auto want = coreLines(inputs, char32_t(separator));
-        QCOMPARE(window.model()->all(), want);
-        QCOMPARE(window.model()->rowCount(), int(want.size()) - 1);
-        const QString description = window.chartView()->accessibleDescription();
-        QVERIFY2(description.contains(QString::fromStdString(
-                     estimate::FormatAmount(estimate::ComputeEstimate(inputs).Liability, char32_t(separator)))),
-                 qPrintable(description));
+        window.showCalculation(inputs, *estimate::DecimalSeparator::FromCodePoint(sep));
+        const LedgerModel &model = *window.model();
+        const auto core = coreLines(inputs, sep);
+        const int rows = int(core.size()) - 1;
+        QCOMPARE(model.rowCount(), rows);
+
+        // The table shows the core's figures, grouped by narrow no-break
+        // spaces, right-aligned; plain figures go to the clipboard and files.
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < model.columnCount(); ++c) {
+                const QString shown = model.index(r, c).data().toString();
+                QCOMPARE(QString(shown).remove(kGroup), core[r + 1][c]);
+                QVERIFY(!shown.contains(QLatin1Char(' ')));
+                QVERIFY(model.index(r, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+            }
+        QCOMPARE(ledgerLines(window.presentation()), core);
+
+        // The last row is the main window's.
+        const estimate::EstimateResult result = estimate::ComputeEstimate(inputs);
+        if (rows > 0) {
+            QCOMPARE(core.back()[int(LedgerColumn::SumPayment)], coreAmount(result.SumPayment, sep));
+            QCOMPARE(core.back()[int(LedgerColumn::Liability)], coreAmount(result.Liability, sep));
+        }
+
+        // Each row adds up in what it shows.
+        Wide opening = Wide(inputs.SumPrimaryPayment) * 1000 * 10000;
+        std::optional<Wide> sumBefore = opening, liabilityBefore = opening;
+        int added = 0;
+        for (int r = 0; r < rows; ++r) {
+            const auto at = [&](LedgerColumn c) {
+                return tenThousandths(model.index(r, int(c)).data().toString(), sepChar);
+            };
+            const auto sum = at(LedgerColumn::SumPayment), liability = at(LedgerColumn::Liability),
+                       income = at(LedgerColumn::FundIncome);
+            const bool growthOnly = model.index(r, int(LedgerColumn::Contribution)).data().toString().isEmpty();
+            const auto paid = growthOnly ? std::optional<Wide>(0) : at(LedgerColumn::Contribution);
+            if (sum && liability && income && paid && sumBefore && liabilityBefore) {
+                QVERIFY2(*sumBefore + *paid == *sum, qPrintable(QStringLiteral("row %1: sums").arg(r)));
+                QVERIFY2(*liabilityBefore + *income + *paid == *liability,
+                         qPrintable(QStringLiteral("row %1: liabilities").arg(r)));
+                ++added;
+            }
+            sumBefore = sum;
+            liabilityBefore = liability;
+        }
+        if (rows > 0 && rows <= 100)
+            QVERIFY(added > 0);
+
+        // The working quotes the table's own numbers: every amount in it is a
+        // cell of the rows it works through, a result, or a hand calculator's
+        // product of those cells, worked out here.
+        const QString working = plainOf(window.workingLabel()->text());
+        // The growth factors (1,08) are the inputs' own.
+        std::set<Wide> allowed{opening, Wide(inputs.Salary) * 12000 * 10000, 10000 + Wide(inputs.Yield) * 100,
+                               10000 + Wide(inputs.SalaryIndexing) * 100};
+        QStringList longForms;
+        for (const estimate::Extended &v : {result.SumPayment, result.Liability, result.Pension})
+            if (auto t = tenThousandths(coreAmount(v, sep), sepChar))
+                allowed.insert(*t);
+            else
+                longForms << coreAmount(v, sep);
+        if (auto s = tenThousandths(coreAmount(result.SumPayment, sep), sepChar))
+            allowed.insert(*s - opening);
+        for (int r = std::max(0, rows - 2); r < rows; ++r)
+            for (int c = 0; c < model.columnCount(); ++c) {
+                const QString cell = core[r + 1][c];
+                if (auto t = tenThousandths(cell, sepChar))
+                    allowed.insert(*t);
+                else
+                    longForms << cell;
+            }
+        std::optional<Wide> productMiss;
+        if (rows > 0) {
+            const auto last = [&](LedgerColumn c) { return tenThousandths(core[rows][int(c)], sepChar); };
+            const auto before = rows > 1 ? tenThousandths(core[rows - 1][int(LedgerColumn::Liability)], sepChar)
+                                         : std::optional<Wide>(opening);
+            const int rate = core[rows][int(LedgerColumn::Rate)].toInt();
+            if (auto salary = last(LedgerColumn::Salary)) {
+                const Wide product = *salary / 100 * rate;
+                allowed.insert({product, roundedToKopeck(product)});
+                if (auto paid = last(LedgerColumn::Contribution); paid && roundedToKopeck(product) != *paid)
+                    productMiss = roundedToKopeck(product) - *paid;
+            }
+            if (before) {
+                const Wide product = *before / 100 * inputs.Yield;
+                allowed.insert({product, roundedToKopeck(product)});
+                if (auto income = last(LedgerColumn::FundIncome); income && roundedToKopeck(product) != *income)
+                    productMiss = roundedToKopeck(product) - *income;
+            }
+        }
+        const QRegularExpression amountPattern(QStringLiteral("-?\\d{1,3}(?:\\x{202F}\\d{3})*") +
+                                               QRegularExpression::escape(sepChar) + QStringLiteral("\\d+(?:E\\d+)?"));
+        int quoted = 0;
+        for (const QRegularExpressionMatch &m : amountPattern.globalMatch(working)) {
+            const QString amount = m.captured(0);
+            ++quoted;
+            if (amount.contains(QLatin1Char('E')))
+                QVERIFY2(longForms.contains(amount), qPrintable(amount + QStringLiteral(" in: ") + working));
+            else
+                QVERIFY2(allowed.count(*tenThousandths(amount, sepChar)),
+                         qPrintable(amount + QStringLiteral(" in: ") + working));
+        }
+        QVERIFY2(quoted >= 2, qPrintable(working));
+        // Where the product misses the table by a kopeck, the working says why.
+        if (productMiss)
+            QVERIFY2(working.contains(QStringLiteral("из‑за округления")), qPrintable(working));
+
+        // The inputs line leaves out what does not apply.
+        const QString inputsText = inputsLine(window.presentation());
+        QCOMPARE(inputsText.contains(QStringLiteral("зарплата")), rows > 0 && inputs.BirthYear >= 1967);
+        QCOMPARE(inputsText.contains(QStringLiteral("доходность")), rows > 0);
+
+        // The chart: one point per row at the row's year, whole years along the
+        // bottom, the unit by magnitude.
+        LedgerChart *chart = window.chartView()->ledgerChart();
+        QCOMPARE(chart->amountTitle(), unit);
+        const QList<QPointF> points = chart->liabilities()->points();
+        if (!chart->logarithmic() || inputs.SumPrimaryPayment > 0) {
+            QCOMPARE(points.size(), rows);
+            for (int r = 0; r < rows; r += std::max(1, rows / 50))
+                QCOMPARE(points[r].x(), core[r + 1][0].toDouble());
+        }
+        chart->resize(700, 420);
+        chart->updateTicks();
+        for (const QString &label : chart->yearAxis()->categoriesLabels()) {
+            bool whole = false;
+            label.toInt(&whole);
+            QVERIFY2(whole, qPrintable(label));
+        }
+        QVERIFY(chart->yearAxis()->categoriesLabels().size() <= 14);
+        if (rows > 0) {
+            const QString hover = chart->valuesText(rows - 1);
+            QVERIFY2(hover.contains(model.index(rows - 1, int(LedgerColumn::Liability)).data().toString()),
+                     qPrintable(hover));
+        }
+    }
+
+    // What the window shows in place of the table when nothing is projected.
+    void alreadyRetiredGetsOneSentence()
+    {
+        LedgerWindow window;
+        window.showCalculation({1960, kMan, 50, 15, 8, 8, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.table()->isVisible());
+        QVERIFY(!window.chartView()->isVisible());
+        const QLabel *sentence = nullptr;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            if (label->isVisible() &&
+                label->text().startsWith(QStringLiteral("Пенсионный возраст наступил в 2020 году")))
+                sentence = label;
+        QVERIFY(sentence);
+        QVERIFY(sentence->text().contains(QStringLiteral("50\u202F000,00\u00A0₽")));
+    }
+
+    // Tab and Ctrl+Tab leave the table, arrows move in it; each button has a
+    // mnemonic; the window's keys do what the buttons do.
+    void keyboard()
+    {
+        QWidget owner;
+        owner.resize(400, 300);
+        owner.show();
+        auto *window = new LedgerWindow(&owner);
+        window->showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
+        QStringList asked;
+        window->setFileChooser([&asked](const QString &title, const QString &suggested, const QString &) {
+            asked << title + QLatin1Char('|') + QFileInfo(suggested).fileName();
+            return QString();
+        });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        LedgerTable *table = window->table();
+        table->setFocus();
+        QTRY_VERIFY(table->hasFocus());
+
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentIndex().row(), 1);
+        for (auto [key, modifiers] :
+             {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+              std::pair{Qt::Key_Tab, Qt::ControlModifier}}) {
+            table->setFocus();
+            QTest::keyClick(table, key, modifiers);
+            QVERIFY2(!table->hasFocus(), qPrintable(QKeySequence(key | modifiers).toString()));
+            QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+        }
+
+        for (QPushButton *b : window->findChildren<QPushButton *>())
+            QVERIFY2(!QKeySequence::mnemonic(b->text()).isEmpty(), qPrintable(b->text()));
+
+        QApplication::clipboard()->clear();
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key(0x041A), QStringLiteral("к"), Qt::AltModifier);  // Alt+К
+        // A mnemonic clicks its button after a short animation.
+        QTRY_VERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Год\tВозраст")));
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(asked, (QStringList{QStringLiteral("Сохранить таблицу в CSV|расчёт-1967-м.csv"),
+                                         QStringLiteral("Сохранить расчёт в PDF|расчёт-1967-м.pdf"),
+                                         QStringLiteral("Сохранить таблицу в CSV|расчёт-1967-м.csv")}));
+        bool printKey = false;
+        for (QAction *a : window->actions())
+            printKey = printKey || a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
+        QVERIFY(printKey);
+
+        QTest::keyClick(window, Qt::Key_F1);
+        QVERIFY(window->noteWindow() && window->noteWindow()->isVisible());
+        const QPoint noteCentre = window->noteWindow()->frameGeometry().center();
+        QVERIFY2((noteCentre - window->frameGeometry().center()).manhattanLength() < 40,
+                 "the note opens over the ledger");
+        window->noteWindow()->close();
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
+
+    // Inside the free area of the screen, centred over the owner, columns
+    // whole: on the offscreen screen (800 x 600) the window gets less than it
+    // asks for.
+    void opensInsideTheScreenOverItsOwner()
+    {
+        QWidget owner;
+        owner.setGeometry(60, 50, 300, 200);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        auto *window = new LedgerWindow(&owner);
+        window->showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect free = window->screen()->availableGeometry();
+        QVERIFY2(free.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(window->frameGeometry().x())
+                                                                        .arg(window->frameGeometry().y())
+                                                                        .arg(window->width())
+                                                                        .arg(window->height())));
+        // Centred over the owner as far as the screen allows.
+        const QRect frame = window->frameGeometry();
+        const QPoint wanted = owner.frameGeometry().center();
+        QVERIFY(std::abs(frame.center().x() - std::clamp(wanted.x(), free.left() + frame.width() / 2,
+                                                         free.right() - frame.width() / 2)) <= 1);
+
+        // Every column at least as wide as its widest text, and the columns
+        // filling the table's width; also after a new calculation with wider
+        // amounts arrives in the open window.
+        window->showCalculation({2005, kMan, 99, 99, 8, 60, 2026}, estimate::DecimalSeparator::Comma);
+        QCoreApplication::processEvents();
+        LedgerTable *table = window->table();
+        const QFontMetrics metrics(table->font());
+        int total = 0;
+        for (int c = 0; c < window->model()->columnCount(); ++c) {
+            const int width = table->columnWidth(c);
+            total += width;
+            for (int r = 0; r < window->model()->rowCount(); ++r)
+                QVERIFY(width >= metrics.horizontalAdvance(window->model()->index(r, c).data().toString()));
+        }
+        QVERIFY(total >= table->viewport()->width() - 1);
     }
 
     // Ctrl+A, Ctrl+C on the table, as a person does; and a block of it.
-    void copiesTheTableWithItsHeader()
+    void copiesPlainNumbersWithTheHeading()
     {
         const estimate::EstimateInputs in{1967, kMan, 15, 15, 8, 8, 2005};
         LedgerWindow window;
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTRY_VERIFY(window.table()->hasFocus());
+        window.table()->setFocus();
         QTest::keyClick(window.table(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window.table(), Qt::Key_C, Qt::ControlModifier);
-        QString want;
-        for (const QStringList &line : coreLines(in, U','))
-            want += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
-        QCOMPARE(QApplication::clipboard()->text(), want);
+        QCOMPARE(QApplication::clipboard()->text(), ledgerTsv(coreLines(in, U',')));
 
         // Rows 2006-2007, columns salary..contribution.
         auto *table = window.table();
@@ -177,74 +578,207 @@ private slots:
         QFETCH(uint, separator);
         QFETCH(char, delimiter);
         QTemporaryDir dir;
+        const estimate::EstimateInputs in{1967, kWoman, 15, 15, 8, 8, 2007};
         LedgerWindow window;
-        window.showCalculation({1967, kWoman, 15, 15, 8, 8, 2007}, *estimate::DecimalSeparator::FromCodePoint(separator));
+        window.showCalculation(in, *estimate::DecimalSeparator::FromCodePoint(char32_t(separator)));
         const QString path = dir.filePath(QStringLiteral("ledger.csv"));
         QString error;
         QVERIFY2(window.saveCsv(path, &error), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = readAll(path);
         QVERIFY(bytes.contains("\r\n"));
         QString problem;
         const auto lines = readCsv(bytes, delimiter, &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QCOMPARE(lines, window.model()->all());
+        QCOMPARE(lines, coreLines(in, char32_t(separator)));
     }
 
-    void pdfHasPagesAndReadableText()
+    // Saves that can't be finished, through the window as a person saves:
+    // the old file stays byte for byte, nothing else is left in the folder,
+    // and a message names the file and the reason.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("reason");  // a part of the message
+        for (const QString &format : {QStringLiteral("csv"), QStringLiteral("pdf")}) {
+            const QByteArray f = format.toLatin1();
+            QTest::newRow("disk full (tmpfs), " + f) << QStringLiteral("full") << format << QStringLiteral("мест");
+            QTest::newRow("write refused (file size limit), " + f)
+                << QStringLiteral("limit") << format << QStringLiteral("велик");
+            QTest::newRow("read-only folder, " + f)
+                << QStringLiteral("readonly") << format << QStringLiteral("защищён от записи|доступ|только для чтения");
+            QTest::newRow("missing folder, " + f) << QStringLiteral("missing") << format << QStringLiteral("папки");
+            QTest::newRow("name is a folder, " + f) << QStringLiteral("folder") << format << QStringLiteral("папка");
+        }
+    }
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, format);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        std::optional<Mount> mount;
+        if (fault == QLatin1String("full") || (fault == QLatin1String("readonly") && geteuid() == 0)) {
+            mount.emplace(dir.path(), QStringLiteral("size=256k,mode=0777"));
+            if (!mount->mounted())
+                QSKIP("a tmpfs can't be mounted here (needs root)");
+        }
+        QString folder = dir.path();
+        if (fault == QLatin1String("missing"))
+            folder = dir.filePath(QStringLiteral("not-there"));
+        const QString path = QDir(folder).filePath(fault == QLatin1String("folder") ? QStringLiteral("taken")
+                                                                                    : QStringLiteral("kept.") + format);
+        const QByteArray old = QByteArray("old contents, a ledger saved earlier\n").repeated(40);
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("taken")));
+        } else if (fault != QLatin1String("missing")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(old), old.size());
+        }
+        if (fault == QLatin1String("full"))
+            fill(folder);
+        if (fault == QLatin1String("readonly")) {
+            if (mount)
+                QVERIFY(mount->remount(QStringLiteral("ro")));
+            else
+                QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        LedgerWindow window;
+        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
+        window.setFileChooser([&path](const QString &, const QString &, const QString &) { return path; });
+        MessageCatcher message;
+        struct rlimit saved {};
+        if (fault == QLatin1String("limit")) {
+            // Past this size the system refuses every write (EFBIG).
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &saved);
+            struct rlimit small = saved;
+            small.rlim_cur = 600;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        if (format == QLatin1String("csv"))
+            window.saveCsvAs();
+        else
+            window.savePdfAs();
+        if (fault == QLatin1String("limit"))
+            setrlimit(RLIMIT_FSIZE, &saved);
+        if (fault == QLatin1String("readonly") && !mount)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QVERIFY2(message.text.contains(QDir::toNativeSeparators(path)), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QRegularExpression(reason, QRegularExpression::CaseInsensitiveOption)),
+                 qPrintable(message.text));
+        if (fault == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+        else if (fault == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QCOMPARE(readAll(path), old);
+        if (fault != QLatin1String("missing"))
+            QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+
+    // The PDF read back by poppler: every amount of the table whole, the
+    // heading row on every page the table reaches, rows never split, page
+    // numbers, the results box, and the chart as vectors, not a picture.
+    void pdfReadsBack()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
+        const estimate::EstimateInputs in{2005, kWoman, 40, 60, 10, 9, 1950};  // 110 rows
         LedgerWindow window;
-        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
-        window.show();
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
         const QString path = dir.filePath(QStringLiteral("ledger.pdf"));
         QString error;
         QVERIFY2(window.savePdf(path, &error), qPrintable(error));
+
         const QString info = run(QStringLiteral("pdfinfo"), {path});
-        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-        QVERIFY2(pages.hasMatch() && pages.captured(1).toInt() >= 1, qPrintable(info));
+        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+        QVERIFY2(pages >= 3, qPrintable(info));
+        QVERIFY(info.contains(QStringLiteral("A4")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+            QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).count(QLatin1Char('\n')), 2);
+
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        for (const QString &want : {QStringLiteral("Расчёт по годам"), QStringLiteral("1223221,59"),
-                                    QStringLiteral("5365,01"), QStringLiteral("Декабрь 2026"),
-                                    QStringLiteral("по правилам 2026 года"), QStringLiteral("Как это рассчитано"),
-                                    QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
+        QStringList pageTexts = text.split(QLatin1Char('\f'));
+        if (pageTexts.size() > pages)
+            pageTexts.removeLast();
+        QCOMPARE(pageTexts.size(), pages);
+        for (int i = 0; i < pages; ++i)
+            QVERIFY2(pageTexts[i].contains(QStringLiteral("стр. %1 из %2").arg(i + 1).arg(pages)),
+                     qPrintable(pageTexts[i]));
+
+        // Every row on one line with all its amounts whole.
+        const LedgerModel &model = *window.model();
+        QSet<int> tablePages;
+        for (int r = 0; r < model.rowCount(); ++r) {
+            const QString year = model.index(r, 0).data().toString();
+            bool found = false;
+            for (int i = 0; i < pages && !found; ++i)
+                for (QString line : pageTexts[i].split(QLatin1Char('\n'))) {
+                    if (!line.trimmed().startsWith(year + QLatin1Char(' ')))
+                        continue;
+                    line.replace(kGroup, QLatin1Char(' '));
+                    bool all = true;
+                    for (int c = 2; c < model.columnCount(); ++c)
+                        all =
+                            all && line.contains(model.index(r, c).data().toString().replace(kGroup, QLatin1Char(' ')));
+                    if (all) {
+                        found = true;
+                        tablePages << i;
+                        break;
+                    }
+                }
+            QVERIFY2(found, qPrintable(QStringLiteral("row %1 is not whole on any line").arg(year)));
+        }
+        QVERIFY(tablePages.size() >= 2);
+        for (int i : tablePages)
+            for (const QString &heading : {QStringLiteral("Год"), QStringLiteral("Возраст"),
+                                           QStringLiteral("Обязательства"), QStringLiteral("Доход фонда")})
+                QVERIFY2(pageTexts[i].contains(heading),
+                         qPrintable(QStringLiteral("page %1 lacks %2").arg(i + 1).arg(heading)));
+
+        // The results box: the main window's three amounts and the 2026 pension.
+        const QString first = QString(pageTexts[0]).replace(kGroup, QLatin1Char(' '));
+        const estimate::EstimateResult r = estimate::ComputeEstimate(in);
+        const estimate::EstimateResult r2026 = estimate::ComputeEstimate(in, estimate::kRules2026);
+        for (const QString &want :
+             {QStringLiteral("Итоги"), QStringLiteral("Сумма взносов"), QStringLiteral("Величина обязательств"),
+              QStringLiteral("Ожидаемый размер пенсии"), QStringLiteral("По правилам 2026 года")})
+            QVERIFY2(first.contains(want), qPrintable(want));
+        for (const estimate::Extended &v : {r.SumPayment, r.Liability, r.Pension, r2026.Pension}) {
+            const QString grouped = LedgerPresentation(in, estimate::DecimalSeparator::Comma)
+                                        .text(LedgerPresentation::shown(v), LedgerPresentation::Style::Grouped);
+            QVERIFY2(first.contains(QString(grouped).replace(kGroup, QLatin1Char(' '))), qPrintable(grouped));
+        }
+        for (const QString &want :
+             {QStringLiteral("Расчёт по годам"), QStringLiteral("Правило округления"),
+              QStringLiteral("Как это рассчитано"), QStringLiteral("Декабрь 2026 года"), QStringLiteral("Источник"),
+              QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
             QVERIFY2(text.contains(want), qPrintable(want));
     }
 
-    // A save that can't be finished says why and leaves the chosen name as it was.
-    void failedSaveLeavesNothingHalfWritten()
+    // The note's prose has a figure from the rules wherever it names one.
+    void noteFiguresComeFromTheRules()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kept.csv"));
-        QFile old(path);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old contents");
-        old.close();
-
-        QString error;
-        const bool saved = writeAtomically(
-            path,
-            [](QIODevice &out) {
-                out.write("half of the new");
-                return false;  // as when the disk fills up
-            },
-            &error);
-        QVERIFY(!saved);
-        QVERIFY(QFile::exists(path));
-        QFile kept(path);
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), QByteArray("old contents"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.csv")});
-
-        // A folder that isn't there.
-        LedgerWindow window;
-        window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Point);
-        error.clear();
-        QVERIFY(!window.saveCsv(dir.filePath(QStringLiteral("kept.csv/inside.csv")), &error));
-        QVERIFY(!error.isEmpty());
+        QFile file(QStringLiteral(":/ledger/note.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString prose = QString::fromUtf8(file.readAll());
+        QStringList unfilled;
+        const QString note = fillPlaceholders(prose, noteFigures(estimate::DecimalSeparator::Comma), &unfilled);
+        QVERIFY2(unfilled.isEmpty(), qPrintable(unfilled.join(QLatin1Char(' '))));
+        for (const QString &name : noteFigures(estimate::DecimalSeparator::Comma).keys())
+            QVERIFY2(prose.contains(QStringLiteral("{{%1}}").arg(name)), qPrintable(name));
+        // 10 % of 16 288 a month; over 270 months.
+        const QString plain = plainOf(note);
+        QVERIFY(plain.contains(QStringLiteral("порог — 1\u202F628,80\u00A0₽ в месяц")));
+        QVERIFY(plain.contains(
+            QStringLiteral("накопления до 439\u202F776\u00A0₽ при 270 месяцах")));
+        QVERIFY(!plain.contains(QStringLiteral("руб.")));
     }
 
     // F2 and the menu entry only once there is a calculation to explain; F1
@@ -278,13 +812,13 @@ private slots:
         QVERIFY(ledger && ledger->isVisible());
         QCOMPARE(ledger->windowTitle(), QStringLiteral("Расчёт по годам"));
         QCOMPARE(ledger->parentWidget(), &form);
-        QCOMPARE(ledger->model()->all(), coreLines({1967, kMan, 15, 15, 8, 8, 2005}, U','));
-        QCOMPARE(ledger->model()->all().back().back(), form.Edit_Liability->text());
+        QCOMPARE(ledgerLines(ledger->presentation()), coreLines({1967, kMan, 15, 15, 8, 8, 2005}, U','));
+        QCOMPARE(ledgerLines(ledger->presentation()).back().back(), form.Edit_Liability->text());
 
         // A new calculation updates the open window; the menu opens the same one.
         form.RxSpinEdit_Yield->setValue(15);
         QTest::mouseClick(form.BitBtn_Yes, Qt::LeftButton);
-        QCOMPARE(ledger->model()->all().back().back(), form.Edit_Liability->text());
+        QCOMPARE(ledgerLines(ledger->presentation()).back().back(), form.Edit_Liability->text());
         menu = openContextMenu(form.Edit_SumPayment);
         QVERIFY(menu && ledgerEntry(menu) && ledgerEntry(menu)->isEnabled());
         ledgerEntry(menu)->trigger();

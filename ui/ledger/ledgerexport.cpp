@@ -3,7 +3,31 @@
 
 #include "ui/ledger/ledgerexport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+
+using estimate::LedgerColumn;
+
+std::vector<QStringList> ledgerLines(const LedgerPresentation &p, int firstRow, int lastRow, int firstColumn,
+                                     int lastColumn)
+{
+    std::vector<QStringList> lines(1);
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        lines[0] << p.heading(static_cast<LedgerColumn>(c));
+    for (int r = firstRow; r <= lastRow; ++r) {
+        QStringList cells;
+        for (int c = firstColumn; c <= lastColumn; ++c)
+            cells << p.cell(r, static_cast<LedgerColumn>(c), LedgerPresentation::Style::Plain);
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+std::vector<QStringList> ledgerLines(const LedgerPresentation &p)
+{
+    return ledgerLines(p, 0, p.rowCount() - 1, 0, static_cast<int>(estimate::kLedgerColumnCount) - 1);
+}
 
 QString ledgerTsv(const std::vector<QStringList> &lines)
 {
@@ -13,20 +37,74 @@ QString ledgerTsv(const std::vector<QStringList> &lines)
     return out;
 }
 
-bool writeAtomically(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
+namespace {
+
+// Passes every write on to the file whole, or fails and keeps the reason. A
+// writer that ignores results (QPdfWriter does) still can't lose a failure.
+class CheckedWrites : public QIODevice {
+public:
+    explicit CheckedWrites(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_failed)
+            return -1;
+        for (qint64 done = 0; done < size;) {
+            // A short write is not an error yet; the next one gives the reason.
+            const qint64 n = m_file.write(data + done, size - done);
+            if (n <= 0) {
+                m_failed = true;
+                return -1;
+            }
+            done += n;
+        }
+        return size;
+    }
+
+private:
+    QFileDevice &m_file;
+    bool m_failed = false;
+};
+
+QString reasonOf(const QFileDevice &file, const QString &fallback)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    const QString reason = file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    return reason.isEmpty() || reason == QLatin1String("Unknown error") ? fallback : reason;
+}
+
+}  // namespace
+
+bool saveAtomically(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
+{
+    // The cases a person can fix, named in words rather than by the system.
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        *error = QStringLiteral("под этим именем уже есть папка");
         return false;
     }
-    if (!write(file)) {
-        *error = file.errorString();
+    if (!target.absoluteDir().exists()) {
+        *error = QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(target.absolutePath()));
+        return false;
+    }
+
+    QSaveFile file(path);
+    // Unbuffered: each write reaches the system at once and is answered.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = reasonOf(file, QStringLiteral("файл не открылся для записи"));
+        return false;
+    }
+    CheckedWrites checked(file);
+    const bool written = write(checked) && !checked.failed();
+    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
+        *error = reasonOf(file, QStringLiteral("записать файл не удалось"));
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        *error = file.errorString();
+        *error = reasonOf(file, QStringLiteral("не удалось заменить файл записанным"));
         return false;
     }
     return true;

@@ -3,27 +3,18 @@
 
 #include "ui/ledger/ledgermodel.h"
 
+using estimate::LedgerColumn;
+
 LedgerModel::LedgerModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void LedgerModel::setLedger(const estimate::Ledger &ledger, char32_t decimalSeparator)
+void LedgerModel::setPresentation(std::shared_ptr<const LedgerPresentation> presentation)
 {
     beginResetModel();
-    m_ledger = ledger;
-    m_rows.clear();
-    m_rows.reserve(ledger.Rows.size());
-    for (const auto &row : estimate::FormatLedger(ledger, decimalSeparator)) {
-        QStringList cells;
-        for (const std::string &cell : row)
-            cells << QString::fromStdString(cell);
-        m_rows.push_back(std::move(cells));
-    }
+    m_presentation = std::move(presentation);
     endResetModel();
 }
 
-int LedgerModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
-}
+int LedgerModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_presentation->rowCount(); }
 
 int LedgerModel::columnCount(const QModelIndex &parent) const
 {
@@ -34,9 +25,14 @@ QVariant LedgerModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
+    const auto column = static_cast<LedgerColumn>(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return m_rows[static_cast<std::size_t>(index.row())][index.column()];
+        return m_presentation->cell(index.row(), column, LedgerPresentation::Style::Grouped);
+    case Qt::AccessibleTextRole:
+        // Screen readers read the plain number; the narrow space would be
+        // spoken as a pause inside it.
+        return m_presentation->cell(index.row(), column, LedgerPresentation::Style::Plain);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -46,20 +42,11 @@ QVariant LedgerModel::data(const QModelIndex &index, int role) const
 
 QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(estimate::kLedgerColumnCount))
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(estimate::kLedgerColumns[static_cast<std::size_t>(section)].heading);
-}
-
-std::vector<QStringList> LedgerModel::block(int firstRow, int lastRow, int firstColumn, int lastColumn) const
-{
-    std::vector<QStringList> lines;
-    QStringList header;
-    for (int c = firstColumn; c <= lastColumn; ++c)
-        header << headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-    lines.push_back(header);
-    for (int r = firstRow; r <= lastRow; ++r)
-        lines.push_back(m_rows[static_cast<std::size_t>(r)].mid(firstColumn, lastColumn - firstColumn + 1));
-    return lines;
+    if (role == Qt::DisplayRole)
+        return m_presentation->heading(static_cast<LedgerColumn>(section));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignCenter | Qt::TextWordWrap);
+    return {};
 }

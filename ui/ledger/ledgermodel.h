@@ -2,35 +2,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The ledger's rows as a read-only table model: the core's texts, headed by the
-// core's Russian column names, numbers aligned right.
+// The ledger's rows as a read-only table model over the presentation: amounts
+// grouped for reading, right-aligned, headed by the core's Russian column
+// names. Copies and files are made from the presentation, not from here.
 
-#include "estimate/ledger.h"
+#include "ui/ledger/ledgerpresentation.h"
 
 #include <QAbstractTableModel>
-#include <QStringList>
 
-#include <vector>
+#include <memory>
 
 class LedgerModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit LedgerModel(QObject *parent = nullptr);
 
-    void setLedger(const estimate::Ledger &ledger, char32_t decimalSeparator);
-    const estimate::Ledger &ledger() const { return m_ledger; }
+    void setPresentation(std::shared_ptr<const LedgerPresentation> presentation);
+    const LedgerPresentation &presentation() const { return *m_presentation; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The header and rows [firstRow, lastRow] x [firstColumn, lastColumn] as
-    // lines of fields.
-    std::vector<QStringList> block(int firstRow, int lastRow, int firstColumn, int lastColumn) const;
-    std::vector<QStringList> all() const { return block(0, rowCount() - 1, 0, columnCount() - 1); }
-
 private:
-    estimate::Ledger m_ledger;
-    std::vector<QStringList> m_rows;
+    std::shared_ptr<const LedgerPresentation> m_presentation = std::make_shared<LedgerPresentation>();
 };

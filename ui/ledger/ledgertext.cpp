@@ -3,160 +3,415 @@
 
 #include "ui/ledger/ledgertext.h"
 
+#include "ui/ledger/handcalc.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
+
+using Style = LedgerPresentation::Style;
+
 namespace {
 
-QString amount(const estimate::Extended &v, char32_t separator)
+const QString kNbsp = QStringLiteral("\u00A0");
+
+// A number or an amount that must not break across lines. Qt's HTML parser
+// turns U+202F (the digit grouping) into an ordinary space, except where
+// white space is kept as written.
+QString nobreak(const QString &text)
 {
-    return QString::fromStdString(estimate::FormatAmount(v, separator));
+    return QStringLiteral("<span style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</span>");
 }
 
-QString separatorText(char32_t separator)
+// The 2026 pension paid at once, a month: the share of the subsistence
+// minimum, in kopecks (1628,80).
+estimate::Kopecks lumpSumThreshold2026()
 {
-    const char32_t s[] = {separator};
-    return QString::fromUcs4(s, 1);
+    const long long kopecks =
+        static_cast<long long>(estimate::kSubsistenceMinimum2026) * estimate::kLumpSumSharePercent;
+    return {kopecks / 100, static_cast<std::int32_t>(kopecks % 100)};
 }
 
-// (percent / 100) + 1 as the user would write it: 8 -> "1,08".
-QString growthText(int percent, char32_t separator)
+QString percent(long long value) { return QString::number(value) + kNbsp + QLatin1Char('%'); }
+
+QString thousands(long long value)
 {
-    return QStringLiteral("1%1%2").arg(separatorText(separator)).arg(percent, 2, 10, QLatin1Char('0'));
+    return QString::number(value) + kNbsp + QStringLiteral("тыс.") + LedgerPresentation::kCurrency;
 }
 
-qint64 retirementYear(const estimate::EstimateInputs &in) { return estimate::RetirementYear(in); }
+// (percent / 100) + 1 as a person writes it: 8 -> "1,08".
+QString growthText(int percentValue, const QString &separator)
+{
+    return QString::number(1 + percentValue / 100) + separator +
+           QStringLiteral("%1").arg(percentValue % 100, 2, 10, QLatin1Char('0'));
+}
+
+// A product worked on a hand calculator from the shown amount, against the
+// figure the table shows for it.
+struct Product {
+    QString text;        // "559 312,13 × 6 % = 33 558,7278 ≈ 33 558,73"
+    bool exact = false;  // the table shows what the calculator rounds to
+    long long missKopecks = 0;
+    estimate::Kopecks rounded;
+};
+
+Product handProduct(const LedgerPresentation &p, estimate::Kopecks amount, int rate, estimate::Kopecks shownResult)
+{
+    const handcalc::Wide exact = handcalc::timesPercent(amount, rate);
+    Product r;
+    r.rounded = handcalc::roundToKopecks(exact);
+    const QString group = LedgerPresentation::kGroup;
+    const QString exactText = handcalc::format(exact, p.separator(), group);
+    const QString roundedText = p.text(r.rounded, Style::Grouped);
+    r.text = nobreak(p.text(amount, Style::Grouped)) + QStringLiteral(" × ") + percent(rate) + QStringLiteral(" = ") +
+             nobreak(exactText);
+    if (exactText != roundedText)
+        r.text += QStringLiteral(" ≈ ") + nobreak(roundedText);
+    r.missKopecks = handcalc::kopecksApart(r.rounded, shownResult);
+    r.exact = r.missKopecks == 0;
+    return r;
+}
+
+// ", как в таблице" or why the table shows another kopeck.
+QString comparison(const LedgerPresentation &p, const Product &product, const estimate::ShownFigure &shownFigure,
+                   const QString &whatItIs)
+{
+    if (product.exact)
+        return QStringLiteral(", как в таблице");
+    const bool more = product.rounded < *shownFigure.kopecks;
+    return QStringLiteral("; в таблице %1 — %2, на %3 коп. %4 из‑за округления")
+        .arg(nobreak(p.text(shownFigure, Style::Grouped)), whatItIs)
+        .arg(product.missKopecks)
+        .arg(more ? QStringLiteral("больше") : QStringLiteral("меньше"));
+}
+
+QString pensionItem(const LedgerPresentation &p)
+{
+    const int months = p.ledger().Rules.PayoutMonths;
+    QString item =
+        QStringLiteral("<b>Пенсия</b> = обязательства ÷ %1 месяцев = %2 ÷ %1 = %3.")
+            .arg(months)
+            .arg(nobreak(p.text(p.liability(), Style::Grouped)), nobreak(p.text(p.pension(), Style::Grouped)));
+    if (p.liability().kopecks && p.pension().kopecks) {
+        const estimate::Kopecks byHand = handcalc::dividedBy(*p.liability().kopecks, months);
+        if (byHand != *p.pension().kopecks)
+            item += QStringLiteral(" По показанным обязательствам вышло бы %1: пенсия делится из точных "
+                                   "обязательств, а не из округлённых.")
+                        .arg(nobreak(p.text(byHand, Style::Grouped)));
+    }
+    return item;
+}
+
+QString checkParagraph(const HandCheck &c)
+{
+    if (c.rows == 0)
+        return {};
+    QString text = QStringLiteral("<b>Проверка на калькуляторе.</b> ");
+    const int addable = c.rows - c.longFormRows;
+    text += addable == c.rows
+                ? QStringLiteral("Во всех %1 строках сложение сходится копейка в копейку.").arg(c.rows)
+                : QStringLiteral("В %1 строках из %2 сложение сходится копейка в копейку; в остальных суммы "
+                                 "показаны в экспоненциальной форме, без копеек, и сходятся лишь приближённо.")
+                      .arg(addable)
+                      .arg(c.rows);
+    const int products = c.contributionProducts + c.incomeProducts;
+    const int misses = c.contributionMisses + c.incomeMisses;
+    if (products == 0)
+        return text;
+    if (misses == 0)
+        return text + QStringLiteral(" Произведения по показанным числам совпадают с таблицей во всех строках.");
+    QStringList parts;
+    if (c.contributionProducts > 0)
+        parts << QStringLiteral("зарплата × ставка даёт показанный взнос в %1 строках из %2")
+                     .arg(c.contributionProducts - c.contributionMisses)
+                     .arg(c.contributionProducts);
+    parts << QStringLiteral("обязательства на начало года × доходность дают показанный доход фонда в %1 строках "
+                            "из %2")
+                 .arg(c.incomeProducts - c.incomeMisses)
+                 .arg(c.incomeProducts);
+    return text + QStringLiteral(" Произведения по показанным числам: ") + parts.join(QStringLiteral("; ")) +
+           QStringLiteral(". В остальных строках они расходятся с таблицей не больше чем на %1 коп. — из‑за "
+                          "округления, по правилу, написанному над таблицей.")
+               .arg(c.largestMissKopecks);
+}
 
 }  // namespace
 
-QString inputsLine(const estimate::EstimateInputs &in)
+QString inputsLine(const LedgerPresentation &p)
 {
-    return QStringLiteral("%1 %2 года рождения; уже внесено %3 т. р.; зарплата %4 т. р. в месяц, индексация %5 % "
-                          "в год; доходность фонда %6 % в год. Расчёт от %7 года.")
-        .arg(in.IsMale ? QStringLiteral("Мужчина") : QStringLiteral("Женщина"))
-        .arg(in.BirthYear)
-        .arg(in.SumPrimaryPayment)
-        .arg(in.Salary)
-        .arg(in.SalaryIndexing)
-        .arg(in.Yield)
-        .arg(in.CurrentYear);
+    const estimate::EstimateInputs &in = p.inputs();
+    QStringList parts;
+    parts << QStringLiteral("%1 %2 года рождения")
+                 .arg(in.IsMale ? QStringLiteral("Мужчина") : QStringLiteral("Женщина"))
+                 .arg(in.BirthYear);
+    parts << QStringLiteral("уже внесено ") + thousands(in.SumPrimaryPayment);
+    if (!p.nothingProjected()) {
+        if (estimate::SalaryCounts(in.BirthYear))
+            parts << QStringLiteral("зарплата %1 в месяц, индексация %2 в год")
+                         .arg(thousands(in.Salary), percent(in.SalaryIndexing));
+        parts << QStringLiteral("доходность фонда %1 в год").arg(percent(in.Yield));
+    }
+    const QString period = p.nothingProjected()
+                               ? QStringLiteral("Расчёт от %1 года; пенсионный возраст наступил в %2 году.")
+                                     .arg(in.CurrentYear)
+                                     .arg(p.retirementYear())
+                               : QStringLiteral("Расчёт с %1 года до выхода на пенсию в %2 году.")
+                                     .arg(in.CurrentYear)
+                                     .arg(p.retirementYear());
+    return parts.join(QStringLiteral("; ")) + QStringLiteral(". ") + period;
 }
 
-QString workingHtml(const estimate::Ledger &ledger, char32_t sep)
+QString roundingRule()
 {
-    const auto &in = ledger.Inputs;
-    const auto &rows = ledger.Rows;
-    const QString m = growthText(in.Yield, sep);
-    const QString opening = amount(ledger.OpeningBalance, sep);
+    return QStringLiteral(
+        "Правило округления: зарплата, сумма взносов и обязательства — точные значения расчёта, округлённые до "
+        "копейки (итоги последней строки те же, что в главном окне), а взнос и доход фонда — разности этих "
+        "округлённых итогов, поэтому каждая строка сходится при сложении копейка в копейку, а произведение "
+        "показанной зарплаты на ставку или обязательств на доходность может отличаться от показанного взноса или "
+        "дохода на копейку-две (у сумм от 10¹⁶ ₽, показанных 18 значащими цифрами, — и "
+        "больше).");
+}
+
+QString nothingProjectedSentence(const LedgerPresentation &p)
+{
+    return QStringLiteral("Пенсионный возраст наступил в %1 году, поэтому по годам рассчитывать нечего: сумма "
+                          "взносов и обязательства равны уже внесённому, %2.")
+        .arg(p.retirementYear())
+        .arg(p.money(p.opening()));
+}
+
+HandCheck handCheck(const LedgerPresentation &p)
+{
+    HandCheck c;
+    const int yield = p.inputs().Yield;
+    std::optional<estimate::Kopecks> sumBefore = p.opening().kopecks, liabilityBefore = sumBefore;
+    for (const estimate::ShownLedgerRow &r : p.rows()) {
+        ++c.rows;
+        const auto &sum = r.SumPayment.kopecks, &liability = r.Liability.kopecks, &income = r.FundIncome.kopecks;
+        const std::optional<estimate::Kopecks> paid =
+            r.HasContribution ? r.Contribution.kopecks : std::optional(estimate::Kopecks{});
+        if (!(sum && liability && income && paid && sumBefore && liabilityBefore)) {
+            ++c.longFormRows;
+        } else {
+            c.sumsAddUp += *sumBefore + *paid == *sum;
+            c.liabilitiesAddUp += *liabilityBefore + *income + *paid == *liability;
+            if (r.HasContribution && r.Salary.kopecks) {
+                ++c.contributionProducts;
+                const long long miss = handcalc::kopecksApart(
+                    handcalc::roundToKopecks(handcalc::timesPercent(*r.Salary.kopecks, r.RatePercent)), *paid);
+                c.contributionMisses += miss != 0;
+                c.largestMissKopecks = std::max(c.largestMissKopecks, miss);
+            }
+            ++c.incomeProducts;
+            const long long miss = handcalc::kopecksApart(
+                handcalc::roundToKopecks(handcalc::timesPercent(*liabilityBefore, yield)), *income);
+            c.incomeMisses += miss != 0;
+            c.largestMissKopecks = std::max(c.largestMissKopecks, miss);
+        }
+        sumBefore = sum;
+        liabilityBefore = liability;
+    }
+    return c;
+}
+
+QString workingHtml(const LedgerPresentation &p)
+{
+    const estimate::EstimateInputs &in = p.inputs();
+    const auto g = [&p](const estimate::ShownFigure &f) { return nobreak(p.text(f, Style::Grouped)); };
+    const QString m = growthText(in.Yield, p.separator());
     QStringList items;
 
-    if (rows.empty()) {
-        items << QStringLiteral("Год выхода на пенсию (%1) уже наступил: годы не рассчитываются, сумма взносов и "
-                                "обязательства равны уже внесённому: %2.")
-                     .arg(retirementYear(in))
-                     .arg(opening);
-    } else if (rows.front().HasContribution) {
-        const auto &last = rows.back();
-        const estimate::ShownLedgerRow shownLast = estimate::ShowLedger(ledger).back();
-        const estimate::DecimalSeparator decimal =
-            estimate::DecimalSeparator::FromCodePoint(sep).value_or(estimate::DecimalSeparator{});
-        auto figure = [decimal](const estimate::ShownFigure &f) {
-            return QString::fromStdString(estimate::FormatFigure(f, decimal));
-        };
-        const qint64 higherFrom = estimate::kFirstYearOfHigherRate;
-        items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (%1 % до %2 года, %3 % с %2 "
-                                "года).")
-                     .arg(estimate::ContributionRatePercent(higherFrom - 1))
-                     .arg(higherFrom)
-                     .arg(estimate::ContributionRatePercent(higherFrom))
-                 + QStringLiteral(" Зарплата первого года: %1 × 1000 × 12 = %2; каждый следующий год она "
-                                "умножается на %3. В %4 году: %5 × %6 % = %7. Сумма взносов = %8 уже внесено + "
-                                "взносы всех лет = %9.")
-                     .arg(in.Salary)
-                     .arg(amount(rows.front().Salary, sep))
-                     .arg(growthText(in.SalaryIndexing, sep))
-                     .arg(last.Year)
-                     .arg(amount(last.Salary, sep))
-                     .arg(last.RatePercent)
-                     .arg(amount(last.Contribution, sep))
-                     .arg(opening)
-                     .arg(amount(ledger.Result.SumPayment, sep));
-        items << QStringLiteral("<b>Обязательства на конец года</b> = обязательства на начало года × %1 + взнос "
-                                "года, то есть начало + доход фонда (%2 %) + взнос. В %3 году: %4 + %5 + %6 = %7.")
-                     .arg(m)
-                     .arg(in.Yield)
-                     .arg(last.Year)
-                     .arg(rows.size() > 1 ? amount(rows[rows.size() - 2].Liability, sep) : opening)
-                     .arg(figure(shownLast.FundIncome))
-                     .arg(figure(shownLast.Contribution))
-                     .arg(figure(shownLast.Liability));
-    } else {
-        items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в %1 году и позже; сумма "
-                                "взносов остаётся равной уже внесённому: %2.")
-                     .arg(estimate::kFirstBirthYearWithSalary)
-                     .arg(opening);
-        items << QStringLiteral("<b>Обязательства</b> каждый год умножаются на %1 (доходность %2 %), с округлением "
-                                "на каждом шаге: %3 × %1<sup>%4</sup> = %5.")
-                     .arg(m)
-                     .arg(in.Yield)
-                     .arg(opening)
-                     .arg(rows.size())
-                     .arg(amount(ledger.Result.Liability, sep));
+    if (p.nothingProjected()) {
+        items << QStringLiteral("Пенсионный возраст наступает в %1 году, а расчёт ведётся от %2 года: лет для "
+                                "расчёта не осталось, поэтому сумма взносов и обязательства равны уже внесённому: "
+                                "%3 × 1000 = %4.")
+                     .arg(p.retirementYear())
+                     .arg(in.CurrentYear)
+                     .arg(in.SumPrimaryPayment)
+                     .arg(g(p.opening()));
+        items << pensionItem(p);
+        return QStringLiteral("<ol><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ol>");
     }
-    items << QStringLiteral("<b>Пенсия</b> = обязательства ÷ %1 месяцев = %2 ÷ %1 = %3.")
-                 .arg(ledger.Rules.PayoutMonths)
-                 .arg(amount(ledger.Result.Liability, sep))
-                 .arg(amount(ledger.Result.Pension, sep));
-    return QStringLiteral("<ol><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ol>");
+
+    const auto &rows = p.rows();
+    const estimate::ShownLedgerRow &last = rows.back();
+    const estimate::ShownFigure &sumBefore = rows.size() > 1 ? rows[rows.size() - 2].SumPayment : p.opening();
+    const estimate::ShownFigure &liabilityBefore = rows.size() > 1 ? rows[rows.size() - 2].Liability : p.opening();
+    const estimate::ShownFigure paid =
+        last.HasContribution ? last.Contribution : estimate::ShownFigure{estimate::Kopecks{}, {}};
+    const bool inKopecks = last.SumPayment.kopecks && last.Liability.kopecks && last.FundIncome.kopecks &&
+                           paid.kopecks && sumBefore.kopecks && liabilityBefore.kopecks &&
+                           (!last.HasContribution || last.Salary.kopecks);
+
+    // The fund's income of the last year, as a hand calculator gives it.
+    QString income;
+    if (inKopecks) {
+        const Product product = handProduct(p, *liabilityBefore.kopecks, in.Yield, *last.FundIncome.kopecks);
+        income = product.text + comparison(p, product, last.FundIncome,
+                                           QStringLiteral("разность показанных обязательств за вычетом взноса"));
+    } else {
+        income = QStringLiteral("%1 × %2 ≈ %3").arg(g(liabilityBefore), percent(in.Yield), g(last.FundIncome));
+    }
+    const QString equals = inKopecks ? QStringLiteral("=") : QStringLiteral("≈");
+
+    if (last.HasContribution) {
+        const estimate::ShownLedgerRow &first = rows.front();
+        QString contribution;
+        if (inKopecks) {
+            const Product product = handProduct(p, *last.Salary.kopecks, last.RatePercent, *last.Contribution.kopecks);
+            contribution =
+                product.text +
+                comparison(
+                    p, product, last.Contribution,
+                    QStringLiteral("разность показанных сумм взносов %1 − %2").arg(g(last.SumPayment), g(sumBefore)));
+        } else {
+            contribution =
+                QStringLiteral("%1 × %2 ≈ %3").arg(g(last.Salary), percent(last.RatePercent), g(last.Contribution));
+        }
+        items << QStringLiteral("<b>Взнос за год</b> = зарплата за год × ставка (%1 до %2 года, %3 с %2 года). "
+                                "Зарплата первого года: %4 × 1000 × 12 = %5; каждый следующий год она умножается на "
+                                "%6. В %7 году: %8.")
+                     .arg(percent(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1)))
+                     .arg(estimate::kFirstYearOfHigherRate)
+                     .arg(percent(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate)))
+                     .arg(in.Salary)
+                     .arg(g(first.Salary))
+                     .arg(growthText(in.SalaryIndexing, p.separator()))
+                     .arg(last.Year)
+                     .arg(contribution);
+        QString total = QStringLiteral("<b>Сумма взносов</b> = уже внесено + взносы всех лет");
+        if (p.opening().kopecks && p.sumPayment().kopecks)
+            total += QStringLiteral(": %1 + %2 = %3")
+                         .arg(g(p.opening()),
+                              nobreak(p.text(*p.sumPayment().kopecks - *p.opening().kopecks, Style::Grouped)),
+                              g(p.sumPayment()));
+        items << total + QStringLiteral(". За %1 год: %2 + %3 %4 %5.")
+                             .arg(last.Year)
+                             .arg(g(sumBefore), g(last.Contribution), equals, g(last.SumPayment));
+        items << QStringLiteral("<b>Обязательства на конец года</b> = обязательства на начало года × %1 + взнос года, "
+                                "то есть начало + доход фонда (%2 от начала) + взнос. В %3 году: доход фонда %4; "
+                                "%5 + %6 + %7 %8 %9.")
+                     .arg(m, percent(in.Yield))
+                     .arg(last.Year)
+                     .arg(income, g(liabilityBefore), g(last.FundIncome), g(last.Contribution), equals,
+                          g(last.Liability));
+    } else {
+        items << QStringLiteral("<b>Взносы</b> из зарплаты начисляются только родившимся в %1 году и позже, поэтому "
+                                "сумма взносов остаётся равной уже внесённому: %2.")
+                     .arg(estimate::kFirstBirthYearWithSalary)
+                     .arg(g(p.opening()));
+        items << QStringLiteral("<b>Обязательства на конец года</b> = обязательства на начало года × %1, то есть "
+                                "начало + доход фонда (%2 от начала). В %3 году: доход фонда %4; %5 + %6 %7 %8.")
+                     .arg(m, percent(in.Yield))
+                     .arg(last.Year)
+                     .arg(income, g(liabilityBefore), g(last.FundIncome), equals, g(last.Liability));
+    }
+    items << pensionItem(p);
+    return QStringLiteral("<ol><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ol><p>") +
+           checkParagraph(handCheck(p)) + QStringLiteral("</p>");
 }
 
-QString noteHtml()
+QString rules2026Html(const LedgerPresentation &p)
 {
-    // Facts as of December 2026; each carries its source.
-    return QStringLiteral(
-        "<p><b>Декабрь 2026 года.</b> Расчёт следует правилам середины 2000-х годов. Что изменилось с тех пор:</p>"
-        "<ul>"
-        "<li><b>Новых взносов нет.</b> С 2014 года действует мораторий: 6 % тарифа направляются в страховую "
-        "пенсию, накопительная часть не пополняется. Продления моратория подтверждены законами по 2024 год; в "
-        "новостях октября 2025 года он описан как действующий. <i>Источники: sfr.gov.ru (18.01.2016); trud.ru "
-        "(08.12.2021); 360.ru (03.10.2025); banknn.ru (23.10.2025).</i></li>"
-        "<li><b>Ставки 4 % и 6 %</b> совпадают с тарифами 2005–2007 и 2008–2013 годов для родившихся в 1967 году и "
-        "позже (закон 2004 года № 70-ФЗ). Мужчины 1953–1966 и женщины 1957–1966 годов рождения получали 2 % в "
-        "2002–2004 годах; расчёт этого не учитывает. <i>Источники: eg-online.ru; rep.ru (28.04.2004).</i></li>"
-        "<li><b>Период выплаты</b> — 228 месяцев в расчёте; законом он устанавливается каждый год: 228 месяцев "
-        "действовали до 2015 года, в 2025 и 2026 годах — 270 месяцев (закон от 23.11.2024 № 398-ФЗ; закон, "
-        "подписанный 17.11.2025). Значение на 2027 год не найдено. Пенсия = накопления на день назначения ÷ "
-        "период выплаты (закон от 28.12.2013 № 424-ФЗ, ст. 3). <i>Источники: docs.cntd.ru/document/1310239495; "
-        "ria.ru (17.11.2025); dumatv.ru (14.11.2023).</i></li>"
-        "<li><b>Возраст</b> для накопительной пенсии остался 60 лет для мужчин и 55 для женщин; нужны также "
-        "минимальный страховой стаж и пенсионные баллы. <i>Источник: banki.ru (11.2024).</i></li>"
-        "<li><b>Небольшие накопления</b> выплачиваются сразу, если пенсия была бы не больше 10 % прожиточного "
-        "минимума пенсионера (постановление Правительства от 27.03.2024 № 383). В 2026 году минимум — 16 288 ₽, "
-        "порог — 1 628,80 ₽ в месяц, то есть накопления до 439 776 ₽ при 270 месяцах. <i>Источники: "
-        "consultant.ru/document/cons_doc_LAW_473336; 1prime.ru (05.10.2025).</i></li>"
-        "<li><b>Доходность и индексация</b> — ваши предположения, а не гарантии.</li>"
-        "</ul>"
-        "<p><b>Где увидеть свои накопления.</b> В выписке из индивидуального лицевого счёта (ИЛС) Социального "
-        "фонда России (СФР): на Госуслугах (в течение дня), в клиентской службе СФР или в МФЦ. Накопления в "
-        "негосударственном пенсионном фонде — в личном кабинете этого фонда. СФР заменил ПФР с 01.01.2023 (закон "
-        "от 14.07.2022 № 236-ФЗ). С 2024 года накопления можно перевести в программу долгосрочных сбережений; "
-        "тогда накопительная пенсия больше не формируется (закон от 25.12.2023 № 632-ФЗ). <i>Источник: "
-        "sfr.gov.ru/grazhdanam/personificirovannyj_uchet/poluchenie_svedenij_o_pensionnyh_pravah.</i></p>");
+    const int months = estimate::kRules2026.PayoutMonths;
+    const auto g = [&p](const estimate::ShownFigure &f) { return nobreak(p.text(f, Style::Grouped)); };
+    QString text = QStringLiteral("<p><b>По правилам 2026 года</b> ");
+    if (p.nothingProjected())
+        text += QStringLiteral("накопления — уже внесённые %1").arg(nobreak(p.money(p.liability2026())));
+    else
+        text += QStringLiteral("новых взносов нет, уже внесённое растёт на %1 в год до %2 года: накопления %3")
+                    .arg(percent(p.inputs().Yield))
+                    .arg(p.retirementYear())
+                    .arg(nobreak(p.money(p.liability2026())));
+    text += QStringLiteral(", пенсия — %1 ÷ %2 = %3 в месяц. %2 месяцев — период выплаты 2026 года; период для "
+                           "года вашего выхода на пенсию ещё не известен.")
+                .arg(g(p.liability2026()))
+                .arg(months)
+                .arg(nobreak(p.money(p.pension2026())));
+    if (p.paidAtOnce2026())
+        text += QStringLiteral(" Такая пенсия не больше порога %1 в месяц: по правилам 2026 года накопления "
+                               "выплатили бы сразу, одной суммой.")
+                    .arg(nobreak(p.text(lumpSumThreshold2026(), Style::Grouped) + LedgerPresentation::kCurrency));
+    return text + QStringLiteral("</p>");
 }
 
-QString rules2026Html(const estimate::EstimateInputs &in, char32_t sep)
+QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator)
 {
-    const estimate::EstimateResult r = estimate::ComputeEstimate(in, estimate::kRules2026);
-    const bool paidAtOnce = estimate::PaidAtOnceIn2026(r.Liability);
-    QString line = QStringLiteral(
-                       "<p><b>по правилам 2026 года</b>: накопления к %1 году — %2 руб., пенсия — %2 ÷ %3 = %4 руб. "
-                       "в месяц. Допущения: новых взносов нет (мораторий), уже внесённое растёт на %5 % в год; "
-                       "%3 месяцев — период выплаты 2026 года, период для года вашего выхода на пенсию ещё не "
-                       "известен.")
-                       .arg(retirementYear(in))
-                       .arg(amount(r.Liability, sep))
-                       .arg(estimate::kRules2026.PayoutMonths)
-                       .arg(amount(r.Pension, sep))
-                       .arg(in.Yield);
-    if (paidAtOnce)
-        line += QStringLiteral(" Такая пенсия не больше порога 1 628,80 ₽: по правилам 2026 года накопления "
-                               "выплатили бы сразу, одной суммой.");
-    return line + QStringLiteral("</p>");
+    const auto money = [separator](estimate::Kopecks k, bool kopecks) {
+        QString text =
+            QString::fromStdString(estimate::FormatKopecks(k, separator, LedgerPresentation::kGroup.toStdString()));
+        if (!kopecks && k.Cents == 0)
+            text.chop(3);
+        return nobreak(text + LedgerPresentation::kCurrency);
+    };
+    const int lastLowYear = estimate::kFirstYearOfHigherRate - 1;
+    return {
+        {QStringLiteral("rate_low"), QString::number(estimate::ContributionRatePercent(lastLowYear))},
+        {QStringLiteral("rate_high"),
+         QString::number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate))},
+        {QStringLiteral("last_year_low"), QString::number(lastLowYear)},
+        {QStringLiteral("first_year_high"), QString::number(estimate::kFirstYearOfHigherRate)},
+        {QStringLiteral("first_birth_year"), QString::number(estimate::kFirstBirthYearWithSalary)},
+        {QStringLiteral("last_birth_year_without"), QString::number(estimate::kFirstBirthYearWithSalary - 1)},
+        {QStringLiteral("earliest_birth_year_man"), QString::number(estimate::EarliestBirthYear(true))},
+        {QStringLiteral("earliest_birth_year_woman"), QString::number(estimate::EarliestBirthYear(false))},
+        {QStringLiteral("months"), QString::number(estimate::kPayoutMonths)},
+        {QStringLiteral("months_2026"), QString::number(estimate::kRules2026.PayoutMonths)},
+        {QStringLiteral("age_man"), QString::number(estimate::RetirementAge(true))},
+        {QStringLiteral("age_woman"), QString::number(estimate::RetirementAge(false))},
+        {QStringLiteral("lump_sum_share"), QString::number(estimate::kLumpSumSharePercent)},
+        {QStringLiteral("subsistence_minimum"), money({estimate::kSubsistenceMinimum2026, 0}, false)},
+        {QStringLiteral("threshold"), money(lumpSumThreshold2026(), true)},
+        {QStringLiteral("savings_limit"), money({estimate::kLumpSumLimit2026, 0}, false)},
+    };
+}
+
+QString fillPlaceholders(const QString &text, const QHash<QString, QString> &values, QStringList *unfilled)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([a-z0-9_]+)\\}\\}"));
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(text)) {
+        out += text.mid(from, match.capturedStart() - from);
+        const auto value = values.find(match.captured(1));
+        if (value != values.end()) {
+            out += *value;
+        } else {
+            out += match.captured(0);
+            if (unfilled)
+                *unfilled << match.captured(1);
+        }
+        from = match.capturedEnd();
+    }
+    return out + text.mid(from);
+}
+
+QString noteHtml(estimate::DecimalSeparator separator)
+{
+    QFile file(QStringLiteral(":/ledger/note.html"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the ledger's note is not among the module's resources");
+    return fillPlaceholders(QString::fromUtf8(file.readAll()), noteFigures(separator));
+}
+
+std::vector<ResultLine> resultLines(const LedgerPresentation &p)
+{
+    const QString perMonth = QStringLiteral(" в месяц");
+    return {
+        {QStringLiteral("Сумма взносов"), p.money(p.sumPayment())},
+        {QStringLiteral("Величина обязательств"), p.money(p.liability())},
+        {QStringLiteral("Ожидаемый размер пенсии (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
+         p.money(p.pension()) + perMonth},
+        {QStringLiteral("По правилам 2026 года (%1 мес., без новых взносов)").arg(estimate::kRules2026.PayoutMonths),
+         p.money(p.pension2026()) + perMonth},
+    };
+}
+
+QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString &suffix)
+{
+    return QStringLiteral("расчёт-%1-%2.%3")
+        .arg(inputs.BirthYear)
+        .arg(inputs.IsMale ? QStringLiteral("м") : QStringLiteral("ж"), suffix);
 }

@@ -3,19 +3,62 @@
 
 #pragma once
 // The words around the ledger's numbers: the line that repeats the inputs, the
-// working with the user's own numbers, and the dated note on today's rules.
-// One source for the window, its note on its own, the PDF and the print.
+// rounding rule, the working with the table's own numbers, the results, and
+// the dated note on today's rules. One source for the window, its note on its
+// own, the PDF and the print; every figure comes from the presentation.
 
-#include "estimate/ledger.h"
+#include "ui/ledger/ledgerpresentation.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
-QString inputsLine(const estimate::EstimateInputs &inputs);
-// Three formulas: contributions, liabilities, pension, each with the numbers;
-// The last year is quoted with the figures its table row shows.
-QString workingHtml(const estimate::Ledger &ledger, char32_t decimalSeparator);
-// The note on the rules as of December 2026, with its sources.
-QString noteHtml();
-// The same estimate by the 2026 rules, with its assumptions; "" before any calculation.
-QString rules2026Html(const estimate::EstimateInputs &inputs, char32_t decimalSeparator);
+#include <vector>
+
+// The inputs that apply to this calculation, in one line: the salary is left
+// out for those born before 1967, the salary and the yield when nothing is
+// projected.
+QString inputsLine(const LedgerPresentation &p);
+
+// The rounding rule, in one sentence, stated once in the window and in the PDF.
+QString roundingRule();
+
+// In place of the table and the chart when nothing is projected.
+QString nothingProjectedSentence(const LedgerPresentation &p);
+
+// The three formulas with the table's own numbers (those of its last row),
+// and how many rows a hand calculator's product misses by a kopeck or two.
+QString workingHtml(const LedgerPresentation &p);
+
+// What a hand calculator finds over the whole table.
+struct HandCheck {
+    int rows = 0;
+    int sumsAddUp = 0;                                     // sum before + contribution = sum after
+    int liabilitiesAddUp = 0;                              // liabilities before + income + contribution = after
+    int contributionProducts = 0, contributionMisses = 0;  // salary x rate vs contribution
+    int incomeProducts = 0, incomeMisses = 0;              // liabilities before x yield vs income
+    long long largestMissKopecks = 0;
+    int longFormRows = 0;  // rows with an amount shown without kopecks
+};
+HandCheck handCheck(const LedgerPresentation &p);
+
+// The same estimate under the rules of 2026, with its assumptions.
+QString rules2026Html(const LedgerPresentation &p);
+
+// The note on the rules as of December 2026, with its sources: the prose of
+// the resource with its figures filled in from the rules, amounts written with
+// the separator given (the window's; "," when the note is opened on its own).
+QString noteHtml(estimate::DecimalSeparator separator = estimate::DecimalSeparator::Comma);
+// {{name}} replaced by values[name]; names without a value are left and listed.
+QString fillPlaceholders(const QString &text, const QHash<QString, QString> &values, QStringList *unfilled = nullptr);
+QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator);
+
+// The results as the PDF's box shows them: caption and amount.
+struct ResultLine {
+    QString caption;
+    QString amount;
+};
+std::vector<ResultLine> resultLines(const LedgerPresentation &p);
+
+// "расчёт-1970-м" and the suffix: a name that says whose calculation it is.
+QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString &suffix);

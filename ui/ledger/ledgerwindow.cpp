@@ -4,255 +4,457 @@
 #include "ui/ledger/ledgerwindow.h"
 
 #include "estimate/csv.h"
+#include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgertext.h"
 
-#include <QAccessible>
+#include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
-#include <QShortcut>
-#include <QSplitter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
-#include <QTableView>
-#include <QTextBrowser>
-#include <QTextDocument>
-#include <QValueAxis>
+#include <QStyle>
+#include <QToolTip>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <numeric>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Расчёт по годам");
 const QString kNoteTitle = QStringLiteral("О правилах расчёта (декабрь 2026)");
 
-// For drawing only; whichever type Extended is.
-double toDouble(const estimate::Extended &v)
+// The window as it opens on a roomy screen; smaller screens get what they have.
+constexpr QSize kPreferredSize(1180, 900);
+// A chart narrower than this goes under the table instead of beside it.
+constexpr int kChartBesideMinimum = 400;
+constexpr int kRowsForChartBeside = 12;
+// The working and the note side by side from this width on.
+constexpr int kTwoColumnsMinimum = 980;
+
+QLabel *textLabel(QWidget *parent)
 {
-    const estimate::ExtendedBits b = estimate::Decompose(v);
-    if (b.kind != estimate::ExtendedBits::Kind::Finite)
-        return 0;
-    const double magnitude = std::ldexp(static_cast<double>(b.significand), b.exponent - 63);
-    return b.negative ? -magnitude : magnitude;
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return label;
 }
 
-QString defaultPath(const QString &suffix)
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + kTitle + suffix;
-}
+// Qt 6.4's Russian texts miss two things in its own file dialog: the type of
+// a folder ("Folder": the Qt 6 context QAbstractFileIconProvider is not in
+// qtbase_ru.qm) and the sizes ("2,93 KiB": the locale data has no Russian
+// names for binary units). This puts them right in the dialogs opened here.
+class RussianFileTexts : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role == Qt::DisplayRole && files) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == 1 && !files->isDir(source))
+                return QLocale(QLocale::Russian, QLocale::Russia)
+                    .formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+            if (index.column() == 2 && files->isDir(source))
+                return QStringLiteral("Папка");
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 }  // namespace
+
+void placeWindowOver(QWidget *window, QSize preferred)
+{
+    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QScreen *screen = owner && owner->isVisible() ? owner->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect free = screen->availableGeometry();
+    // The same window manager frames this window as it framed the owner.
+    QMargins frame;
+    if (owner && owner->isVisible()) {
+        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    const QSize room = free.size().shrunkBy(frame);
+    const QSize client = preferred.boundedTo(room).expandedTo(window->minimumSize()).boundedTo(room);
+    QRect outer(QPoint(0, 0), client.grownBy(frame));
+    outer.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : free.center());
+    outer.moveLeft(std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())));
+    outer.moveTop(std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
+    // The client area's own place: X11 window managers honour it exactly
+    // (static gravity), where a frame position is taken differently by each.
+    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
+}
+
+LedgerTable::LedgerTable(QWidget *parent) : QTableView(parent)
+{
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    setAlternatingRowColors(true);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Rows as tall as their text needs: more years in sight.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
+}
+
+void LedgerTable::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    // New rows: every column measured again.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_needed.clear();
+        fitColumns();
+    });
+}
+
+void LedgerTable::keyPressEvent(QKeyEvent *e)
+{
+    // Out of the table with Tab and Ctrl+Tab, forwards and back, as from any
+    // other control; cells are walked with the arrow keys.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        focusNextPrevChild(!back);
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+int LedgerTable::naturalWidth() const
+{
+    measure();
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+           std::accumulate(m_needed.begin(), m_needed.end(), 0);
+}
+
+int LedgerTable::naturalHeight(int width) const
+{
+    measure();
+    const int rows = model() ? model()->rowCount() : 0;
+    const int height = rows > 0 ? rowHeight(0) : verticalHeader()->defaultSectionSize();
+    const int room = width - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
+    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
+    // Room for the horizontal scroll bar only when the columns will need it.
+    const bool scrolls = room < std::accumulate(m_neededWrapped.begin(), m_neededWrapped.end(), 0);
+    return 2 * frameWidth() + headingHeight(wrap ? 2 : 1) + rows * height +
+           (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
+}
+
+void LedgerTable::measure() const
+{
+    const int columns = model() ? model()->columnCount() : 0;
+    if (static_cast<int>(m_needed.size()) == columns)
+        return;
+    // Each column's need with its heading on one line, and with the heading
+    // broken between its words ("Зарплата / за год").
+    const QHeaderView *header = horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    m_needed.assign(columns, 0);
+    m_neededWrapped.assign(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+        const int cells = sizeHintForColumn(c);
+        m_needed[c] = std::max(cells, header->sectionSizeHint(c));
+        int word = 0;
+        for (const QString &w : model()->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
+            word = std::max(word, metrics.horizontalAdvance(w));
+        m_neededWrapped[c] = std::max(cells, word + headingMargins());
+    }
+}
+
+int LedgerTable::headingMargins() const
+{
+    return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
+}
+
+int LedgerTable::headingHeight(int lines) const
+{
+    return horizontalHeader()->fontMetrics().lineSpacing() * lines + headingMargins();
+}
+
+void LedgerTable::fitColumns()
+{
+    if (!model())
+        return;
+    measure();
+    QHeaderView *header = horizontalHeader();
+    const int room = viewport()->width();
+    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
+    const std::vector<int> &need = wrap ? m_neededWrapped : m_needed;
+    header->setFixedHeight(headingHeight(wrap ? 2 : 1));
+    const int needed = std::accumulate(need.begin(), need.end(), 0);
+    const int spare = std::max(0, room - needed);
+    int given = 0;
+    for (int c = 0; c < static_cast<int>(need.size()); ++c) {
+        // The spare width in proportion to need, the remainder to the last column.
+        const int extra = c + 1 < static_cast<int>(need.size()) ? spare * need[c] / std::max(1, needed) : spare - given;
+        given += extra;
+        header->resizeSection(c, need[c] + extra);
+    }
+}
+
+void LedgerTable::resizeEvent(QResizeEvent *e)
+{
+    QTableView::resizeEvent(e);
+    fitColumns();
+}
+
+LedgerChartView::LedgerChartView(LedgerChart *chart, QWidget *parent) : QChartView(chart, parent), m_chart(chart)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setMinimumSize(320, 220);
+}
+
+QString LedgerChartView::hoverText(QPoint position)
+{
+    const int row = m_chart->rowAt(m_chart->mapFromScene(mapToScene(position)));
+    m_chart->markRow(row);
+    return m_chart->valuesText(row);
+}
+
+void LedgerChartView::mouseMoveEvent(QMouseEvent *e)
+{
+    const QString text = hoverText(e->position().toPoint());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(e->globalPosition().toPoint() + QPoint(14, 14), text, this);
+    QChartView::mouseMoveEvent(e);
+}
+
+void LedgerChartView::leaveEvent(QEvent *e)
+{
+    m_chart->markRow(-1);
+    QToolTip::hideText();
+    QChartView::leaveEvent(e);
+}
 
 LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model(new LedgerModel(this))
 {
     setWindowTitle(kTitle);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_inputs = new QLabel(this);
     m_inputs->setWordWrap(true);
     m_inputs->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_table = new QTableView(this);
+    // One page that scrolls as a whole: no part gets a scroll box too small
+    // to use when the screen is small or the scale large.
+    m_page = new QScrollArea(this);
+    m_page->setFrameShape(QFrame::NoFrame);
+    m_page->setWidgetResizable(true);
+    m_page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_page->setFocusPolicy(Qt::NoFocus);
+    auto *content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_rule = new QLabel(roundingRule(), content);
+    m_rule->setWordWrap(true);
+    m_rule->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_table = new LedgerTable(content);
     m_table->setModel(m_model);
-    m_table->verticalHeader()->hide();
-    m_table->setAlternatingRowColors(true);
-    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setAccessibleName(kTitle);
-    auto *copy = new QShortcut(QKeySequence::Copy, m_table, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(copy, &QShortcut::activated, this, &LedgerWindow::copySelection);
+    m_chart = new LedgerChart;
+    m_chartView = new LedgerChartView(m_chart, content);
+    m_chartView->setAccessibleName(QStringLiteral("График суммы взносов и обязательств"));
+    m_top = new QWidget(content);
+    m_topLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_top);
+    m_topLayout->setContentsMargins(0, 0, 0, 0);
+    m_topLayout->addWidget(m_table, 0, Qt::AlignTop);
+    m_topLayout->addWidget(m_chartView, 1);
+    m_nothingProjected = new QLabel(content);
+    m_nothingProjected->setWordWrap(true);
+    m_nothingProjected->setAlignment(Qt::AlignCenter);
+    m_nothingProjected->setMargin(24);
+    QFont larger = m_nothingProjected->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    m_nothingProjected->setFont(larger);
+    m_nothingProjected->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_chart = new QChart;
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chartView = new QChartView(m_chart, this);
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumSize(320, 240);
-    m_chartView->setAccessibleName(QStringLiteral("График взносов и обязательств"));
-
-    m_working = new QLabel(this);
-    m_working->setWordWrap(true);
-    m_working->setTextFormat(Qt::RichText);
-    m_working->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_working->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto *working = new QGroupBox(QStringLiteral("Как это рассчитано"), this);
+    m_working = textLabel(content);
+    auto *working = new QGroupBox(QStringLiteral("Как это рассчитано"), content);
     (new QVBoxLayout(working))->addWidget(m_working);
-
-    m_note = new QTextBrowser(this);
-    m_note->setHtml(noteHtml());
-    m_note->setAccessibleName(kNoteTitle);
-    m_rules2026 = new QLabel(this);
-    m_rules2026->setWordWrap(true);
-    m_rules2026->setTextFormat(Qt::RichText);
-    m_rules2026->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *note = new QGroupBox(kNoteTitle, this);
+    m_rules2026 = textLabel(content);
+    m_note = textLabel(content);
+    auto *note = new QGroupBox(kNoteTitle, content);
     auto *noteLayout = new QVBoxLayout(note);
-    noteLayout->addWidget(m_note, 1);
     noteLayout->addWidget(m_rules2026);
+    noteLayout->addWidget(m_note);
+    auto *bottom = new QWidget(content);
+    m_bottomLayout = new QBoxLayout(QBoxLayout::LeftToRight, bottom);
+    m_bottomLayout->setContentsMargins(0, 0, 0, 0);
+    m_bottomLayout->addWidget(working, 1, Qt::AlignTop);
+    m_bottomLayout->addWidget(note, 1, Qt::AlignTop);
 
-    auto *top = new QSplitter(Qt::Horizontal, this);
-    top->addWidget(m_table);
-    top->addWidget(m_chartView);
-    top->setStretchFactor(0, 3);
-    top->setStretchFactor(1, 2);
-    auto *bottom = new QSplitter(Qt::Horizontal, this);
-    bottom->addWidget(working);
-    bottom->addWidget(note);
-    auto *parts = new QSplitter(Qt::Vertical, this);
-    parts->addWidget(top);
-    parts->addWidget(bottom);
-    parts->setStretchFactor(0, 3);
-    parts->setStretchFactor(1, 2);
+    contentLayout->addWidget(m_rule);
+    contentLayout->addWidget(m_top);
+    contentLayout->addWidget(m_nothingProjected);
+    contentLayout->addWidget(bottom);
+    contentLayout->addStretch(1);
+    m_page->setWidget(content);
+    m_page->viewport()->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
-    auto addButton = [this, buttons](const QString &caption, auto slot) {
+    auto addButton = [this, buttons](const QString &caption, const QString &tip, auto slot) {
         auto *b = new QPushButton(caption, this);
         b->setAutoDefault(false);
+        b->setToolTip(tip);
         connect(b, &QPushButton::clicked, this, slot);
         buttons->addWidget(b);
         return b;
     };
-    addButton(QStringLiteral("Копировать"), &LedgerWindow::copyAll);
-    addButton(QStringLiteral("Сохранить CSV…"), [this] {
-        chooseAndSave(QStringLiteral("CSV"), [this](const QString &path, QString *error) { return saveCsv(path, error); });
-    });
-    addButton(QStringLiteral("Сохранить PDF…"), [this] {
-        chooseAndSave(QStringLiteral("PDF"), [this](const QString &path, QString *error) { return savePdf(path, error); });
-    });
-    addButton(QStringLiteral("Печать…"), &LedgerWindow::print);
+    // The table's own commands; with nothing projected there is no table.
+    m_tableCommands << addButton(QStringLiteral("&Копировать"),
+                                 QStringLiteral("Таблица (или выделенная её часть) в буфер обмена (Ctrl+C)"),
+                                 &LedgerWindow::copySelection);
+    m_tableCommands << addButton(QStringLiteral("Сохранить &CSV…"), QStringLiteral("Таблица в файле CSV (Ctrl+S)"),
+                                 &LedgerWindow::saveCsvAs);
+    addButton(QStringLiteral("Сохранить &PDF…"), QStringLiteral("Весь расчёт в PDF, страницы A4 (Ctrl+Shift+S)"),
+              &LedgerWindow::savePdfAs);
+    addButton(QStringLiteral("&Печать…"), QStringLiteral("Тот же документ, что и PDF (Ctrl+P)"), &LedgerWindow::print);
     buttons->addStretch(1);
-    addButton(QStringLiteral("Закрыть"), &QWidget::close);
+    addButton(QStringLiteral("&Справка"), QStringLiteral("О правилах расчёта (F1)"), &LedgerWindow::openNote);
+    addButton(QStringLiteral("&Закрыть"), QStringLiteral("Esc"), &QWidget::close);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_inputs);
-    layout->addWidget(parts, 1);
+    layout->addWidget(m_page, 1);
     layout->addLayout(buttons);
 
-    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
-    resize(1040, 740);
-    setTabOrder(m_table, m_chartView);
-    m_table->setFocus(Qt::OtherFocusReason);
-}
-
-void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator decimal)
-{
-    const char32_t separator = decimal.codePoint();
-    m_separator = separator;
-    m_model->setLedger(estimate::ComputeLedger(inputs), separator);
-    m_inputs->setText(inputsLine(inputs));
-    const int rows = m_model->rowCount();
-    m_working->setText(workingHtml(m_model->ledger(), separator));
-    m_rules2026->setText(rules2026Html(inputs, separator));
-    updateChart();
-    if (m_model->rowCount() > 0)
-        m_table->setCurrentIndex(m_model->index(0, 0));
-}
-
-void LedgerWindow::updateChart()
-{
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);  // gives the axis back to us
-        delete axis;
-    }
-
-    const estimate::Ledger &ledger = m_model->ledger();
-    // The start of the first year, then each year's end.
-    const double first = static_cast<double>(ledger.Inputs.CurrentYear);
-    QList<QPointF> sumPoints{{first, toDouble(ledger.OpeningBalance)}};
-    QList<QPointF> liabilityPoints = sumPoints;
-    for (const auto &row : ledger.Rows) {
-        sumPoints.append({static_cast<double>(row.Year + 1), toDouble(row.SumPayment)});
-        liabilityPoints.append({static_cast<double>(row.Year + 1), toDouble(row.Liability)});
-    }
-    double top = 0;
-    for (const QPointF &p : sumPoints + liabilityPoints)
-        if (std::isfinite(p.y()))
-            top = std::max(top, p.y());
-    // Centuries of a far-off clock grow past any linear scale, and past what
-    // a double holds: then a logarithmic axis, up to that limit.
-    const bool logarithmic = top >= 1e9;
-    auto *sums = new QLineSeries;
-    sums->setName(QStringLiteral("Сумма взносов"));
-    auto *liabilities = new QLineSeries;
-    liabilities->setName(QStringLiteral("Обязательства"));
-    for (auto [series, points] : {std::pair{sums, &sumPoints}, std::pair{liabilities, &liabilityPoints}})
-        for (const QPointF &p : *points)
-            if (std::isfinite(p.y()) && (!logarithmic || p.y() > 0))
-                series->append(p);
-    m_chart->addSeries(sums);
-    m_chart->addSeries(liabilities);
-
-    auto *years = new QValueAxis;
-    years->setLabelFormat(QStringLiteral("%d"));
-    const double span = std::max<double>(1, static_cast<double>(ledger.Rows.size()));
-    years->setRange(first, first + span);
-    // Whole years only, about eight labels at most.
-    years->setTickType(QValueAxis::TicksDynamic);
-    years->setTickAnchor(first);
-    years->setTickInterval(std::ceil(span / 8));
-    years->setTitleText(QStringLiteral("год"));
-    QAbstractAxis *roubles;
-    if (logarithmic) {
-        auto *axis = new QLogValueAxis;
-        axis->setLabelFormat(QStringLiteral("%.0e"));
-        axis->setRange(1, std::min(top * 10, std::numeric_limits<double>::max()));
-        roubles = axis;
-    } else {
-        auto *axis = new QValueAxis;
-        axis->setLabelFormat(QStringLiteral("%.0f"));
-        axis->setRange(0, top > 0 ? top * 1.05 : 1);
-        axis->applyNiceNumbers();
-        roubles = axis;
-    }
-    roubles->setTitleText(QStringLiteral("руб."));
-    m_chart->addAxis(years, Qt::AlignBottom);
-    m_chart->addAxis(roubles, Qt::AlignLeft);
-    for (QLineSeries *s : {sums, liabilities}) {
-        s->attachAxis(years);
-        s->attachAxis(roubles);
-    }
-
-    const auto amount = [this](const estimate::Extended &v) {
-        return QString::fromStdString(estimate::FormatAmount(v, m_separator));
+    // Window-wide keys; Ctrl+C in a text with a selection copies that text.
+    auto addKey = [this](const QKeySequence &key, auto slot) {
+        auto *action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
     };
-    const QString description =
-        ledger.Rows.empty()
-            ? QStringLiteral("Лет для расчёта не осталось: взносы и обязательства равны %1 руб.")
-                  .arg(amount(ledger.OpeningBalance))
-            : QStringLiteral("С %1 по %2 год сумма взносов растёт с %3 до %4 руб., обязательства — с %3 до %5 руб.")
-                  .arg(ledger.Rows.front().Year)
-                  .arg(ledger.Rows.back().Year)
-                  .arg(amount(ledger.OpeningBalance), amount(ledger.Result.SumPayment),
-                       amount(ledger.Result.Liability));
-    m_chartView->setAccessibleDescription(description);
+    m_tableCommands << addKey(QKeySequence::Copy, &LedgerWindow::copySelection);
+    m_tableCommands << addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &LedgerWindow::saveCsvAs);
+    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &LedgerWindow::savePdfAs);
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &LedgerWindow::print);
+    addKey(QKeySequence(Qt::Key_F1), &LedgerWindow::openNote);
+    addKey(QKeySequence(Qt::Key_Escape), &QWidget::close);
+
+    m_note->setText(noteHtml());
+    resize(kPreferredSize);
 }
+
+LedgerWindow::~LedgerWindow() = default;
+
+void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
+{
+    m_presentation = std::make_shared<const LedgerPresentation>(inputs, separator);
+    const LedgerPresentation &p = *m_presentation;
+    m_model->setPresentation(m_presentation);
+    m_chart->setPresentation(m_presentation);
+    m_inputs->setText(inputsLine(p));
+    m_working->setText(workingHtml(p));
+    m_rules2026->setText(rules2026Html(p));
+    m_note->setText(noteHtml(p.decimalSeparator()));
+    m_nothingProjected->setText(nothingProjectedSentence(p));
+    m_rule->setVisible(!p.nothingProjected());
+    m_top->setVisible(!p.nothingProjected());
+    m_nothingProjected->setVisible(p.nothingProjected());
+    for (QObject *command : std::as_const(m_tableCommands)) {
+        if (auto *widget = qobject_cast<QWidget *>(command))
+            widget->setEnabled(!p.nothingProjected());
+        else if (auto *action = qobject_cast<QAction *>(command))
+            action->setEnabled(!p.nothingProjected());
+    }
+    m_chartView->setAccessibleDescription(
+        p.nothingProjected() ? nothingProjectedSentence(p)
+                             : QStringLiteral("С %1 по %2 год сумма взносов растёт с %3 до %4, обязательства — до %5.")
+                                   .arg(p.rows().front().Year)
+                                   .arg(p.rows().back().Year)
+                                   .arg(p.money(p.opening()), p.money(p.sumPayment()), p.money(p.liability())));
+    m_table->fitColumns();
+    if (p.rowCount() > 0)
+        m_table->setCurrentIndex(m_model->index(0, 0));
+    arrange();
+}
+
+bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_page->viewport() && e->type() == QEvent::Resize)
+        arrange();
+    return QWidget::eventFilter(watched, e);
+}
+
+void LedgerWindow::arrange()
+{
+    const QSize room = m_page->viewport()->size();
+    const int spacing = m_topLayout->spacing();
+    // Beside the table when the chart gets enough width and the table is long
+    // enough to fill the height; a short table reads best at full width with
+    // the chart under it.
+    const bool beside = room.width() >= m_table->naturalWidth() + spacing + kChartBesideMinimum &&
+                        m_model->rowCount() > kRowsForChartBeside;
+    m_topLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_topLayout->setAlignment(m_table, beside ? Qt::AlignTop : Qt::Alignment());
+    const int tableWidth = beside ? m_table->naturalWidth() : room.width();
+    m_table->setFixedWidth(tableWidth);
+    // Table and chart fill most of the first screen; the rest follows below.
+    const int top = std::clamp(room.height() * 2 / 3, 260, 900);
+    m_table->setFixedHeight(std::min(m_table->naturalHeight(tableWidth), top));
+    m_chartView->setFixedHeight(beside ? top : std::clamp(room.height() * 3 / 5, 260, 600));
+    m_bottomLayout->setDirection(room.width() >= kTwoColumnsMinimum ? QBoxLayout::LeftToRight
+                                                                    : QBoxLayout::TopToBottom);
+}
+
+void LedgerWindow::showEvent(QShowEvent *e)
+{
+    if (!m_placed && !e->spontaneous()) {
+        m_placed = true;
+        placeOverOwner();
+    }
+    QWidget::showEvent(e);
+}
+
+void LedgerWindow::placeOverOwner() { placeWindowOver(this, kPreferredSize); }
 
 void LedgerWindow::copySelection()
 {
+    const LedgerPresentation &p = *m_presentation;
     const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
-    if (selected.isEmpty() || m_model->rowCount() == 0) {
-        copyAll();
+    if (selected.size() <= 1 || p.rowCount() == 0) {
+        QApplication::clipboard()->setText(ledgerTsv(ledgerLines(p)));
         return;
     }
     int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
@@ -262,107 +464,184 @@ void LedgerWindow::copySelection()
         left = std::min(left, i.column());
         right = std::max(right, i.column());
     }
-    QApplication::clipboard()->setText(ledgerTsv(m_model->block(top, bottom, left, right)));
+    QApplication::clipboard()->setText(ledgerTsv(ledgerLines(p, top, bottom, left, right)));
 }
-
-void LedgerWindow::copyAll() { QApplication::clipboard()->setText(ledgerTsv(m_model->all())); }
 
 bool LedgerWindow::saveCsv(const QString &path, QString *error) const
 {
-    const std::string text = estimate::LedgerCsv(
-        m_model->ledger(),
-        estimate::CsvDialect::Spreadsheet(estimate::DecimalSeparator::FromCodePoint(m_separator).value_or(
-            estimate::DecimalSeparator{})),
-        estimate::LedgerCsvHeading::Russian);
+    const std::string text = estimate::LedgerCsv(m_presentation->ledger(),
+                                                 estimate::CsvDialect::Spreadsheet(m_presentation->decimalSeparator()),
+                                                 estimate::LedgerCsvHeading::Russian);
     const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
-    return writeAtomically(path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
+    return saveAtomically(
+        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
 }
 
-bool LedgerWindow::savePdf(const QString &path, QString *error)
+std::unique_ptr<LedgerDocument> LedgerWindow::document(const QPageLayout &layout) const
 {
-    return writeAtomically(
+    return std::make_unique<LedgerDocument>(m_presentation, layout, QDate::currentDate());
+}
+
+bool LedgerWindow::savePdf(const QString &path, QString *error) const
+{
+    const std::unique_ptr<LedgerDocument> doc = document(LedgerDocument::a4Portrait());
+    return saveAtomically(
         path,
-        [this](QIODevice &out) {
+        [&doc, this](QIODevice &out) {
             QPdfWriter pdf(&out);
-            pdf.setTitle(kTitle);
+            pdf.setResolution(LedgerDocument::kDotsPerInch);
+            pdf.setTitle(kTitle + QStringLiteral(": ") + inputsLine(*m_presentation));
             pdf.setCreator(QStringLiteral("pension-estimate"));
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            printReport(&pdf);
-            return true;
+            return doc->paint(&pdf);
         },
         error);
 }
 
-QString LedgerWindow::reportHtml() const
+QString LedgerWindow::saveFolder() const
 {
-    QString table = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">");
-    bool header = true;
-    for (const QStringList &line : m_model->all()) {
-        table += QStringLiteral("<tr>");
-        for (const QString &cell : line)
-            table += header ? QStringLiteral("<th>%1</th>").arg(cell.toHtmlEscaped())
-                            : QStringLiteral("<td align=\"right\">%1</td>").arg(cell.toHtmlEscaped());
-        table += QStringLiteral("</tr>");
-        header = false;
-    }
-    table += QStringLiteral("</table>");
-    return QStringLiteral("<h2>%1</h2><p>%2</p><p>Составлено %3.</p>%4<p><img src=\"chart:main\" width=\"600\"></p>"
-                          "<h3>Как это рассчитано</h3>%5<h3>%6</h3>%7%8")
-        .arg(kTitle, inputsLine(m_model->ledger().Inputs).toHtmlEscaped(),
-             QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), table, m_working->text(), kNoteTitle,
-             noteHtml(), m_rules2026->text());
+    if (!m_lastFolder.isEmpty())
+        return m_lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void LedgerWindow::printReport(QPagedPaintDevice *device)
+QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, const QString &filter)
 {
-    QTextDocument document;
-    document.setDefaultFont(font());
-    const QSize chartSize(1200, 700);
-    QPixmap chart(chartSize);
-    chart.fill(Qt::white);
-    {
-        QPainter painter(&chart);
-        m_chartView->render(&painter, QRectF(QPointF(0, 0), QSizeF(chartSize)));
+    const QString suggested = QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), suffix));
+    QString path;
+    if (m_chooseFile) {
+        path = m_chooseFile(title, suggested, filter);
+    } else {
+        QFileDialog dialog(this, title, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        dialog.setProxyModel(new RussianFileTexts(&dialog));
+        // Wide enough, and the detail view's size, type and date whole.
+        dialog.resize(QSize(820, 520).boundedTo(screen()->availableGeometry().size()));
+        for (QTreeView *details : dialog.findChildren<QTreeView *>()) {
+            QHeaderView *header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        if (dialog.exec() == QDialog::Accepted)
+            path = dialog.selectedFiles().value(0);
     }
-    document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart:main")), chart.toImage());
-    document.setHtml(reportHtml());
-    document.print(device);
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return path;
 }
 
-void LedgerWindow::chooseAndSave(const QString &format,
-                                 const std::function<bool(const QString &, QString *)> &save)
+void LedgerWindow::saveWithMessage(const QString &path, const std::function<bool(const QString &, QString *)> &save)
 {
-    const QString suffix = QLatin1Char('.') + format.toLower();
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить ") + format, defaultPath(suffix),
-                                     QStringLiteral("%1 (*%2)").arg(format, suffix));
+    const bool existed = QFileInfo(path).isFile();
     QString error;
-    if (!path.isEmpty() && !save(path, &error))
-        QMessageBox::warning(this, kTitle, QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, error));
+    if (save(path, &error))
+        return;
+    QMessageBox::warning(this, kTitle,
+                         QStringLiteral("Файл не сохранён:\n%1\n\nПричина: %2.\n\n%3")
+                             .arg(QDir::toNativeSeparators(path), error,
+                                  existed ? QStringLiteral("Прежний файл с этим именем не изменён.")
+                                          : QStringLiteral("Ничего не записано.")));
+}
+
+void LedgerWindow::saveCsvAs()
+{
+    const QString path = chooseFile(QStringLiteral("Сохранить таблицу в CSV"), QStringLiteral("csv"),
+                                    QStringLiteral("Таблица CSV (*.csv)"));
+    if (!path.isEmpty())
+        saveWithMessage(path, [this](const QString &to, QString *error) { return saveCsv(to, error); });
+}
+
+void LedgerWindow::savePdfAs()
+{
+    const QString path = chooseFile(QStringLiteral("Сохранить расчёт в PDF"), QStringLiteral("pdf"),
+                                    QStringLiteral("Документ PDF (*.pdf)"));
+    if (!path.isEmpty())
+        saveWithMessage(path, [this](const QString &to, QString *error) { return savePdf(to, error); });
 }
 
 void LedgerWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(kTitle);
+    printer.setDocName(
+        QFileInfo(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))).completeBaseName());
+    printer.setPageLayout(LedgerDocument::a4Portrait());
+    // With no printer, printing can only go to a file: offer it where files
+    // are saved. (With printers Qt's dialog picks a printer and keeps the
+    // file's place for itself.)
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(
+            QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))));
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        printReport(&printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printing to a file is saving one: the same document, the same care.
+        const QString path = printer.outputFileName();
+        m_lastFolder = QFileInfo(path).absolutePath();
+        const QPageLayout layout = printer.pageLayout();
+        saveWithMessage(path, [this, layout](const QString &to, QString *error) {
+            const std::unique_ptr<LedgerDocument> doc = document(layout);
+            return saveAtomically(
+                to,
+                [&doc](QIODevice &out) {
+                    QPdfWriter pdf(&out);
+                    pdf.setResolution(LedgerDocument::kDotsPerInch);
+                    pdf.setTitle(kTitle);
+                    pdf.setCreator(QStringLiteral("pension-estimate"));
+                    return doc->paint(&pdf);
+                },
+                error);
+        });
+        return;
+    }
+    if (!document(printer.pageLayout())->paint(&printer))
+        QMessageBox::warning(this, kTitle, QStringLiteral("Не удалось напечатать на «%1».").arg(printer.printerName()));
 }
 
-NoteWindow::NoteWindow(QWidget *owner) : QWidget(owner, Qt::Window)
+void LedgerWindow::openNote()
+{
+    if (!m_noteWindow)
+        m_noteWindow = new NoteWindow(this, m_presentation->decimalSeparator());
+    m_noteWindow->show();
+    m_noteWindow->raise();
+    m_noteWindow->activateWindow();
+}
+
+NoteWindow::NoteWindow(QWidget *owner, estimate::DecimalSeparator separator) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(kNoteTitle);
-    auto *text = new QTextBrowser(this);
-    text->setHtml(noteHtml());
+    auto *text = new QLabel(this);
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::RichText);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    text->setText(noteHtml(separator));
     text->setAccessibleName(kNoteTitle);
+    text->setMargin(10);
+    auto *page = new QScrollArea(this);
+    page->setBackgroundRole(QPalette::Base);
+    page->setWidgetResizable(true);
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    page->setWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(page);
     layout->addWidget(buttons);
-    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(close, &QShortcut::activated, this, &QWidget::close);
-    resize(640, 560);
+    auto *close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+}
+
+void NoteWindow::showEvent(QShowEvent *e)
+{
+    if (!m_placed && !e->spontaneous()) {
+        m_placed = true;
+        placeWindowOver(this, QSize(680, 600));
+    }
+    QWidget::showEvent(e);
 }

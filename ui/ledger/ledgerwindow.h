@@ -3,68 +3,158 @@
 
 #pragma once
 // "Расчёт по годам": the calculation of the main window explained year by year.
-// A table of the ledger, a chart of contributions against liabilities, the
-// working with the user's numbers, and a dated note on today's rules; copy,
-// CSV, PDF and print. Laid out with Qt layouts in the application's classic
-// look. Modeless; the main window owns its one instance.
+// A line with the inputs, the rounding rule, the table and the chart on top,
+// then the working with the table's own numbers and the dated note on today's
+// rules, in one page that scrolls as a whole; copy, CSV, PDF and print below.
+// Every figure comes from one LedgerPresentation. Opens inside the screen's
+// free area, centred over the main window, which owns its one instance.
 
+#include "ui/ledger/ledgerchart.h"
 #include "ui/ledger/ledgermodel.h"
 #include "ui/ledgerplugin.h"
 
+#include <QChartView>
+#include <QPageLayout>
+#include <QPointer>
+#include <QTableView>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QChart;
-class QChartView;
+class LedgerDocument;
+class QBoxLayout;
 class QLabel;
-class QPagedPaintDevice;
 class QPushButton;
-class QTableView;
-class QTextBrowser;
+class QScrollArea;
+
+// The table: Tab and Ctrl+Tab leave it (the arrow keys move inside), and its
+// columns share out the width beyond what their contents need; where the
+// width is short the headings break between their words first.
+class LedgerTable : public QTableView {
+    Q_OBJECT
+public:
+    explicit LedgerTable(QWidget *parent = nullptr);
+    // The width that shows every column whole, and the height that shows
+    // every row at a width, frame included.
+    int naturalWidth() const;
+    int naturalHeight(int width) const;
+    void fitColumns();
+    void setModel(QAbstractItemModel *model) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void measure() const;
+    int headingMargins() const;
+    int headingHeight(int lines) const;
+
+    mutable std::vector<int> m_needed, m_neededWrapped;
+};
+
+// Shows the year under the pointer with both amounts, as in the table.
+class LedgerChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit LedgerChartView(LedgerChart *chart, QWidget *parent = nullptr);
+    LedgerChart *ledgerChart() const { return m_chart; }
+    // What hovering at a point of the view shows ("" off the plot).
+    QString hoverText(QPoint position);
+
+protected:
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    LedgerChart *m_chart;
+};
 
 class LedgerWindow : public QWidget, public LedgerWindowInterface {
     Q_OBJECT
 public:
     explicit LedgerWindow(QWidget *owner = nullptr);
+    ~LedgerWindow() override;
 
     void showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator) override;
     QWidget *widget() override { return this; }
 
+    const LedgerPresentation &presentation() const { return *m_presentation; }
     LedgerModel *model() const { return m_model; }
-    QTableView *table() const { return m_table; }
-    QChartView *chartView() const { return m_chartView; }
+    LedgerTable *table() const { return m_table; }
+    LedgerChartView *chartView() const { return m_chartView; }
+    QLabel *workingLabel() const { return m_working; }
+    QWidget *noteWindow() const { return m_noteWindow; }
 
-    // The selected block (every cell when nothing is selected) with its header
-    // row, tab-separated, onto the clipboard.
+    // The selected block (the whole table when at most the current cell is
+    // selected) with its heading row, tab-separated, plain numbers, onto the
+    // clipboard.
     void copySelection();
-    void copyAll();
     bool saveCsv(const QString &path, QString *error) const;
-    bool savePdf(const QString &path, QString *error);
-    // The report the PDF and the print are made of: inputs, table, chart, the
-    // working, the note and the date.
-    void printReport(QPagedPaintDevice *device);
+    bool savePdf(const QString &path, QString *error) const;
+    std::unique_ptr<LedgerDocument> document(const QPageLayout &layout) const;
+
+    // The save dialogs; tests answer them with a path ("" cancels).
+    using FileChooser =
+        std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    // Where the next save dialog opens: Documents at first, then the folder
+    // last saved to.
+    QString saveFolder() const;
+
+    void saveCsvAs();
+    void savePdfAs();
+    void print();
+    void openNote();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    void chooseAndSave(const QString &format, const std::function<bool(const QString &, QString *)> &save);
-    void print();
-    void updateChart();
-    QString reportHtml() const;
+    QString chooseFile(const QString &title, const QString &suffix, const QString &filter);
+    void saveWithMessage(const QString &path, const std::function<bool(const QString &, QString *)> &save);
+    void arrange();
+    void placeOverOwner();
 
+    std::shared_ptr<const LedgerPresentation> m_presentation = std::make_shared<LedgerPresentation>();
     LedgerModel *m_model;
-    char32_t m_separator = U'.';
     QLabel *m_inputs;
-    QTableView *m_table;
-    QChart *m_chart;
-    QChartView *m_chartView;
+    QScrollArea *m_page;
+    QLabel *m_rule;
+    QList<QObject *> m_tableCommands;
+    QWidget *m_top;
+    QBoxLayout *m_topLayout;
+    QBoxLayout *m_bottomLayout;
+    LedgerTable *m_table;
+    LedgerChart *m_chart;
+    LedgerChartView *m_chartView;
+    QLabel *m_nothingProjected;
     QLabel *m_working;
-    QTextBrowser *m_note;
     QLabel *m_rules2026;
+    QLabel *m_note;
+    QPointer<QWidget> m_noteWindow;
+    FileChooser m_chooseFile;
+    QString m_lastFolder;
+    bool m_placed = false;
 };
 
 // The note on today's rules on its own (F1): "О правилах расчёта".
 class NoteWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NoteWindow(QWidget *owner = nullptr);
+    explicit NoteWindow(QWidget *owner = nullptr,
+                        estimate::DecimalSeparator separator = estimate::DecimalSeparator::Comma);
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    bool m_placed = false;
 };
+
+// A window's first place: its size bounded by the screen's free area (the
+// frame the window manager draws round the owner counted too), centred over
+// its owner and moved inside that area.
+void placeWindowOver(QWidget *window, QSize preferred);

@@ -1,0 +1,293 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/ledgerchart.h"
+
+#include <QCategoryAxis>
+#include <QFontMetricsF>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The largest amount a linear axis shows; above it the scale is logarithmic.
+constexpr int kLinearLimitPower = 12;
+
+double log10Of(const estimate::Extended &v)
+{
+    const estimate::ExtendedBits b = estimate::Decompose(v);
+    if (b.kind != estimate::ExtendedBits::Kind::Finite || b.negative)
+        return -1;
+    return (std::log2(static_cast<double>(b.significand)) + b.exponent - 63) * std::log10(2.0);
+}
+
+// 1, 2, 5, 10, 20, 25, 50, 100, ...: the first step that leaves at most
+// `most` multiples in [from, to].
+long long yearStep(long long from, long long to, int most)
+{
+    static constexpr std::array<long long, 4> kMantissas{1, 2, 25, 5};
+    for (long long scale = 1;; scale *= 10)
+        for (long long m : kMantissas) {
+            const long long step = m == 25 ? 25 * scale / 10 : m * scale;
+            if (step == 0)
+                continue;
+            const long long first = (from + step - 1) / step * step;
+            if (first > to || (to - first) / step + 1 <= most)
+                return step;
+        }
+}
+
+// A nice step (1, 2, 2.5 or 5 times a power of ten) for at most about
+// `most` steps up to top, and the decimals its multiples need.
+struct Step {
+    double value;
+    int decimals;
+};
+Step amountStep(double top, int most)
+{
+    const double raw = top / std::max(1, most);
+    for (int power = static_cast<int>(std::floor(std::log10(raw)));; ++power)
+        for (int tenths : {10, 20, 25, 50}) {
+            const double value = tenths / 10.0 * std::pow(10.0, power);
+            if (value >= raw)
+                return {value, std::max(0, (tenths == 25 ? 1 : 0) - power)};
+        }
+}
+
+QString unitName(int power)
+{
+    switch (power) {
+    case 3:
+        return QStringLiteral("тыс.");
+    case 6:
+        return QStringLiteral("млн");
+    case 9:
+        return QStringLiteral("млрд");
+    case 12:
+        return QStringLiteral("трлн");
+    default:
+        return {};
+    }
+}
+
+QString superscript(int n)
+{
+    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString out;
+    for (QChar c : QString::number(n))
+        out += c == QLatin1Char('-') ? QStringLiteral("⁻") : QString(digits[c.digitValue()]);
+    return out;
+}
+
+// A tick of the logarithmic axis: "1 тыс.", "100 млн", "10¹⁸".
+QString decadeLabel(int power)
+{
+    if (power < 0)
+        return QStringLiteral("10") + superscript(power);
+    if (power > kLinearLimitPower + 2)
+        return QStringLiteral("10") + superscript(power);
+    const int unit = std::min(power / 3 * 3, kLinearLimitPower);
+    const QString mantissa = QStringLiteral("1") + QString(power - unit, QLatin1Char('0'));
+    return unit == 0 ? mantissa : mantissa + QChar(0x00A0) + unitName(unit);
+}
+
+}  // namespace
+
+LedgerChart::LedgerChart(QGraphicsItem *parent)
+    : QChart(parent), m_sums(new QLineSeries(this)), m_liabilities(new QLineSeries(this)),
+      m_mark(new QScatterSeries(this)), m_years(new QCategoryAxis(this)), m_amounts(new QCategoryAxis(this))
+{
+    legend()->setAlignment(Qt::AlignBottom);
+    setBackgroundRoundness(0);
+    m_sums->setName(QStringLiteral("Сумма взносов"));
+    m_liabilities->setName(QStringLiteral("Обязательства"));
+    m_mark->setMarkerSize(9);
+    m_mark->setColor(Qt::white);
+    m_mark->setBorderColor(Qt::black);
+    for (QAbstractSeries *s : std::initializer_list<QAbstractSeries *>{m_sums, m_liabilities, m_mark})
+        addSeries(s);
+    QPen sumsPen(QColor(0x1f, 0x5f, 0xbf), 2);
+    QPen liabilitiesPen(QColor(0xd0, 0x60, 0x10), 2);
+    m_sums->setPen(sumsPen);
+    m_liabilities->setPen(liabilitiesPen);
+    for (QLegendMarker *marker : legend()->markers(m_mark))
+        marker->setVisible(false);
+
+    for (QCategoryAxis *axis : {m_years, m_amounts}) {
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        axis->setTruncateLabels(false);
+    }
+    m_years->setTitleText(QStringLiteral("год"));
+    addAxis(m_years, Qt::AlignBottom);
+    addAxis(m_amounts, Qt::AlignLeft);
+    for (QXYSeries *s : std::initializer_list<QXYSeries *>{m_sums, m_liabilities, m_mark}) {
+        s->attachAxis(m_years);
+        s->attachAxis(m_amounts);
+    }
+    connect(this, &QChart::plotAreaChanged, this, &LedgerChart::updateTicks);
+}
+
+double LedgerChart::plotted(const estimate::Extended &value) const
+{
+    if (m_logarithmic)
+        return log10Of(value);
+    return estimate::ApproximateDouble(value) / std::pow(10.0, m_unitPower);
+}
+
+QString LedgerChart::amountTitle() const
+{
+    if (m_logarithmic)
+        return QStringLiteral("₽, лог. шкала");
+    const QString unit = unitName(m_unitPower);
+    return unit.isEmpty() ? QStringLiteral("₽") : unit + LedgerPresentation::kCurrency;
+}
+
+void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> presentation)
+{
+    m_presentation = std::move(presentation);
+    const LedgerPresentation &p = *m_presentation;
+    const estimate::Ledger &ledger = p.ledger();
+
+    // The scale from the largest amount: liabilities never fall below the
+    // contributions, but a far clock can take them past what a double holds.
+    double topLog = -1;
+    for (const estimate::LedgerRow &row : ledger.Rows)
+        topLog = std::max({topLog, log10Of(row.Liability), log10Of(row.SumPayment)});
+    m_logarithmic = topLog >= kLinearLimitPower;
+    m_unitPower = 0;
+    // Thousands from 2 000 on, millions from 2 000 000 on: "1 400 тыс." reads
+    // better than "1,4 млн", "5 млн" better than "5 000 тыс.".
+    if (!m_logarithmic)
+        for (int power : {3, 6, 9})
+            if (topLog >= power + std::log10(2.0))
+                m_unitPower = power;
+
+    QList<QPointF> sums, liabilities;
+    m_top = 0;
+    double bottom = 0;
+    for (const estimate::LedgerRow &row : ledger.Rows) {
+        const double year = static_cast<double>(row.Year);
+        for (auto [list, value] : {std::pair{&sums, &row.SumPayment}, std::pair{&liabilities, &row.Liability}}) {
+            // Nothing to draw for zero on a logarithmic scale.
+            if (m_logarithmic && !(estimate::Extended(0) < *value))
+                continue;
+            const double y = plotted(*value);
+            list->append({year, y});
+            m_top = std::max(m_top, y);
+            bottom = std::min(bottom, y);
+        }
+    }
+    m_sums->replace(sums);
+    m_liabilities->replace(liabilities);
+    const bool fewPoints = ledger.Rows.size() <= 60;
+    m_sums->setPointsVisible(fewPoints);
+    m_liabilities->setPointsVisible(fewPoints);
+    m_mark->clear();
+    m_amounts->setTitleText(amountTitle());
+    m_ticksFor = {};
+    updateTicks();
+}
+
+void LedgerChart::updateTicks()
+{
+    const QRectF plot = plotArea();
+    if (plot.size() == m_ticksFor && !m_ticksFor.isEmpty())
+        return;
+    m_ticksFor = plot.size();
+    const LedgerPresentation &p = *m_presentation;
+    const auto &rows = p.ledger().Rows;
+
+    // Labels are replaced, not added to: the axis keeps them by name.
+    for (QCategoryAxis *axis : {m_years, m_amounts})
+        for (const QString &label : axis->categoriesLabels())
+            axis->remove(label);
+
+    const QFontMetricsF metrics(m_years->labelsFont());
+    const long long first = rows.empty() ? p.inputs().CurrentYear : rows.front().Year;
+    const long long last = rows.empty() ? first : rows.back().Year;
+    // A year and twice its width of space between labels.
+    const int mostYears =
+        std::max(2, static_cast<int>(plot.width() / (metrics.horizontalAdvance(QStringLiteral("00000")) * 1.6)));
+    const long long step = yearStep(first, last, mostYears);
+    const double padding = first == last ? 1 : 0;
+    m_years->setMin(static_cast<double>(first) - padding);
+    m_years->setMax(static_cast<double>(last) + padding);
+    m_years->setStartValue(static_cast<double>(first) - padding);
+    for (long long year = (first + step - 1) / step * step; year <= last; year += step)
+        m_years->append(QString::number(year), static_cast<double>(year));
+
+    const int mostAmounts = std::max(2, static_cast<int>(plot.height() / (metrics.height() * 2.2)));
+    if (m_logarithmic) {
+        const int topDecade = static_cast<int>(std::ceil(m_top));
+        int decadeStep = 1;
+        while (topDecade / decadeStep + 1 > mostAmounts)
+            decadeStep = decadeStep < 3 ? decadeStep + 1 : decadeStep / 3 * 3 + 3;
+        m_amounts->setMin(0);
+        m_amounts->setMax(std::max(topDecade, 1));
+        m_amounts->setStartValue(0);
+        for (int d = 0; d <= topDecade; d += decadeStep)
+            m_amounts->append(decadeLabel(d), d);
+    } else {
+        const double top = m_top > 0 ? m_top : 1;
+        const Step step = amountStep(top, mostAmounts - 1);
+        const double stepValue = step.value;
+        const int decimals = step.decimals;
+        const int count = static_cast<int>(std::ceil(top / stepValue - 1e-9));
+        m_amounts->setMin(0);
+        m_amounts->setMax(count * stepValue);
+        m_amounts->setStartValue(0);
+        for (int i = 0; i <= count; ++i) {
+            const double value = i * stepValue;
+            QString text = QString::number(value, 'f', decimals);
+            const qsizetype point = text.indexOf(QLatin1Char('.'));
+            QString whole = point < 0 ? text : text.left(point);
+            QString grouped;
+            for (qsizetype k = 0; k < whole.size(); ++k) {
+                if (k > 0 && (whole.size() - k) % 3 == 0)
+                    grouped += LedgerPresentation::kGroup;
+                grouped += whole[k];
+            }
+            if (point >= 0)
+                grouped += p.separator() + text.mid(point + 1);
+            m_amounts->append(grouped, value);
+        }
+    }
+}
+
+int LedgerChart::rowAt(QPointF position)
+{
+    const auto &rows = m_presentation->ledger().Rows;
+    if (rows.empty() || !plotArea().adjusted(-4, -4, 4, 4).contains(position))
+        return -1;
+    const double year = mapToValue(position, m_sums).x();
+    const double index = std::round(year - static_cast<double>(rows.front().Year));
+    return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(rows.size() - 1)));
+}
+
+QString LedgerChart::valuesText(int row) const
+{
+    const LedgerPresentation &p = *m_presentation;
+    if (row < 0 || row >= p.rowCount())
+        return {};
+    const estimate::ShownLedgerRow &r = p.rows()[static_cast<std::size_t>(row)];
+    return QStringLiteral("%1 год\nСумма взносов: %2\nОбязательства: %3")
+        .arg(r.Year)
+        .arg(p.money(r.SumPayment), p.money(r.Liability));
+}
+
+void LedgerChart::markRow(int row)
+{
+    m_mark->clear();
+    const auto &rows = m_presentation->ledger().Rows;
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
+    const estimate::LedgerRow &r = rows[static_cast<std::size_t>(row)];
+    for (const estimate::Extended *value : {&r.SumPayment, &r.Liability})
+        if (!m_logarithmic || estimate::Extended(0) < *value)
+            m_mark->append(static_cast<double>(r.Year), plotted(*value));
+}

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The chart of the running contributions against the liabilities, one point
+// per row of the table at the row's year, made from the presentation. The
+// window and the printed document each hold one; both pick their ticks for
+// the space they have: whole years along the bottom, amounts in the unit a
+// person reads ("тыс. ₽", "млн ₽", "млрд ₽"), and beyond a trillion roubles a
+// logarithmic scale that says so in its title.
+
+#include "ui/ledger/ledgerpresentation.h"
+
+#include <QChart>
+
+#include <memory>
+
+class QCategoryAxis;
+class QLineSeries;
+class QScatterSeries;
+
+class LedgerChart : public QChart {
+    Q_OBJECT
+public:
+    explicit LedgerChart(QGraphicsItem *parent = nullptr);
+
+    void setPresentation(std::shared_ptr<const LedgerPresentation> presentation);
+
+    bool logarithmic() const { return m_logarithmic; }
+    QString amountTitle() const;
+    QCategoryAxis *yearAxis() const { return m_years; }
+    QCategoryAxis *amountAxis() const { return m_amounts; }
+    QLineSeries *sums() const { return m_sums; }
+    QLineSeries *liabilities() const { return m_liabilities; }
+
+    // The row whose year is nearest a point of the plot (chart coordinates);
+    // -1 off the plot or without rows.
+    int rowAt(QPointF position);
+    // What hovering there shows: the year and both amounts as in the table.
+    QString valuesText(int row) const;
+    // Marks the row's two points; -1 clears the mark.
+    void markRow(int row);
+
+    // Ticks for the plot area's current size; called again when it changes.
+    void updateTicks();
+
+    // Where a value is drawn on the amount axis (rouble amounts, any size).
+    double plotted(const estimate::Extended &value) const;
+
+private:
+    std::shared_ptr<const LedgerPresentation> m_presentation = std::make_shared<LedgerPresentation>();
+    QLineSeries *m_sums;
+    QLineSeries *m_liabilities;
+    QScatterSeries *m_mark;
+    QCategoryAxis *m_years;
+    QCategoryAxis *m_amounts;
+    bool m_logarithmic = false;
+    int m_unitPower = 0;  // amounts shown in 10^m_unitPower roubles
+    double m_top = 0;     // the largest plotted value
+    QSizeF m_ticksFor;
+};

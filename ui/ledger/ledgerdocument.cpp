@@ -1,0 +1,459 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/ledgerdocument.h"
+
+#include "ui/ledger/ledgerchart.h"
+#include "ui/ledger/ledgertext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGraphicsScene>
+#include <QGraphicsLayout>
+#include <QGuiApplication>
+#include <QCategoryAxis>
+#include <QLegend>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <numeric>
+
+using estimate::LedgerColumn;
+using Style = LedgerPresentation::Style;
+
+namespace {
+
+constexpr double kDotsPerPoint = LedgerDocument::kDotsPerInch / 72.0;
+constexpr double kBodyPoints = 9.5;
+constexpr double kTablePoints = 8.5;
+constexpr double kSmallestTablePoints = 5.5;
+// The chart is laid out at about screen size and painted scaled to the page.
+constexpr double kChartWidthPixels = 760;
+constexpr double kChartAspect = 0.52;
+
+double dots(double points) { return points * kDotsPerPoint; }
+
+QFont fontOf(double points, bool bold = false)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(qRound(dots(points)));
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+std::shared_ptr<QTextDocument> richText(const QString &html, double width, double points = kBodyPoints)
+{
+    auto doc = std::make_shared<QTextDocument>();
+    doc->setUseDesignMetrics(true);
+    doc->setDocumentMargin(0);
+    doc->setDefaultFont(fontOf(points));
+    doc->setIndentWidth(dots(points * 1.8));
+    doc->setDefaultStyleSheet(
+        QStringLiteral("p { margin-top: 0px; margin-bottom: %1px; } "
+                       "li { margin-bottom: %2px; } ul, ol { margin-top: 0px; margin-bottom: %1px; }")
+            .arg(qRound(dots(points * 0.6)))
+            .arg(qRound(dots(points * 0.25))));
+    doc->setHtml(html);
+    doc->setTextWidth(width);
+    return doc;
+}
+
+// Where a page may end inside the text: under each of its lines.
+std::vector<double> lineBottoms(const QTextDocument &doc)
+{
+    std::vector<double> bottoms;
+    doc.documentLayout()->documentSize();  // lays the lines out
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            bottoms.push_back(layout->position().y() + line.y() + line.height());
+        }
+    }
+    std::sort(bottoms.begin(), bottoms.end());
+    return bottoms;
+}
+
+// Words of a heading on as few lines as the width allows, never split.
+QStringList wrapWords(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    QStringList lines;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= width)
+            lines.back() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines;
+}
+
+struct TableGeometry {
+    double points = kTablePoints;
+    QFont font, bold;
+    double padding = 0;
+    std::vector<double> widths;
+    std::vector<QStringList> headings;
+    double headingHeight = 0, rowHeight = 0;
+};
+
+TableGeometry tableGeometry(const LedgerPresentation &p, double width)
+{
+    TableGeometry t;
+    const int columns = static_cast<int>(estimate::kLedgerColumnCount);
+    for (double points = kTablePoints;; points -= 0.25) {
+        t.points = points;
+        t.font = fontOf(points);
+        t.bold = fontOf(points, true);
+        t.padding = dots(points * 0.45);
+        const QFontMetricsF metrics(t.font), boldMetrics(t.bold);
+        t.widths.assign(columns, 0);
+        for (int c = 0; c < columns; ++c) {
+            const auto column = static_cast<LedgerColumn>(c);
+            for (const QString &word : p.heading(column).split(QLatin1Char(' ')))
+                t.widths[c] = std::max(t.widths[c], boldMetrics.horizontalAdvance(word));
+            for (int r = 0; r < p.rowCount(); ++r)
+                t.widths[c] = std::max(t.widths[c], metrics.horizontalAdvance(p.cell(r, column, Style::Grouped)));
+            t.widths[c] += 2 * t.padding;
+        }
+        const double needed = std::accumulate(t.widths.begin(), t.widths.end(), 0.0);
+        if (needed <= width || points <= kSmallestTablePoints) {
+            // What is left over goes to the columns in proportion to their need.
+            const double stretch = std::max(1.0, width / needed);
+            for (double &w : t.widths)
+                w *= stretch;
+            break;
+        }
+    }
+    const QFontMetricsF boldMetrics(t.bold);
+    std::size_t lines = 1;
+    t.headings.clear();
+    for (int c = 0; c < columns; ++c) {
+        t.headings.push_back(
+            wrapWords(p.heading(static_cast<LedgerColumn>(c)), boldMetrics, t.widths[c] - 2 * t.padding));
+        lines = std::max<std::size_t>(lines, t.headings.back().size());
+    }
+    t.headingHeight = static_cast<double>(lines) * boldMetrics.lineSpacing() + 2 * t.padding;
+    t.rowHeight = QFontMetricsF(t.font).lineSpacing() + 1.2 * t.padding;
+    return t;
+}
+
+const QColor kRule(0x80, 0x80, 0x80);
+const QColor kShade(0xee, 0xee, 0xee);
+const QColor kStripe(0xf7, 0xf7, 0xf7);
+
+void paintTablePart(QPainter &painter, const LedgerPresentation &p, const TableGeometry &t, double y, int first,
+                    int end)
+{
+    const double width = std::accumulate(t.widths.begin(), t.widths.end(), 0.0);
+    const int columns = static_cast<int>(t.widths.size());
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kShade);
+    painter.drawRect(QRectF(0, y, width, t.headingHeight));
+    for (int r = first; r < end; ++r)
+        if ((r - first) % 2 == 1) {
+            painter.setBrush(kStripe);
+            painter.drawRect(QRectF(0, y + t.headingHeight + (r - first) * t.rowHeight, width, t.rowHeight));
+        }
+
+    painter.setPen(Qt::black);
+    painter.setFont(t.bold);
+    const double lineSpacing = QFontMetricsF(t.bold).lineSpacing();
+    double x = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QStringList &lines = t.headings[static_cast<std::size_t>(c)];
+        double top = y + (t.headingHeight - static_cast<double>(lines.size()) * lineSpacing) / 2;
+        for (const QString &line : lines) {
+            painter.drawText(QRectF(x, top, t.widths[c], lineSpacing), Qt::AlignHCenter | Qt::AlignVCenter, line);
+            top += lineSpacing;
+        }
+        x += t.widths[c];
+    }
+    painter.setFont(t.font);
+    double rowTop = y + t.headingHeight;
+    for (int r = first; r < end; ++r, rowTop += t.rowHeight) {
+        x = 0;
+        for (int c = 0; c < columns; ++c) {
+            painter.drawText(QRectF(x + t.padding, rowTop, t.widths[c] - 2 * t.padding, t.rowHeight),
+                             Qt::AlignRight | Qt::AlignVCenter,
+                             p.cell(r, static_cast<LedgerColumn>(c), Style::Grouped));
+            x += t.widths[c];
+        }
+    }
+
+    QPen rule(kRule);
+    rule.setWidthF(dots(0.5));
+    painter.setPen(rule);
+    painter.setBrush(Qt::NoBrush);
+    const double bottom = rowTop;
+    painter.drawRect(QRectF(0, y, width, bottom - y));
+    painter.drawLine(QPointF(0, y + t.headingHeight), QPointF(width, y + t.headingHeight));
+    x = 0;
+    for (int c = 0; c + 1 < columns; ++c) {
+        x += t.widths[c];
+        painter.drawLine(QPointF(x, y), QPointF(x, bottom));
+    }
+    painter.restore();
+}
+
+}  // namespace
+
+// Places fragments down the pages: a fragment that does not fit in what is
+// left of a page starts the next one.
+class LedgerDocument::Flow {
+public:
+    Flow(LedgerDocument &document, double height) : m_document(document), m_height(height) {}
+
+    double room() const { return m_height - m_y; }
+    bool atTop() const { return m_y == 0; }
+    int pages() const { return m_page + 1; }
+    void newPage()
+    {
+        ++m_page;
+        m_y = 0;
+    }
+    // Starts a new page unless `height` still fits on this one.
+    void keep(double height)
+    {
+        if (height > room() && !atTop())
+            newPage();
+    }
+    void put(double height, std::function<void(QPainter &, double)> paint)
+    {
+        keep(height);
+        m_document.m_fragments.push_back({m_page, m_y, std::move(paint)});
+        m_y += height;
+    }
+    void space(double height)
+    {
+        if (!atTop())
+            m_y = std::min(m_height, m_y + height);
+    }
+    // Rich text, broken between its lines where a page ends.
+    void text(const std::shared_ptr<QTextDocument> &doc, double minimumFirst = 0)
+    {
+        const std::vector<double> bottoms = lineBottoms(*doc);
+        const double total = doc->size().height();
+        if (minimumFirst > 0)
+            keep(std::min(total, minimumFirst));
+        for (double offset = 0; offset < total - 0.5;) {
+            double end = offset + room() >= total ? total : 0;
+            if (end == 0) {
+                const auto fits = std::upper_bound(bottoms.begin(), bottoms.end(), offset + room());
+                if (fits != bottoms.begin() && *(fits - 1) > offset + 0.5)
+                    end = *(fits - 1);
+                else if (!atTop()) {
+                    newPage();
+                    continue;
+                } else {  // a line taller than a page: cut it
+                    end = offset + room();
+                }
+            }
+            const double width = doc->textWidth();
+            put(end - offset, [doc, offset, end, width](QPainter &painter, double y) {
+                painter.save();
+                painter.translate(0, y - offset);
+                doc->drawContents(&painter, QRectF(0, offset, width, end - offset));
+                painter.restore();
+            });
+            offset = end;
+        }
+    }
+
+private:
+    LedgerDocument &m_document;
+    double m_height;
+    double m_y = 0;
+    int m_page = 0;
+};
+
+QPageLayout LedgerDocument::a4Portrait()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 15, 15, 12),
+                       QPageLayout::Millimeter);
+}
+
+LedgerDocument::LedgerDocument(std::shared_ptr<const LedgerPresentation> presentation, const QPageLayout &layout,
+                               QDate made)
+    : m_presentation(std::move(presentation)), m_layout(layout), m_made(made)
+{
+    m_content = QRectF(QPointF(0, 0), QSizeF(m_layout.paintRectPixels(kDotsPerInch).size()));
+    build();
+}
+
+LedgerDocument::~LedgerDocument() = default;
+
+void LedgerDocument::build()
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    m_footerHeight = QFontMetricsF(fontOf(8)).lineSpacing() * 2;
+    Flow flow(*this, m_content.height() - m_footerHeight);
+    const double gap = dots(kBodyPoints);
+
+    auto keepText = [this](std::shared_ptr<QTextDocument> doc) {
+        m_keep.push_back(doc);
+        return doc;
+    };
+    auto heading = [&](const QString &text) {
+        auto doc = keepText(richText(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), width, 12));
+        flow.space(gap);
+        // A heading stays with the first lines of what it heads.
+        flow.keep(doc->size().height() + dots(kBodyPoints) * 4);
+        flow.text(doc);
+    };
+
+    flow.text(keepText(richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>Расчёт по годам</b></p>"), width, 17)));
+    flow.text(keepText(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
+                                    .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
+                                width)));
+    flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(inputsLine(p).toHtmlEscaped()), width)));
+    flow.space(gap / 2);
+
+    // The results, in a box.
+    {
+        const QFont captionFont = fontOf(10), amountFont = fontOf(10, true), titleFont = fontOf(10, true);
+        const double line = QFontMetricsF(amountFont).lineSpacing() * 1.35;
+        const double padding = dots(6);
+        const std::vector<ResultLine> results = resultLines(p);
+        const double height = 2 * padding + line * static_cast<double>(results.size() + 1);
+        flow.put(height + gap, [=](QPainter &painter, double y) {
+            painter.save();
+            QPen frame(Qt::black);
+            frame.setWidthF(dots(0.8));
+            painter.setPen(frame);
+            painter.setBrush(QColor(0xf6, 0xf6, 0xf6));
+            painter.drawRect(QRectF(0, y, width, height));
+            painter.setPen(Qt::black);
+            painter.setFont(titleFont);
+            painter.drawText(QRectF(padding, y + padding, width - 2 * padding, line), Qt::AlignLeft | Qt::AlignVCenter,
+                             QStringLiteral("Итоги"));
+            double top = y + padding + line;
+            for (const ResultLine &r : results) {
+                const QRectF box(padding, top, width - 2 * padding, line);
+                painter.setFont(captionFont);
+                painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, r.caption);
+                painter.setFont(amountFont);
+                painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, r.amount);
+                top += line;
+            }
+            painter.restore();
+        });
+    }
+
+    heading(QStringLiteral("По годам"));
+    if (p.nothingProjected()) {
+        flow.text(
+            keepText(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
+    } else {
+        flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(roundingRule().toHtmlEscaped()), width, 8.5)));
+        auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
+        m_keep.push_back(table);
+        m_tablePointSize = table->points;
+        auto presentation = m_presentation;
+        for (int first = 0; first < p.rowCount();) {
+            // The heading and at least three rows (or all that are left) together.
+            flow.keep(table->headingHeight + table->rowHeight * std::min(3, p.rowCount() - first));
+            int fit = std::max(1, static_cast<int>((flow.room() - table->headingHeight) / table->rowHeight));
+            // Not one or two rows left alone under a repeated heading.
+            const int left = p.rowCount() - first - fit;
+            if (left > 0 && left < 3 && fit > 6)
+                fit -= 3 - left;
+            const int end = std::min(p.rowCount(), first + fit);
+            flow.put(table->headingHeight + (end - first) * table->rowHeight,
+                     [presentation, table, first, end](QPainter &painter, double y) {
+                         paintTablePart(painter, *presentation, *table, y, first, end);
+                     });
+            first = end;
+        }
+
+        heading(QStringLiteral("График"));
+        auto scene = std::make_shared<QGraphicsScene>();
+        m_keep.push_back(scene);
+        auto *chart = new LedgerChart;
+        scene->addItem(chart);
+        // Fonts in pixels: the scene is painted scaled, and a size in points
+        // would be taken at the printer's resolution on top of that.
+        const auto pixels = [](double px, bool bold = false) {
+            QFont font = QGuiApplication::font();
+            font.setPixelSize(qRound(px));
+            font.setBold(bold);
+            return font;
+        };
+        for (QAbstractAxis *axis :
+             {static_cast<QAbstractAxis *>(chart->yearAxis()), static_cast<QAbstractAxis *>(chart->amountAxis())}) {
+            axis->setLabelsFont(pixels(11));
+            axis->setTitleFont(pixels(11, true));
+        }
+        chart->legend()->setFont(pixels(12));
+        chart->setDropShadowEnabled(false);
+        chart->setMargins(QMargins(0, 4, 4, 0));
+        const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
+        chart->setGeometry(source);
+        chart->setPresentation(m_presentation);
+        // Twice: the ticks chosen for the plot change the labels' room.
+        for (int i = 0; i < 2; ++i) {
+            if (chart->layout())
+                chart->layout()->activate();
+            chart->updateTicks();
+        }
+        const double height = width * kChartAspect;
+        flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
+            scene->render(&painter, QRectF(0, y, width, height), source);
+        });
+    }
+
+    heading(QStringLiteral("Как это рассчитано"));
+    flow.text(keepText(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
+
+    heading(QStringLiteral("О правилах расчёта (декабрь 2026)"));
+    flow.text(keepText(richText(rules2026Html(p), width)));
+    flow.space(gap / 2);
+    flow.text(keepText(richText(noteHtml(p.decimalSeparator()), width)));
+
+    m_pages = flow.pages();
+}
+
+void LedgerDocument::paintPage(QPainter &painter, int page) const
+{
+    for (const Fragment &f : m_fragments)
+        if (f.page == page)
+            f.paint(painter, f.y);
+
+    painter.save();
+    painter.setFont(fontOf(8));
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    const QRectF footer(0, m_content.height() - m_footerHeight / 2, m_content.width(), m_footerHeight / 2);
+    const estimate::EstimateInputs &in = m_presentation->inputs();
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Расчёт по годам: %1 %2 г. р., от %3 года")
+                         .arg(in.IsMale ? QStringLiteral("мужчина") : QStringLiteral("женщина"))
+                         .arg(in.BirthYear)
+                         .arg(in.CurrentYear));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("стр. %1 из %2").arg(page + 1).arg(m_pages));
+    painter.restore();
+}
+
+bool LedgerDocument::paint(QPagedPaintDevice *device) const
+{
+    device->setPageLayout(m_layout);
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = device->logicalDpiX() / static_cast<double>(kDotsPerInch);
+    for (int page = 0; page < m_pages; ++page) {
+        if (page > 0 && !device->newPage())
+            return false;
+        painter.save();
+        painter.scale(scale, scale);
+        paintPage(painter, page);
+        painter.restore();
+    }
+    return painter.end();
+}

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The report a person keeps or hands over, as pages: the title and the date,
+// the inputs, a box with the results, the rounding rule, the table (its
+// heading row on every page, no row split), the chart, the working and the
+// note with its sources, "стр. N из M" at the foot of each page.
+//
+// Laid out once for a page layout and painted the same way onto any paged
+// device, so the PDF and the print are one document. Everything is laid out
+// in dots of 1/1200 inch with fonts sized in those dots, and the painter is
+// scaled to the device: text stays text (searchable, never broken inside a
+// number or a heading) and the chart is painted as vectors.
+
+#include "ui/ledger/ledgerpresentation.h"
+
+#include <QDate>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+class LedgerDocument {
+public:
+    static constexpr int kDotsPerInch = 1200;
+    static QPageLayout a4Portrait();
+
+    LedgerDocument(std::shared_ptr<const LedgerPresentation> presentation, const QPageLayout &layout, QDate made);
+    ~LedgerDocument();
+
+    int pageCount() const { return m_pages; }
+    // The table's font size in points, after shrinking to fit the page width.
+    double tablePointSize() const { return m_tablePointSize; }
+
+    // Paints every page; the device's page layout is set to the document's.
+    // False when the device can't be painted on.
+    bool paint(QPagedPaintDevice *device) const;
+
+private:
+    struct Fragment {
+        int page;
+        double y;
+        std::function<void(QPainter &, double y)> paint;
+    };
+    class Flow;
+
+    void build();
+    void paintPage(QPainter &painter, int page) const;
+
+    std::shared_ptr<const LedgerPresentation> m_presentation;
+    QPageLayout m_layout;
+    QDate m_made;
+    QRectF m_content;  // in dots, relative to the page's paint rectangle
+    double m_footerHeight = 0;
+    double m_tablePointSize = 0;
+    std::vector<Fragment> m_fragments;
+    std::vector<std::shared_ptr<void>> m_keep;  // what the fragments paint from
+    int m_pages = 0;
+};

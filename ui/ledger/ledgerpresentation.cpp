@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/ledgerpresentation.h"
+
+using estimate::LedgerColumn;
+
+const QString LedgerPresentation::kGroup = QStringLiteral("\u202F");
+const QString LedgerPresentation::kCurrency = QStringLiteral("\u00A0₽");
+
+namespace {
+
+std::string groupOf(LedgerPresentation::Style style)
+{
+    return style == LedgerPresentation::Style::Grouped ? LedgerPresentation::kGroup.toStdString() : std::string();
+}
+
+}  // namespace
+
+estimate::ShownFigure LedgerPresentation::shown(const estimate::Extended &amount)
+{
+    return {estimate::ShownKopecks(amount), amount};
+}
+
+LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
+    : m_ledger(estimate::ComputeLedger(inputs)), m_rows(estimate::ShowLedger(m_ledger)), m_separator(separator)
+{
+    m_opening = shown(m_ledger.OpeningBalance);
+    m_sumPayment = shown(m_ledger.Result.SumPayment);
+    m_liability = shown(m_ledger.Result.Liability);
+    m_pension = shown(m_ledger.Result.Pension);
+    const estimate::EstimateResult r2026 = estimate::ComputeEstimate(inputs, estimate::kRules2026);
+    m_liability2026 = shown(r2026.Liability);
+    m_pension2026 = shown(r2026.Pension);
+    m_paidAtOnce2026 = estimate::PaidAtOnceIn2026(r2026.Liability);
+}
+
+QString LedgerPresentation::separator() const
+{
+    const std::string_view utf8 = m_separator.utf8();
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString LedgerPresentation::text(const estimate::ShownFigure &figure, Style style) const
+{
+    return QString::fromStdString(estimate::FormatFigure(figure, m_separator, groupOf(style)));
+}
+
+QString LedgerPresentation::text(const estimate::Kopecks &amount, Style style) const
+{
+    return QString::fromStdString(estimate::FormatKopecks(amount, m_separator, groupOf(style)));
+}
+
+QString LedgerPresentation::heading(LedgerColumn column) const
+{
+    return QString::fromUtf8(estimate::kLedgerColumns[static_cast<std::size_t>(column)].heading);
+}
+
+std::optional<estimate::ShownFigure> LedgerPresentation::figure(int row, LedgerColumn column) const
+{
+    const estimate::ShownLedgerRow &r = m_rows.at(static_cast<std::size_t>(row));
+    switch (column) {
+    case LedgerColumn::Salary:
+        return r.HasContribution ? std::optional(r.Salary) : std::nullopt;
+    case LedgerColumn::Contribution:
+        return r.HasContribution ? std::optional(r.Contribution) : std::nullopt;
+    case LedgerColumn::SumPayment:
+        return r.SumPayment;
+    case LedgerColumn::FundIncome:
+        return r.FundIncome;
+    case LedgerColumn::Liability:
+        return r.Liability;
+    case LedgerColumn::Year:
+    case LedgerColumn::Age:
+    case LedgerColumn::Rate:
+        break;
+    }
+    return std::nullopt;
+}
+
+QString LedgerPresentation::cell(int row, LedgerColumn column, Style style) const
+{
+    const estimate::ShownLedgerRow &r = m_rows.at(static_cast<std::size_t>(row));
+    switch (column) {
+    case LedgerColumn::Year:
+        return QString::number(r.Year);
+    case LedgerColumn::Age:
+        return QString::number(r.Age);
+    case LedgerColumn::Rate:
+        return r.HasContribution ? QString::number(r.RatePercent) : QString();
+    default:
+        break;
+    }
+    const std::optional<estimate::ShownFigure> f = figure(row, column);
+    return f ? text(*f, style) : QString();
+}

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// One calculation as every view of the ledger shows it, held as numbers (the
+// core's shown figures, in kopecks): the table, the chart, the working, the
+// results, the PDF, the print and the clipboard all take their figures from
+// here and turn them into text themselves; nothing reads a shown text back.
+
+#include "estimate/ledger.h"
+#include "estimate/separator.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class LedgerPresentation {
+public:
+    // How an amount is written: plain for files and the clipboard (what a
+    // spreadsheet reads as a number), grouped for people (the window, the PDF
+    // and the print), with a narrow no-break space between each three digits.
+    enum class Style { Plain, Grouped };
+    static const QString kGroup;     // U+202F
+    static const QString kCurrency;  // "₽" after a no-break space
+
+    LedgerPresentation() = default;  // nothing calculated yet
+    LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator);
+
+    const estimate::EstimateInputs &inputs() const { return m_ledger.Inputs; }
+    const estimate::Ledger &ledger() const { return m_ledger; }
+    const std::vector<estimate::ShownLedgerRow> &rows() const { return m_rows; }
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // The retirement year has come: nothing is projected.
+    bool nothingProjected() const { return m_rows.empty(); }
+    estimate::DecimalSeparator decimalSeparator() const { return m_separator; }
+    QString separator() const;
+    long long retirementYear() const { return estimate::RetirementYear(inputs()); }
+
+    // The main window's three amounts, which are the last row's.
+    const estimate::ShownFigure &opening() const { return m_opening; }
+    const estimate::ShownFigure &sumPayment() const { return m_sumPayment; }
+    const estimate::ShownFigure &liability() const { return m_liability; }
+    const estimate::ShownFigure &pension() const { return m_pension; }
+    // The same estimate under the rules of 2026 (no new contributions,
+    // 270 months), and whether its savings would be paid at once.
+    const estimate::ShownFigure &liability2026() const { return m_liability2026; }
+    const estimate::ShownFigure &pension2026() const { return m_pension2026; }
+    bool paidAtOnce2026() const { return m_paidAtOnce2026; }
+
+    QString text(const estimate::ShownFigure &figure, Style style) const;
+    QString text(const estimate::Kopecks &amount, Style style) const;
+    QString money(const estimate::ShownFigure &figure) const { return text(figure, Style::Grouped) + kCurrency; }
+    QString heading(estimate::LedgerColumn column) const;
+    // A cell of the table; "" where a growth-only row has no salary, rate or
+    // contribution.
+    QString cell(int row, estimate::LedgerColumn column, Style style) const;
+    // The figure behind an amount's cell; nothing for the year, the age, the
+    // rate and an empty cell.
+    std::optional<estimate::ShownFigure> figure(int row, estimate::LedgerColumn column) const;
+
+    static estimate::ShownFigure shown(const estimate::Extended &amount);
+
+private:
+    estimate::Ledger m_ledger;
+    std::vector<estimate::ShownLedgerRow> m_rows;
+    estimate::DecimalSeparator m_separator;
+    estimate::ShownFigure m_opening, m_sumPayment, m_liability, m_pension, m_liability2026, m_pension2026;
+    bool m_paidAtOnce2026 = false;
+};
