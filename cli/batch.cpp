@@ -160,9 +160,20 @@ private:
             return;
         const std::string_view line =
             std::string_view(m_head).substr(0, end).substr(std::min(m_headStart, m_head.size()));
-        startParser(delimiterOf(line));
         std::string head;
-        head.swap(m_head);
+        if (line.size() == 5 && line.substr(0, 4) == "sep=" && delimiterOf(line.substr(4)) == line[4]) {
+            // Excel's own line naming the delimiter, before the header: a
+            // line of the file, but no row.
+            for (char c : std::string_view(m_head).substr(0, end))
+                lineEnd(std::string_view(&c, 1));
+            startParser(line[4]);
+            if (end != npos)
+                head = m_head.substr(end);
+        } else {
+            startParser(delimiterOf(line));
+            head.swap(m_head);
+        }
+        m_head.clear();
         scan(head);
     }
 

@@ -28,19 +28,19 @@ constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) " PENS
 
 constexpr const char *kFooter = R"(Batch (--batch FILE, or - for standard input):
   CSV whose header line names the columns born, sex, made, salary, indexation
-  and yield, in any order and any case, and optionally year (else --year);
-  other columns are ignored. The delimiter is the header line's comma,
-  semicolon or tab, unless --delimiter gives it. The text is UTF-8, with or
-  without a byte-order mark, or UTF-16; sex is m or f, м or ж, also in
-  Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
-  cells are skipped; a line may be at most 1 MiB long.
-  Optional columns inflation and rules; an empty cell in year, inflation or
-  rules takes the option's value, or its default.
+  and yield, in any order and any case, and optionally year, inflation and
+  rules (an empty cell there takes the option's value, or its default); other
+  columns are ignored. The delimiter is the header line's comma, semicolon or
+  tab (or Excel's first line sep=;), unless --delimiter gives it. The text is
+  UTF-8, with or without a byte-order mark, or UTF-16; sex is m or f, м or ж,
+  also in Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of
+  empty cells are skipped; a line may be at most 1 MiB long.
   Written: one row per good row, in CSV with the columns line, born, sex, made,
   salary, indexation, yield, year, sum_payment, liability, pension,
   real_sum_payment, real_liability, real_pension (line is the row's line in
-  FILE), or with --format jsonl one JSON object per line with the same keys. Each bad row is reported on standard error as
-  FILE:LINE: message and skipped; a closing line counts the rows.
+  FILE), or with --format jsonl one JSON object per line with the same keys.
+  Each bad row is reported on standard error as FILE:LINE: message and
+  skipped; a closing line counts the rows.
 
 Today's money: the real_ amounts are in the prices of the calculation year,
 each year's amounts divided by the price level --inflation reaches by then.

@@ -217,7 +217,7 @@ TEST(OneEstimate, helpAndVersion)
     const auto help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Usage: pension-estimate-cli"), std::string::npos);
-    for (const char *told : {"born, sex, made", "semicolon or tab", "UTF-16", "Windows-1251", "sum_payment, liability, pension",
+    for (const char *told : {"born, sex, made", "semicolon", "sep=;", "UTF-16", "Windows-1251", "sum_payment, liability, pension",
                              "jsonl", "3  standard output or standard error could not be written"})
         EXPECT_NE(help.out.find(told), std::string::npos) << told;
     const auto version = run({"--version"});
