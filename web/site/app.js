@@ -13,7 +13,7 @@
   const NUMERIC = ['born', 'made', 'salary', 'indexation', 'yield', 'year', 'inflation'];
 
   let core = null;      // the wasm module's calls, once loaded
-  let spec = {};        // key -> {caption, unit, min, max, byDefault}
+  let described = {};   // key -> {caption, unit, min, max, byDefault}
   let lastLedger = null;
   let lastWidth = 0;    // the chart's width when drawn
   let figures = {};     // the rules' figures the note's {{name}}s stand for
@@ -44,11 +44,11 @@
 
   function isMale() { return $('sex-m').checked; }
   function bornMin() { return core.earliestBirthYear(isMale()); }
-  function minOf(key) { return key === 'born' ? bornMin() : spec[key].min; }
+  function minOf(key) { return key === 'born' ? bornMin() : described[key].min; }
 
   function applyDescription() {
     for (const key of NUMERIC) {
-      const s = spec[key];
+      const s = described[key];
       const input = $(key);
       input.min = s.min;
       input.max = s.max;
@@ -57,8 +57,8 @@
       if (s.caption) label.textContent = s.caption;
       $(key + '-unit').textContent = s.unit;
     }
-    $('sex-m').checked = spec.sex.byDefault === 1;  // 1 a man, 0 a woman
-    $('sex-f').checked = spec.sex.byDefault !== 1;
+    $('sex-m').checked = described.sex.byDefault === 1;  // 1 a man, 0 a woman
+    $('sex-f').checked = described.sex.byDefault !== 1;
     $('born').min = bornMin();
     $('salary-year').textContent = core.firstBirthYearWithSalary;
     salaryRule();
@@ -93,7 +93,7 @@
         setNote(key, 'Не число: берётся наименьшее значение, ' + minOf(key) + '.');
       return;
     }
-    const v = parseInt(text, 10), lo = minOf(key), hi = spec[key].max;
+    const v = parseInt(text, 10), lo = minOf(key), hi = described[key].max;
     const clamped = Math.min(Math.max(v, lo), hi);
     if (clamped !== v) {
       input.value = clamped;
@@ -337,7 +337,7 @@
     });
     $('note').innerHTML = html;
     if (unfilled.length) console.error('the note names figures the core does not give: ' + unfilled.join(', '));
-    $('inflation-source').innerHTML = '<b>Инфляция</b> по умолчанию — ' + spec.inflation.byDefault +
+    $('inflation-source').innerHTML = '<b>Инфляция</b> по умолчанию — ' + described.inflation.byDefault +
       '&nbsp;% в год: это цель Банка России по инфляции, а не прогноз. Суммы «в ценах года расчёта» — это суммы, разделённые на рост цен с года расчёта. <i>Источник: cbr.ru, раздел «Денежно-кредитная политика» (цель по инфляции).</i>';
   }
 
@@ -431,7 +431,7 @@
         throw new Error('no WebAssembly');
       const m = await PensionCore();
       core = wrap(m);
-      spec = readDescription(m);
+      described = readDescription(m);
       figures = core.noteFigures;
     } catch (e) {
       showStatus('Этот браузер не может выполнить расчёт (WebAssembly недоступен или не загрузился); поля ввода работают, но суммы не считаются.');
