@@ -470,7 +470,11 @@ private slots:
             table->setFocus();
             QTest::keyClick(table, key, modifiers);
             QVERIFY2(!table->hasFocus(), qPrintable(QKeySequence(key | modifiers).toString()));
-            QVERIFY(QApplication::focusWidget() && !table->isAncestorOf(QApplication::focusWidget()));
+            // Forwards to the table's own commands, back to keeping it for comparison.
+            auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            QVERIFY(button);
+            QCOMPARE(button->text(), key == Qt::Key_Backtab ? QStringLiteral("Запо&мнить для сравнения")
+                                                            : QStringLiteral("&Копировать"));
         }
 
         for (QPushButton *b : window->findChildren<QPushButton *>())

@@ -290,7 +290,12 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     contentLayout->setContentsMargins(0, 0, 0, 0);
 
     // Which money, the inflation that makes today's, and keeping a scenario.
-    auto *controls = new QHBoxLayout;
+    auto *controls = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto *moneyControls = new QHBoxLayout;
+    auto *keepControls = new QHBoxLayout;
+    controls->addLayout(moneyControls);
+    controls->addLayout(keepControls);
+    m_foldingRows << controls;
     auto *inflationLabel = new QLabel(QStringLiteral("&Инфляция:"), this);
     m_inflation = new QSpinBox(this);
     m_inflation->setRange(estimate::range::Inflation.min, estimate::range::Inflation.max);
@@ -310,14 +315,15 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_keepButton->setAutoDefault(false);
     m_keepButton->setToolTip(QStringLiteral("До %1 расчётов на время работы программы; на диск ничего не пишется")
                                  .arg(kMostScenarios));
-    controls->addWidget(new QLabel(QStringLiteral("Суммы:"), this));
-    controls->addWidget(m_nominalButton);
-    controls->addWidget(m_todayButton);
-    controls->addSpacing(16);
-    controls->addWidget(inflationLabel);
-    controls->addWidget(m_inflation);
-    controls->addStretch(1);
-    controls->addWidget(m_keepButton);
+    moneyControls->addWidget(new QLabel(QStringLiteral("Суммы:"), this));
+    moneyControls->addWidget(m_nominalButton);
+    moneyControls->addWidget(m_todayButton);
+    moneyControls->addSpacing(16);
+    moneyControls->addWidget(inflationLabel);
+    moneyControls->addWidget(m_inflation);
+    moneyControls->addStretch(1);
+    keepControls->addStretch(1);
+    keepControls->addWidget(m_keepButton);
     connect(m_inflation, &QSpinBox::valueChanged, this, [this] { present(); });
     connect(m_nominalButton, &QRadioButton::toggled, this, [this] { present(); });
     connect(m_keepButton, &QPushButton::clicked, this, [this] { keepScenario(); });
@@ -368,19 +374,25 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
             renameSelected();
         }
     });
-    auto *comparisonButtons = new QHBoxLayout;
-    auto addComparisonButton = [this, comparisonButtons](const QString &caption, auto slot, bool perScenario) {
+    auto *comparisonButtons = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto *scenarioButtons = new QHBoxLayout, *wholeButtons = new QHBoxLayout;
+    comparisonButtons->addLayout(scenarioButtons);
+    comparisonButtons->addLayout(wholeButtons);
+    m_foldingRows << comparisonButtons;
+    auto addComparisonButton = [this, scenarioButtons, wholeButtons](const QString &caption, auto slot,
+                                                                     bool perScenario) {
         auto *b = new QPushButton(caption, m_comparisonBox);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, slot);
-        comparisonButtons->addWidget(b);
+        (perScenario ? scenarioButtons : wholeButtons)->addWidget(b);
         if (perScenario)
             m_scenarioCommands << b;
         return b;
     };
     addComparisonButton(QStringLiteral("Переименова&ть…"), &LedgerWindow::renameSelected, true);
     addComparisonButton(QStringLiteral("&Удалить"), [this] { removeScenario(selectedScenario()); }, true);
-    comparisonButtons->addStretch(1);
+    scenarioButtons->addStretch(1);
+    wholeButtons->addStretch(1);
     addComparisonButton(QStringLiteral("Копировать сравне&ние"), &LedgerWindow::copyComparison, false);
     addComparisonButton(QStringLiteral("Сохранить сравнение в CS&V…"), &LedgerWindow::saveComparisonCsvAs, false);
     auto *comparisonLayout = new QVBoxLayout(m_comparisonBox);
@@ -417,8 +429,10 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_page->viewport()->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
-    auto addButton = [this, buttons](const QString &caption, const QString &tip, auto slot) {
+    QList<QWidget *> bottomButtons;
+    auto addButton = [this, buttons, &bottomButtons](const QString &caption, const QString &tip, auto slot) {
         auto *b = new QPushButton(caption, this);
+        bottomButtons << b;
         b->setAutoDefault(false);
         b->setToolTip(tip);
         connect(b, &QPushButton::clicked, this, slot);
@@ -437,6 +451,16 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     buttons->addStretch(1);
     addButton(QStringLiteral("&Справка"), QStringLiteral("О правилах расчёта (F1)"), &LedgerWindow::openNote);
     addButton(QStringLiteral("&Закрыть"), QStringLiteral("Esc"), &QWidget::close);
+
+    // Tab from the table goes to its own commands first, then to the
+    // comparison, then to the note and Close.
+    QList<QWidget *> order{m_nominalButton, m_todayButton, m_inflation, m_keepButton, m_table};
+    order << bottomButtons.mid(0, 4) << m_comparison;
+    for (QPushButton *b : m_comparisonBox->findChildren<QPushButton *>())
+        order << b;
+    order << bottomButtons.mid(4);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_inputs);
@@ -461,6 +485,8 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     addKey(QKeySequence(Qt::Key_Escape), &QWidget::close);
 
     m_note->setText(noteHtml());
+    // Reading starts in the table; the controls above it are a Shift+Tab away.
+    m_table->setFocus();
     resize(kPreferredSize);
 }
 
@@ -625,8 +651,9 @@ bool LedgerWindow::saveComparisonCsv(const QString &path, QString *error) const
 
 void LedgerWindow::saveComparisonCsvAs()
 {
+    // Not the ledger's name: saving one must not offer to replace the other.
     const QString path = chooseFile(QStringLiteral("Сохранить сравнение в CSV"), QStringLiteral("csv"),
-                                    QStringLiteral("Таблица CSV (*.csv)"));
+                                    QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("сравнение.csv"));
     if (!path.isEmpty())
         saveWithMessage(path, [this](const QString &to, QString *error) { return saveComparisonCsv(to, error); });
 }
@@ -638,9 +665,22 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+void LedgerWindow::foldRows(int width)
+{
+    // A row of controls wider than the window goes on two lines rather than
+    // push the window past the screen.
+    for (QBoxLayout *row : std::as_const(m_foldingRows)) {
+        int needed = 0;
+        for (int i = 0; i < row->count(); ++i)
+            needed += row->itemAt(i)->sizeHint().width() + row->spacing();
+        row->setDirection(needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+}
+
 void LedgerWindow::arrange()
 {
     const QSize room = m_page->viewport()->size();
+    foldRows(room.width());
     const int spacing = m_topLayout->spacing();
     // Beside the table when the chart gets enough width and the table is long
     // enough to fill the height; a short table reads best at full width with
@@ -668,7 +708,13 @@ void LedgerWindow::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
 }
 
-void LedgerWindow::placeOverOwner() { placeWindowOver(this, kPreferredSize); }
+void LedgerWindow::placeOverOwner()
+{
+    const QScreen *on = parentWidget() && parentWidget()->isVisible() ? parentWidget()->screen() : screen();
+    if (on)
+        foldRows(std::min(kPreferredSize.width(), on->availableGeometry().width()) - 40);
+    placeWindowOver(this, kPreferredSize);
+}
 
 void LedgerWindow::copySelection()
 {
@@ -748,9 +794,11 @@ QString LedgerWindow::saveFolder() const
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, const QString &filter)
+QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, const QString &filter,
+                                 const QString &name)
 {
-    const QString suggested = QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), suffix));
+    const QString suggested =
+        QDir(saveFolder()).filePath(name.isEmpty() ? suggestedFileName(m_presentation->inputs(), suffix) : name);
     QString path;
     if (m_chooseFile) {
         path = m_chooseFile(title, suggested, filter);

@@ -139,11 +139,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    QString chooseFile(const QString &title, const QString &suffix, const QString &filter);
+    // `name`: the suggested file name, the calculation's own when empty.
+    QString chooseFile(const QString &title, const QString &suffix, const QString &filter, const QString &name = {});
     void saveWithMessage(const QString &path, const std::function<bool(const QString &, QString *)> &save);
     void arrange();
     void placeOverOwner();
     void present();
+    void foldRows(int width);
     void showComparison();
     int selectedScenario() const;
     void renameSelected();
@@ -161,6 +163,7 @@ private:
     QGroupBox *m_comparisonBox;
     QTableWidget *m_comparison;
     QList<QPushButton *> m_scenarioCommands;
+    QList<QBoxLayout *> m_foldingRows;
     LedgerModel *m_model;
     QLabel *m_inputs;
     QScrollArea *m_page;
