@@ -73,9 +73,10 @@ save_through_dialog() {
   press Return
 }
 
-# keep_three LEDGER LABEL: three calculations kept for comparison through the
-# window's mnemonics (the yield, then the salary changed in the main window
-# between them); the comparison copied; the window shot in both moneys.
+# keep_three LEDGER LABEL: three calculations kept for comparison with Ctrl+D
+# (the yield changed in the main window between them), the window shot in
+# both moneys (a click on the switch), and its PDF with the comparison and
+# both moneys.
 keep_three() {
   local wid=$1 label=$2 yield
   for yield in 7 5 9; do
@@ -86,26 +87,25 @@ keep_three() {
     sleep 0.3
     timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
     sleep 0.3
-    press alt+Cyrillic_em
+    press ctrl+d
     sleep 0.4
   done
-  printf '' | xclip -selection clipboard
-  press alt+Cyrillic_en
-  sleep 0.5
-  check_equal "$label: three scenarios kept, the comparison copied with the 2026 column" \
-    "$(xclip -o -selection clipboard 2>/dev/null | head -1 | awk -F'\t' '{print NF ":" $NF}')" "5:Правила 2026 года"
   import -window "$wid" -frame "$shots/scenarios-$label-nominal.png"
-  press alt+Cyrillic_tse
+  # «в ценах … года», under the inputs line at the window's top left.
+  xdotool mousemove --window "$wid" 280 57 click 1
   sleep 0.6
   import -window "$wid" -frame "$shots/scenarios-$label-today.png"
   press ctrl+shift+s
   save_through_dialog 'Сохранить расчёт в PDF' "$work/scenarios-$label.pdf"
   wait_file "$work/scenarios-$label.pdf"
-  check_flag "$label: the PDF has the comparison and both moneys" \
-    "$(pdftotext -layout "$work/scenarios-$label.pdf" - 2>/dev/null | grep -c -e '^ *Сравнение' -e 'в рублях того года' | awk '{print ($1 >= 2)}')"
+  local text; text=$(pdftotext -layout "$work/scenarios-$label.pdf" - 2>/dev/null)
+  check_equal "$label: the PDF compares three kept scenarios with the 2026 rules" \
+    "$(grep -o 'доход [579] %' <<<"$text" | sort -u | wc -l):$(grep -c 'Правила 2026' <<<"$text")" "3:1"
+  check_flag "$label: the PDF gives both moneys and the table in today's money" \
+    "$(grep -q 'в рублях того года' <<<"$text" && grep -q "По годам, в ценах $year года" <<<"$text" && echo 1 || echo 0)"
   rm -f "$shots"/pdf-scenarios-"$label"-*.png
   pdftoppm -r 80 -f 1 -l 2 -png "$work/scenarios-$label.pdf" "$shots/pdf-scenarios-$label"
-  press alt+Cyrillic_er
+  xdotool mousemove --window "$wid" 130 57 click 1
   sleep 0.3
 }
 

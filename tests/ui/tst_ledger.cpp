@@ -898,7 +898,7 @@ private slots:
         // The chart draws each scenario's liabilities, named in the legend.
         const LedgerChart &chart = *window.chartView()->ledgerChart();
         QCOMPARE(chart.scenarioLines().size(), std::size_t(3));
-        QCOMPARE(chart.scenarioLines()[1]->name(), QStringLiteral("Обязательства: ") + window.scenarios()[1].name);
+        QCOMPARE(chart.scenarioLines()[1]->name(), window.scenarios()[1].name);
         QCOMPARE(chart.scenarioLines()[2]->points().size(), int(estimate::ComputeLedger(kept[2]).Rows.size()));
 
         // Rename; an empty name is refused.
@@ -907,7 +907,7 @@ private slots:
         window.renameScenario(1, QStringLiteral("   "));
         QCOMPARE(window.scenarios()[1].name, QStringLiteral("Доходность 5 %"));
         QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Доходность 5 %"));
-        QCOMPARE(chart.scenarioLines()[1]->name(), QStringLiteral("Обязательства: Доходность 5 %"));
+        QCOMPARE(chart.scenarioLines()[1]->name(), QStringLiteral("Доходность 5 %"));
 
         // At most four.
         window.keepScenario();

@@ -220,7 +220,9 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
     m_scenarioLines.clear();
     for (std::size_t i = 0; i < m_scenarios.size(); ++i) {
         auto *line = new QLineSeries(this);
-        line->setName(QStringLiteral("Обязательства: ") + m_scenarios[i].name);
+        // The name alone: the legend cuts long entries, and the dashes say
+        // these are kept liabilities.
+        line->setName(m_scenarios[i].name);
         QPen pen(kScenarioColours[i % kScenarioColours.size()], 2, Qt::DashLine);
         line->setPen(pen);
         line->replace(points(*m_scenarios[i].presentation, false));

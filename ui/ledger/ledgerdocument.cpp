@@ -377,7 +377,7 @@ void LedgerDocument::build()
     if (!m_scenarios.empty()) {
         heading(QStringLiteral("Сравнение"));
         const Comparison c = compare(m_scenarios, p);
-        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th></th>");
+        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"24%\"></th>");
         for (const QString &name : c.columns)
             html += QStringLiteral("<th>%1</th>").arg(name.toHtmlEscaped());
         html += QStringLiteral("</tr>");

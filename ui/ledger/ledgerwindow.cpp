@@ -313,8 +313,9 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     moneyGroup->addButton(m_todayButton);
     m_keepButton = new QPushButton(QStringLiteral("Запо&мнить для сравнения"), this);
     m_keepButton->setAutoDefault(false);
-    m_keepButton->setToolTip(QStringLiteral("До %1 расчётов на время работы программы; на диск ничего не пишется")
-                                 .arg(kMostScenarios));
+    m_keepButton->setToolTip(
+        QStringLiteral("До %1 расчётов на время работы программы; на диск ничего не пишется (Ctrl+D)")
+            .arg(kMostScenarios));
     moneyControls->addWidget(new QLabel(QStringLiteral("Суммы:"), this));
     moneyControls->addWidget(m_nominalButton);
     moneyControls->addWidget(m_todayButton);
@@ -481,6 +482,8 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_tableCommands << addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &LedgerWindow::saveCsvAs);
     addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &LedgerWindow::savePdfAs);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &LedgerWindow::print);
+    // As a browser keeps a bookmark.
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { keepScenario(); });
     addKey(QKeySequence(Qt::Key_F1), &LedgerWindow::openNote);
     addKey(QKeySequence(Qt::Key_Escape), &QWidget::close);
 
