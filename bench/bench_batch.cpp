@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // A batch of rows through pension-estimate-cli's reader and writer, against the
-// bare work on the same values already in memory: ComputeEstimate and three
-// FormatAmount per row. Items per second are rows per second; the batch aims
+// bare work on the same values already in memory: ComputeEstimate,
+// ComputeEstimateInTodaysMoney and six FormatAmount per row. Items per second are rows per second; the batch aims
 // at 70 % of the bare figure or more, and a bad row (read, checked, reported
 // in a message) at no more than twice a good one's time.
 
@@ -30,8 +30,11 @@ const std::vector<estimate::EstimateInputs> &rows()
         std::vector<estimate::EstimateInputs> v;
         for (int i = 0; i < kRows; ++i) {
             const bool male = uniform(0, 1) == 1;
-            v.push_back({uniform(male ? 1953 : 1957, 2005), male, uniform(0, 99), uniform(1, 99), uniform(1, 99),
-                         uniform(1, 99), uniform(2000, 2030)});
+            namespace range = estimate::range;
+            const auto within = [&](const estimate::InputRange &r) { return uniform(r.min, r.max); };
+            v.push_back({uniform(estimate::EarliestBirthYear(male), range::Born.max), male, within(range::Made),
+                         within(range::Salary), within(range::Indexation), within(range::Yield), uniform(2000, 2030),
+                         within(range::Inflation)});
         }
         return v;
     }();
@@ -42,8 +45,9 @@ void bareRows(benchmark::State &state)
 {
     for (auto _ : state) {
         for (const auto &in : rows()) {
-            const auto r = estimate::ComputeEstimate(in);
-            for (const auto *a : {&r.SumPayment, &r.Liability, &r.Pension}) {
+            const auto r = estimate::ComputeEstimate(in), real = estimate::ComputeEstimateInTodaysMoney(in);
+            for (const auto *a : {&r.SumPayment, &r.Liability, &r.Pension, &real.SumPayment, &real.Liability,
+                                  &real.Pension}) {
                 auto text = estimate::FormatAmount(*a, U'.');
                 benchmark::DoNotOptimize(text);
             }
@@ -79,7 +83,7 @@ void runBatch(benchmark::State &state, const std::string &csv)
 {
     NullSink out, err;
     cli::BatchOptions options;
-    options.defaultYear = 2026;
+    options.defaults.CurrentYear = 2026;
     for (auto _ : state) {
         TextSource in(csv);
         benchmark::DoNotOptimize(cli::RunBatch(in, "-", out, err, options));
@@ -89,11 +93,11 @@ void runBatch(benchmark::State &state, const std::string &csv)
 
 void batchRows(benchmark::State &state)
 {
-    std::string csv = "born,sex,made,salary,indexation,yield,year\n";
+    std::string csv = "born,sex,made,salary,indexation,yield,year,inflation\n";
     for (const auto &in : rows())
         csv += std::to_string(in.BirthYear) + (in.IsMale ? ",m," : ",f,") + std::to_string(in.SumPrimaryPayment) + ',' +
                std::to_string(in.Salary) + ',' + std::to_string(in.SalaryIndexing) + ',' + std::to_string(in.Yield) +
-               ',' + std::to_string(in.CurrentYear) + '\n';
+               ',' + std::to_string(in.CurrentYear) + ',' + std::to_string(in.Inflation) + '\n';
     runBatch(state, csv);
 }
 BENCHMARK(batchRows)->Unit(benchmark::kMillisecond);

@@ -11,10 +11,8 @@
 #include <csv.h>
 
 #include <array>
-#include <charconv>
 #include <chrono>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace cli {
@@ -22,7 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kFieldCount = std::size(kFields);
 constexpr std::size_t kOutputBlock = 64 * 1024;
 constexpr auto kFlushInterval = std::chrono::seconds(1);
 // A value's buffer grown past this by one long field is given back after its
@@ -32,6 +29,14 @@ constexpr std::size_t kKeptCapacity = 4096;
 const std::string kStrayQuote = "a quote inside a field that is not quoted, or text after a closing quote";
 const std::string kUnclosedQuote = "an unclosed quote";
 const std::string kLineTooLong = std::string("the line is longer than ") + kLongestRecordText;
+
+// The columns a batch reads: one per input, by its Field's value, then the rules.
+constexpr std::size_t kRulesColumn = kFieldCount;
+constexpr std::size_t kColumnCount = kFieldCount + 1;
+std::string_view columnName(std::size_t column)
+{
+    return column == kRulesColumn ? kRulesName : fieldName(static_cast<Field>(column));
+}
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -316,14 +321,14 @@ private:
     {
         const std::string name = headerName(text);
         m_slotOf.push_back(-1);
-        for (Field f : kFields) {
-            if (name != fieldName(f))
+        for (std::size_t slot = 0; slot < kColumnCount; ++slot) {
+            if (name != columnName(slot))
                 continue;
-            int &at = m_columnOf[static_cast<std::size_t>(f)];
+            int &at = m_columnOf[slot];
             if (at >= 0)
-                m_twice = f;
+                m_twice = static_cast<int>(slot);
             at = static_cast<int>(column);
-            m_slotOf.back() = static_cast<signed char>(f);
+            m_slotOf.back() = static_cast<signed char>(slot);
         }
     }
 
@@ -346,24 +351,40 @@ private:
             bad(m_recordStart, std::to_string(count) + (count == 1 ? " field" : " fields") + ", the header has " +
                                    std::to_string(m_slotOf.size()));
         } else {
-            estimate::EstimateInputs in;
-            in.CurrentYear = m_options.defaultYear;
-            if (check(in))
-                write(in);
+            estimate::EstimateInputs in = m_options.defaults;
+            estimate::EstimateRules rules = m_options.rules;
+            if (check(in, rules))
+                write(in, rules);
         }
         for (std::string &v : m_values)
             if (v.capacity() > kKeptCapacity)
                 std::string().swap(v);
     }
 
-    bool check(estimate::EstimateInputs &in)
+    // An optional column's empty cell keeps the default.
+    bool given(std::size_t column) const
+    {
+        if (m_columnOf[column] < 0)
+            return false;
+        if (column != kRulesColumn && !isOptional(static_cast<Field>(column)))
+            return true;
+        return m_values[column].find_first_not_of(" \t") != std::string::npos;
+    }
+
+    bool check(estimate::EstimateInputs &in, estimate::EstimateRules &rules)
     {
         for (Field f : kSettingOrder) {
-            if (m_columnOf[static_cast<std::size_t>(f)] < 0)
+            const auto column = static_cast<std::size_t>(f);
+            if (!given(column))
                 continue;
-            const std::string &text = m_values[static_cast<std::size_t>(f)];
-            if (auto problem = setField(in, f, text)) {
-                bad(m_recordStart, std::string(fieldName(f)) + " " + quoted(text) + ": " + *problem);
+            if (auto problem = setField(in, f, m_values[column])) {
+                bad(m_recordStart, std::string(fieldName(f)) + " " + quoted(m_values[column]) + ": " + *problem);
+                return false;
+            }
+        }
+        if (given(kRulesColumn)) {
+            if (auto problem = setRules(rules, m_values[kRulesColumn])) {
+                bad(m_recordStart, std::string(kRulesName) + " " + quoted(m_values[kRulesColumn]) + ": " + *problem);
                 return false;
             }
         }
@@ -377,11 +398,11 @@ private:
     void header()
     {
         m_headerRead = true;
-        if (m_twice)
-            return giveUp(m_name + ":" + std::to_string(m_recordStart) + ": the column " + quoted(fieldName(*m_twice)) +
-                          " is named twice");
-        for (Field f : kFields)
-            if (f != Field::Year && m_columnOf[static_cast<std::size_t>(f)] < 0)
+        if (m_twice >= 0)
+            return giveUp(m_name + ":" + std::to_string(m_recordStart) + ": the column " +
+                          quoted(columnName(static_cast<std::size_t>(m_twice))) + " is named twice");
+        for (Field f : kSettingOrder)
+            if (!isOptional(f) && m_columnOf[static_cast<std::size_t>(f)] < 0)
                 return giveUp(m_name + ":" + std::to_string(m_recordStart) + ": the header has no column " +
                               quoted(fieldName(f)));
         m_headerTaken = true;
@@ -389,10 +410,10 @@ private:
             appendEstimateHeading(m_csv, "line");
     }
 
-    void write(const estimate::EstimateInputs &in)
+    void write(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules)
     {
         ++m_written;
-        const estimate::EstimateResult r = estimate::ComputeEstimate(in);
+        const Amounts r = computeAmounts(in, rules);
         if (m_options.format == BatchFormat::JsonLines) {
             m_buffer += "{\"line\":";
             m_buffer += std::to_string(m_recordStart);
@@ -484,10 +505,10 @@ private:
     bool m_anyText = false;
     bool m_recordEnded = false;
     bool m_headerRead = false;
-    std::optional<Field> m_twice;  // a column the header names twice
-    std::array<int, kFieldCount> m_columnOf;
-    std::vector<signed char> m_slotOf;  // per column: its Field, or -1
-    std::array<std::string, kFieldCount> m_values;
+    int m_twice = -1;  // a column the header names twice
+    std::array<int, kColumnCount> m_columnOf;  // where each column is in the file, or -1
+    std::vector<signed char> m_slotOf;         // per column of the file: which it is, or -1
+    std::array<std::string, kColumnCount> m_values;
 
     std::string m_buffer;    // rows not yet written
     estimate::CsvWriter m_csv{estimate::CsvDialect::Plain(m_options.separator), m_buffer};

@@ -7,6 +7,7 @@
 // kLongestRecord bytes, and nothing longer is ever held.
 
 #include "cli/io.h"
+#include "estimate/estimate.h"
 #include "estimate/separator.h"
 
 #include <cstddef>
@@ -20,7 +21,9 @@ inline constexpr const char *kLongestRecordText = "1 MiB";
 enum class BatchFormat { Csv, JsonLines };
 
 struct BatchOptions {
-    int defaultYear = 0;      // for a file without a year column
+    // The year and the inflation of rows that don't give them.
+    estimate::EstimateInputs defaults;
+    estimate::EstimateRules rules;  // of rows that don't choose them
     estimate::DecimalSeparator separator;
     char delimiter = 0;       // ',', ';' or '\t'; 0: found from the header line
     BatchFormat format = BatchFormat::Csv;
@@ -36,7 +39,8 @@ inline constexpr int kExitOutput = 3;     // standard output or standard error c
 
 // Reads CSV (RFC 4180; see TextReader for the encodings) whose header names
 // born, sex, made, salary, indexation, yield in any order, in any case and with
-// spaces around, and optionally year; other columns are ignored. Lines end in
+// spaces around, and optionally year, inflation and rules (an empty cell there
+// keeps the default); other columns are ignored. Lines end in
 // LF, CRLF or CR, mixed as they come; blank lines and rows of empty cells are
 // skipped. Writes one row per good row, led by its line; reports each bad row
 // on `err` as NAME:LINE: message (LINE is the physical line where the row

@@ -34,11 +34,16 @@ constexpr const char *kFooter = R"(Batch (--batch FILE, or - for standard input)
   without a byte-order mark, or UTF-16; sex is m or f, м or ж, also in
   Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
   cells are skipped; a line may be at most 1 MiB long.
+  Optional columns inflation and rules; an empty cell in year, inflation or
+  rules takes the option's value, or its default.
   Written: one row per good row, in CSV with the columns line, born, sex, made,
-  salary, indexation, yield, year, sum_payment, liability, pension (line is
-  the row's line in FILE), or with --format jsonl one JSON object per line with
-  the same keys. Each bad row is reported on standard error as
+  salary, indexation, yield, year, sum_payment, liability, pension,
+  real_sum_payment, real_liability, real_pension (line is the row's line in
+  FILE), or with --format jsonl one JSON object per line with the same keys. Each bad row is reported on standard error as
   FILE:LINE: message and skipped; a closing line counts the rows.
+
+Today's money: the real_ amounts are in the prices of the calculation year,
+each year's amounts divided by the price level --inflation reaches by then.
 
 Exit status:
   0  done
@@ -48,6 +53,17 @@ Exit status:
 
 Report bugs at the project's issue tracker.
 )";
+
+// The choices of --rules, each with what it means, from the rules themselves.
+std::string rulesHelp()
+{
+    std::string help = "the rules:";
+    for (const estimate::RulesChoice &choice : estimate::kRulesChoices)
+        help += std::string(&choice == &estimate::kRulesChoices[0] ? " " : " or ") + std::string(choice.key) + " (" +
+                (choice.rules.NewContributions ? "contributions" : "no new contributions") + ", " +
+                std::to_string(choice.rules.PayoutMonths) + " months)";
+    return help + " (default " + std::string(estimate::kOwnRules.key) + ")";
+}
 
 // A whole number from 1 up, as --max-errors takes it.
 long positiveOf(std::string_view s)
@@ -63,54 +79,102 @@ long positiveOf(std::string_view s)
 
 struct Estimate {
     estimate::EstimateInputs in;
+    estimate::EstimateRules rules;
     estimate::DecimalSeparator separator;
-    estimate::EstimateResult result;
+    Amounts amounts;
 };
 
 std::string text(const Estimate &e, bool withLedger)
 {
-    std::string out = "Сумма взносов: " + estimate::FormatAmount(e.result.SumPayment, e.separator) +
-                      "\nВеличина обязательств: " + estimate::FormatAmount(e.result.Liability, e.separator) +
-                      "\nОжидаемый размер пенсии: " + estimate::FormatAmount(e.result.Pension, e.separator) + "\n";
+    const std::string todays = " в ценах " + std::to_string(e.in.CurrentYear) + " года";
+    std::string out;
+    for (const auto &[result, when] : {std::pair{&e.amounts.nominal, std::string()}, {&e.amounts.real, todays}})
+        out += "Сумма взносов" + when + ": " + estimate::FormatAmount(result->SumPayment, e.separator) +
+               "\nВеличина обязательств" + when + ": " + estimate::FormatAmount(result->Liability, e.separator) +
+               "\nОжидаемый размер пенсии" + when + ": " + estimate::FormatAmount(result->Pension, e.separator) +
+               "\n";
     if (!withLedger)
         return out;
+    const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
     std::vector<std::vector<std::string>> rows(1);
     for (const auto &column : estimate::kLedgerColumns)
         rows[0].emplace_back(column.heading);
-    for (const auto &row : estimate::FormatLedger(estimate::ComputeLedger(e.in), e.separator))
-        rows.emplace_back(row.begin(), row.end());
+    const std::string todaysShort = " в ценах " + std::to_string(e.in.CurrentYear) + " г.";
+    rows[0].push_back(estimate::kLedgerColumns[static_cast<std::size_t>(estimate::LedgerColumn::SumPayment)].heading +
+                      todaysShort);
+    rows[0].push_back(estimate::kLedgerColumns[static_cast<std::size_t>(estimate::LedgerColumn::Liability)].heading +
+                      todaysShort);
+    const auto shown = estimate::FormatLedger(ledger, e.separator);
+    for (std::size_t r = 0; r < shown.size(); ++r) {
+        rows.emplace_back(shown[r].begin(), shown[r].end());
+        rows.back().push_back(estimate::FormatAmount(ledger.Rows[r].RealSumPayment, e.separator));
+        rows.back().push_back(estimate::FormatAmount(ledger.Rows[r].RealLiability, e.separator));
+    }
     return out + '\n' + textTable(rows);
+}
+
+// The ledger as the core writes its CSV, with the totals in today's money after.
+std::string ledgerCsv(const Estimate &e)
+{
+    const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
+    std::string out;
+    estimate::CsvWriter csv(estimate::CsvDialect::Plain(e.separator), out);
+    for (const auto &column : estimate::kLedgerColumns)
+        csv.field(column.key);
+    for (std::string_view key : kRealLedgerColumns)
+        csv.field(key);
+    csv.endRow();
+    const auto shown = estimate::ShowLedger(ledger);
+    for (std::size_t r = 0; r < shown.size(); ++r) {
+        const estimate::ShownLedgerRow &row = shown[r];
+        csv.number(row.Year).number(row.Age);
+        if (row.HasContribution)
+            csv.figure(row.Salary).number(row.RatePercent).figure(row.Contribution);
+        else
+            csv.empty().empty().empty();
+        csv.figure(row.SumPayment).figure(row.FundIncome).figure(row.Liability);
+        csv.amount(ledger.Rows[r].RealSumPayment).amount(ledger.Rows[r].RealLiability);
+        csv.endRow();
+    }
+    return out;
 }
 
 std::string csv(const Estimate &e, bool withLedger)
 {
-    const estimate::CsvDialect dialect = estimate::CsvDialect::Plain(e.separator);
     if (withLedger)
-        return estimate::LedgerCsv(estimate::ComputeLedger(e.in), dialect, estimate::LedgerCsvHeading::Keys);
+        return ledgerCsv(e);
     std::string text;
-    estimate::CsvWriter csv(dialect, text);
+    estimate::CsvWriter csv(estimate::CsvDialect::Plain(e.separator), text);
     appendEstimateHeading(csv);
-    appendEstimateRow(csv, e.in, e.result);
+    appendEstimateRow(csv, e.in, e.amounts);
     return text;
 }
 
 std::string json(const Estimate &e, bool withLedger)
 {
     std::string out = "{";
-    appendEstimateJson(out, e.in, e.result, e.separator);
+    appendEstimateJson(out, e.in, e.amounts, e.separator);
     if (withLedger) {
         out += ",\"ledger\":[";
-        const auto ledger = estimate::FormatLedger(estimate::ComputeLedger(e.in), e.separator);
-        for (std::size_t r = 0; r < ledger.size(); ++r) {
+        const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
+        const auto shown = estimate::FormatLedger(ledger, e.separator);
+        for (std::size_t r = 0; r < shown.size(); ++r) {
             out += r ? ",{" : "{";
             for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c) {
-                const std::string &cell = ledger[r][c];
+                const std::string &cell = shown[r][c];
                 const bool number = c <= static_cast<std::size_t>(estimate::LedgerColumn::Age) ||
                                     c == static_cast<std::size_t>(estimate::LedgerColumn::Rate);
                 out += c ? ",\"" : "\"";
                 out += estimate::kLedgerColumns[c].key;
                 out += "\":";
                 out += cell.empty() ? "null" : number ? cell : jsonString(cell);
+            }
+            const estimate::Extended *real[] = {&ledger.Rows[r].RealSumPayment, &ledger.Rows[r].RealLiability};
+            for (std::size_t i = 0; i < kRealLedgerColumns.size(); ++i) {
+                out += ",\"";
+                out += kRealLedgerColumns[i];
+                out += "\":";
+                out += jsonString(estimate::FormatAmount(*real[i], e.separator));
             }
             out += '}';
         }
@@ -143,15 +207,18 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     app.set_version_flag("--version", kVersion);
     app.footer(kFooter);
     std::map<Field, std::string> values;
-    for (Field f : kFields) {
+    for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
         values[f] = f == Field::Sex    ? sexText(range.initial == 1)
                     : f == Field::Year ? std::to_string(currentYear)
                                        : std::to_string(range.initial);
     }
     std::map<Field, CLI::Option *> options;
-    for (Field f : kFields)
-        options[f] = app.add_option("--" + std::string(fieldName(f)), values[f], fieldHelp(f))->type_name("VALUE");
+    for (const estimate::InputDescription &d : estimate::kInputs)  // in the description's order
+        options[d.input] =
+            app.add_option("--" + std::string(d.key), values[d.input], fieldHelp(d.input))->type_name("VALUE");
+    std::string rulesName(estimate::kOwnRules.key);
+    app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name("RULES");
     std::string separator = ".", format = "text", batch, delimiter, maxErrors;
     bool ledger = false, quiet = false;
     app.add_option("--separator", separator, "decimal separator of the amounts, one character (default .)")
@@ -177,6 +244,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     for (const auto &[f, o] : options)
         withValue.push_back(o);
     withValue.push_back(app.get_option("--separator"));
+    withValue.push_back(app.get_option("--" + std::string(kRulesName)));
     withValue.push_back(formatOption);
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         const std::string &a = args[i];
@@ -206,20 +274,26 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
     if (!sep)
         return usage(value("separator", separator, "the separator is one visible character, not a digit, a sign or E"));
+    // What a batch takes as the default of its rows is checked for either.
     estimate::EstimateInputs inputs;
-    if (auto problem = setField(inputs, Field::Year, values[Field::Year]))
-        return usage(value("year", values[Field::Year], *problem));
+    for (Field f : {Field::Year, Field::Inflation})
+        if (auto problem = setField(inputs, f, values[f]))
+            return usage(value(std::string(fieldName(f)), values[f], *problem));
+    estimate::EstimateRules rules;
+    if (auto problem = setRules(rules, rulesName))
+        return usage(value(std::string(kRulesName), rulesName, *problem));
 
     if (batchOption->count()) {
         if (batch.empty())
             return usage("--batch: the file name is empty");
         for (Field f : kFields)
-            if (f != Field::Year && options[f]->count())
+            if (!isOptional(f) && options[f]->count())
                 return usage("--" + std::string(fieldName(f)) + " does not apply to --batch: each row gives it");
         if (ledgerOption->count())
             return usage("--ledger does not apply to --batch");
         BatchOptions o;
-        o.defaultYear = inputs.CurrentYear;
+        o.defaults = inputs;
+        o.rules = rules;
         o.separator = *sep;
         o.quiet = quiet;
         if (format == "jsonl")
@@ -250,13 +324,13 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
             return usage(batchOnly->get_name() + " applies to --batch only");
     if (format != "text" && format != "csv" && format != "json" && format != "jsonl")
         return usage(value("format", format, "the format is text, csv or json"));
-    for (Field f : {Field::Sex, Field::Born, Field::Made, Field::Salary, Field::Indexation, Field::Yield})
+    for (Field f : kSettingOrder)
         if (auto problem = setField(inputs, f, values[f]))
             return usage(value(std::string(fieldName(f)), values[f], *problem));
     if (auto problem = checkBirthYear(inputs))
         return usage(value("born", values[Field::Born], *problem));
 
-    const Estimate e{inputs, *sep, estimate::ComputeEstimate(inputs)};
+    const Estimate e{inputs, rules, *sep, computeAmounts(inputs, rules)};
     out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
     return kExitDone;
 }

@@ -67,6 +67,19 @@ std::optional<std::string> setField(estimate::EstimateInputs &in, Field field, s
     return std::nullopt;
 }
 
+std::optional<std::string> setRules(estimate::EstimateRules &rules, std::string_view text)
+{
+    if (const estimate::RulesChoice *choice = estimate::FindRules(trimmed(text))) {
+        rules = choice->rules;
+        return std::nullopt;
+    }
+    std::string keys;
+    for (std::size_t i = 0; i < estimate::kRulesChoices.size(); ++i)
+        keys += std::string(i == 0 ? "" : i + 1 == estimate::kRulesChoices.size() ? " or " : ", ") +
+                std::string(estimate::kRulesChoices[i].key);
+    return "the rules are " + keys;
+}
+
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &in)
 {
     if (in.BirthYear < estimate::EarliestBirthYear(in.IsMale))

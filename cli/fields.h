@@ -16,12 +16,23 @@
 namespace cli {
 
 using Field = estimate::Input;
+// The inputs an estimate's row repeats in its output.
 inline constexpr Field kFields[] = {Field::Born,       Field::Sex,   Field::Made, Field::Salary,
                                     Field::Indexation, Field::Yield, Field::Year};
 // The order entries are set in: the sex first, as the year of birth's lower
-// bound depends on it.
-inline constexpr Field kSettingOrder[] = {Field::Sex,        Field::Born,  Field::Made, Field::Salary,
-                                          Field::Indexation, Field::Yield, Field::Year};
+// bound depends on it. Every input there is, each an option and a batch
+// column: the inflation too, which only the amounts in today's money follow.
+inline constexpr Field kSettingOrder[] = {Field::Sex,   Field::Born, Field::Made,     Field::Salary, Field::Indexation,
+                                          Field::Yield, Field::Year, Field::Inflation};
+inline constexpr std::size_t kFieldCount = std::size(kSettingOrder);
+// A batch may leave these columns out, or a cell of them empty: the row then
+// takes the option's value, or its default.
+constexpr bool isOptional(Field field) { return field == Field::Year || field == Field::Inflation; }
+
+// The option and the batch column that choose the rules, by their key.
+inline constexpr std::string_view kRulesName = "rules";
+// Sets the rules from their key ("2002", "2026"); on failure names the keys.
+std::optional<std::string> setRules(estimate::EstimateRules &rules, std::string_view text);
 
 // "born", "sex", ...: the option without its dashes and the batch column.
 constexpr std::string_view fieldName(Field field) { return estimate::Describe(field).key; }

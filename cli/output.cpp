@@ -22,8 +22,22 @@ void appendEstimateHeading(estimate::CsvWriter &csv, std::string_view first)
     csv.endRow();
 }
 
-void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs &in,
-                       const estimate::EstimateResult &result)
+Amounts computeAmounts(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules)
+{
+    return {estimate::ComputeEstimate(in, rules), estimate::ComputeEstimateInTodaysMoney(in, rules)};
+}
+
+namespace {
+
+std::array<const estimate::Extended *, kAmountColumns.size()> amountsOf(const Amounts &a)
+{
+    return {&a.nominal.SumPayment, &a.nominal.Liability, &a.nominal.Pension,
+            &a.real.SumPayment,    &a.real.Liability,    &a.real.Pension};
+}
+
+}  // namespace
+
+void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs &in, const Amounts &amounts)
 {
     for (Field f : kFields) {
         if (const auto member = estimate::Describe(f).member)
@@ -31,11 +45,12 @@ void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs 
         else
             csv.field(sexText(in.IsMale));
     }
-    csv.amount(result.SumPayment).amount(result.Liability).amount(result.Pension);
+    for (const estimate::Extended *amount : amountsOf(amounts))
+        csv.amount(*amount);
     csv.endRow();
 }
 
-void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, const estimate::EstimateResult &result,
+void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, const Amounts &amounts,
                         estimate::DecimalSeparator separator)
 {
     char digits[16];
@@ -54,12 +69,12 @@ void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, co
             out += '"';
         }
     }
-    const estimate::Extended *amounts[] = {&result.SumPayment, &result.Liability, &result.Pension};
+    const auto values = amountsOf(amounts);
     for (std::size_t i = 0; i < kAmountColumns.size(); ++i) {
         out += ",\"";
         out += kAmountColumns[i];
         out += "\":";
-        out += jsonString(estimate::FormatAmount(*amounts[i], separator));
+        out += jsonString(estimate::FormatAmount(*values[i], separator));
     }
 }
 

@@ -17,17 +17,26 @@
 namespace cli {
 
 // An estimate's columns, in CSV and JSON: the inputs by their keys, then the
-// three amounts.
-inline constexpr std::array<std::string_view, 3> kAmountColumns{"sum_payment", "liability", "pension"};
+// three amounts, then the same in today's money.
+inline constexpr std::array<std::string_view, 6> kAmountColumns{
+    "sum_payment", "liability", "pension", "real_sum_payment", "real_liability", "real_pension"};
+// What the ledger adds to its columns: its totals in today's money.
+inline constexpr std::array<std::string_view, 2> kRealLedgerColumns{"real_sum_payment", "real_liability"};
+
+// An estimate's amounts: as they will be, and in the prices of the
+// calculation year.
+struct Amounts {
+    estimate::EstimateResult nominal, real;
+};
+Amounts computeAmounts(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules);
 
 // The heading row: the columns, after `first` when it is given ("line").
 void appendEstimateHeading(estimate::CsvWriter &csv, std::string_view first = {});
 // The row's fields (after whatever the caller wrote first), and its end.
-void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs &in,
-                       const estimate::EstimateResult &result);
+void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs &in, const Amounts &amounts);
 // The members of the estimate's JSON object, without its braces:
 // "born":1967,"sex":"m",...,"pension":"5365.01".
-void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, const estimate::EstimateResult &result,
+void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, const Amounts &amounts,
                         estimate::DecimalSeparator separator);
 
 // The text as a JSON string, quotes included.

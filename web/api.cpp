@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The core's C interface for the web page: the description of the inputs (so
-// the page takes its bounds, defaults and rules from here), and one call that
-// runs the estimate, the ledger and the 2026-rules estimate and hands back
-// their texts as JSON. Every amount is FormatAmount's text; the page never
-// computes or rounds an amount itself.
+// the page takes its bounds, defaults and rules from here), the rules' figures
+// the note is filled with, and one call that runs the estimate, the ledger,
+// today's money and the 2026-rules estimate and hands back their texts as
+// JSON. Every amount is FormatAmount's text; the page never computes or rounds
+// an amount itself.
 #include "estimate/amount.h"
 #include "estimate/csv.h"
 #include "estimate/estimate.h"
@@ -15,17 +16,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
 using estimate::EstimateInputs;
 using estimate::kInputs;
 
-// The inputs the page shows: the main window's six and the year of the
-// calculation (inflation waits for today's money).
-constexpr int kInputCount = 7;
-static_assert(kInputs[kInputCount - 1].input == estimate::Input::Year);
+// The inputs the page shows: the main window's six, the year of the
+// calculation and the inflation for today's money.
+constexpr int kInputCount = 8;
+static_assert(kInputs[kInputCount - 2].input == estimate::Input::Year);
+static_assert(kInputs[kInputCount - 1].input == estimate::Input::Inflation);
 
 const estimate::InputDescription *input(int i) { return i >= 0 && i < kInputCount ? &kInputs[static_cast<std::size_t>(i)] : nullptr; }
 
@@ -48,7 +52,43 @@ void appendText(std::string &out, const std::string &text)
     out += '"';
 }
 
+void appendTexts(std::string &out, std::initializer_list<std::string> texts)
+{
+    out += '[';
+    bool first = true;
+    for (const auto &t : texts) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendText(out, t);
+    }
+    out += ']';
+}
+
+void appendPlot(std::string &out, const estimate::Ledger &ledger, bool real)
+{
+    for (std::size_t r = 0; r < ledger.Rows.size(); ++r) {
+        const auto &row = ledger.Rows[r];
+        char cell[96];
+        std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", r ? "," : "", static_cast<long long>(row.Year),
+                      estimate::ApproximateDouble(real ? row.RealSumPayment : row.SumPayment),
+                      estimate::ApproximateDouble(real ? row.RealLiability : row.Liability));
+        out += cell;
+    }
+}
+
 std::string g_json;
+
+// An amount of the rules as the desktop's note shows it: grouped by a narrow
+// no-break space, the kopecks only where there are any (or asked for), and
+// the rouble sign after a no-break space.
+std::string noteMoney(estimate::Kopecks k, bool kopecks)
+{
+    std::string t = estimate::FormatKopecks(k, estimate::DecimalSeparator::Comma, "\u202F");
+    if (!kopecks && k.Cents == 0)
+        t.resize(t.size() - 3);
+    return t + "\u00A0\u20BD";
+}
 
 }  // namespace
 
@@ -66,6 +106,44 @@ int pe_input_max(int i) { return input(i) ? input(i)->range.max : 0; }
 int pe_input_default(int i)
 {
     return !input(i) || input(i)->input == estimate::Input::Year ? 0 : input(i)->range.initial;
+}
+
+// The rules' figures the note's {{name}} placeholders stand for, as a JSON
+// object of texts: the same names and the same texts as the desktop's note.
+const char *pe_note_figures()
+{
+    using namespace estimate;
+    const int lastLowYear = static_cast<int>(kFirstYearOfHigherRate - 1);
+    const long long threshold = static_cast<long long>(kSubsistenceMinimum2026) * kLumpSumSharePercent;  // kopecks
+    const std::pair<const char *, std::string> figures[] = {
+        {"rate_low", std::to_string(ContributionRatePercent(lastLowYear))},
+        {"rate_high", std::to_string(ContributionRatePercent(kFirstYearOfHigherRate))},
+        {"last_year_low", std::to_string(lastLowYear)},
+        {"first_year_high", std::to_string(kFirstYearOfHigherRate)},
+        {"first_birth_year", std::to_string(kFirstBirthYearWithSalary)},
+        {"last_birth_year_without", std::to_string(kFirstBirthYearWithSalary - 1)},
+        {"earliest_birth_year_man", std::to_string(EarliestBirthYear(true))},
+        {"earliest_birth_year_woman", std::to_string(EarliestBirthYear(false))},
+        {"months", std::to_string(kPayoutMonths)},
+        {"months_2026", std::to_string(kRules2026.PayoutMonths)},
+        {"age_man", std::to_string(RetirementAge(true))},
+        {"age_woman", std::to_string(RetirementAge(false))},
+        {"lump_sum_share", std::to_string(kLumpSumSharePercent)},
+        {"subsistence_minimum", noteMoney({kSubsistenceMinimum2026, 0}, false)},
+        {"threshold", noteMoney({threshold / 100, static_cast<std::int32_t>(threshold % 100)}, true)},
+        {"savings_limit", noteMoney({kLumpSumLimit2026, 0}, false)},
+    };
+    std::string &o = g_json;
+    o = "{";
+    for (const auto &[name, value] : figures) {
+        if (o.size() > 1)
+            o += ',';
+        appendText(o, name);
+        o += ':';
+        appendText(o, value);
+    }
+    o += '}';
+    return o.c_str();
 }
 
 // The rules of the inputs.
@@ -93,10 +171,12 @@ const char *pe_ledger_heading(int i)
 // The estimate for bounded inputs, as JSON:
 //   {"result": [sum, liability, pension], "months": 228, "opening": text,
 //    "first_salary": text, "ledger": [[8 texts], ...], "plot": [[year, sum, liability], ...],
+//    "real": [sum, liability, pension] in the prices of the calculation year,
+//    "real_ledger": [[year, age, price level, sum, liability], ...], "real_plot": [...],
 //    "rules2026": {"liability": text, "pension": text, "months": 270, "paid_at_once": bool}}
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
-                         std::uint32_t separator)
+                         int inflation, std::uint32_t separator)
 {
     EstimateInputs in;
     in.BirthYear = born;
@@ -106,6 +186,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     in.SalaryIndexing = indexation;
     in.Yield = yield;
     in.CurrentYear = year;
+    in.Inflation = inflation;
     const auto sep = estimate::DecimalSeparator::FromCodePoint(separator).value_or(estimate::DecimalSeparator::Comma);
 
     g_ledger = estimate::ComputeLedger(in);
@@ -137,13 +218,21 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
         o += ']';
     }
     o += "],\"plot\":[";
+    appendPlot(o, ledger, false);
+    o += "],\"real\":";
+    const auto amount = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep); };
+    appendTexts(o, {amount(ledger.RealResult.SumPayment), amount(ledger.RealResult.Liability),
+                    amount(ledger.RealResult.Pension)});
+    o += ",\"real_ledger\":[";
     for (std::size_t r = 0; r < ledger.Rows.size(); ++r) {
         const auto &row = ledger.Rows[r];
-        char cell[96];
-        std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", r ? "," : "", static_cast<long long>(row.Year),
-                      estimate::ApproximateDouble(row.SumPayment), estimate::ApproximateDouble(row.Liability));
-        o += cell;
+        if (r)
+            o += ',';
+        appendTexts(o, {std::to_string(row.Year), std::to_string(row.Age), amount(row.PriceLevel),
+                        amount(row.RealSumPayment), amount(row.RealLiability)});
     }
+    o += "],\"real_plot\":[";
+    appendPlot(o, ledger, true);
     const bool paidAtOnce = estimate::PaidAtOnceIn2026(today.Liability);
     o += "],\"rules2026\":{\"liability\":";
     appendText(o, estimate::FormatAmount(today.Liability, sep));

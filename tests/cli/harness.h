@@ -7,8 +7,10 @@
 // sink that fails after a given number of bytes.
 
 #include "cli/cli.h"
+#include "estimate/estimate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,6 +77,29 @@ inline Outcome run(const std::vector<std::string> &args, const std::string &inpu
     StringSink out("standard output"), err("standard error");
     const int status = cli::Run(args, in, out, err, 2026);
     return {status, out.text, err.text};
+}
+
+// An estimate's six amounts as the core makes them: the three results, then
+// the same in today's money.
+inline std::array<std::string, 6> coreAmounts(const estimate::EstimateInputs &in,
+                                              const estimate::EstimateRules &rules = {}, char32_t separator = U'.')
+{
+    const auto n = estimate::ComputeEstimate(in, rules), r = estimate::ComputeEstimateInTodaysMoney(in, rules);
+    std::array<std::string, 6> a;
+    const estimate::Extended *values[] = {&n.SumPayment, &n.Liability, &n.Pension,
+                                          &r.SumPayment, &r.Liability, &r.Pension};
+    for (std::size_t i = 0; i < a.size(); ++i)
+        a[i] = estimate::FormatAmount(*values[i], separator);
+    return a;
+}
+
+// Joined by commas, each quoted (as CSV quotes a decimal comma) when `quote`.
+inline std::string joined(const std::array<std::string, 6> &a, bool quote = false)
+{
+    std::string s;
+    for (const std::string &v : a)
+        s += (s.empty() ? "" : ",") + (quote ? "\"" + v + "\"" : v);
+    return s;
 }
 
 }  // namespace clitest

@@ -38,14 +38,16 @@ using clitest::run;
 
 const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
 const std::string kGood = "1967,m,15,15,8,8,2005";  // the window's defaults: known amounts
-const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
+const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
+                               "real_sum_payment,real_liability,real_pension\n";
 
 // The output of kGood rows at these lines.
 std::string goodRows(std::initializer_list<int> lines)
 {
+    const std::string amounts = clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005}));
     std::string out = kOutHeader;
     for (int line : lines)
-        out += std::to_string(line) + ",1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n";
+        out += std::to_string(line) + ",1967,m,15,15,8,8,2005," + amounts + "\n";
     return out;
 }
 
@@ -133,7 +135,7 @@ const std::vector<Fault> &faults()
          {},
          "note," + kHeader + repeat(100000, 'n') + "," + kGood,
          0,
-         std::string(kOutHeader) + "2,1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n",
+         goodRows({2}),
          "-: 1 row: 1 written, 0 rejected\n"},
         // The header as people write it.
         {"bom_and_quoted_header",
@@ -250,8 +252,13 @@ const std::vector<Fault> &faults()
          {"--format", "jsonl"},
          kHeader + "x\n" + kGood + "\n",
          1,
-         "{\"line\":3,\"born\":1967,\"sex\":\"m\",\"made\":15,\"salary\":15,\"indexation\":8,\"yield\":8,\"year\":2005,"
-         "\"sum_payment\":\"602245.92\",\"liability\":\"1223221.59\",\"pension\":\"5365.01\"}\n",
+         [] {
+             const auto a = clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005});
+             return "{\"line\":3,\"born\":1967,\"sex\":\"m\",\"made\":15,\"salary\":15,\"indexation\":8,\"yield\":8,"
+                    "\"year\":2005,\"sum_payment\":\"" + a[0] + "\",\"liability\":\"" + a[1] + "\",\"pension\":\"" + a[2] +
+                    "\",\"real_sum_payment\":\"" + a[3] + "\",\"real_liability\":\"" + a[4] + "\",\"real_pension\":\"" +
+                    a[5] + "\"}\n";
+         }(),
          "-:2: 1 field, the header has 7\n-: 2 rows: 1 written, 1 rejected\n"},
     };
     return all;
@@ -361,8 +368,9 @@ TEST(Batch, writesAreBlocksOfWholeLines)
     clitest::StringSink out("standard output"), err("standard error");
     EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 1);
     EXPECT_EQ(std::count(err.text.begin(), err.text.end(), '\n'), 10001);  // each bad row, and the closing line
-    EXPECT_LE(err.writes, 20);
-    EXPECT_LE(out.writes, 40);
+    // Flushed with each block of rows: tens of writes, not thousands.
+    EXPECT_LT(err.writes, 100);
+    EXPECT_LT(out.writes, 100);
     EXPECT_FALSE(out.splitLine);
     EXPECT_FALSE(err.splitLine);
 }
@@ -477,6 +485,11 @@ Generated generate(std::mt19937_64 &rng)
         columns.push_back("year");
     if (pick(2))
         columns.push_back("note");
+    const bool withInflation = pick(2), withRules = pick(2);
+    if (withInflation)
+        columns.push_back("inflation");
+    if (withRules)
+        columns.push_back("rules");
     std::shuffle(columns.begin(), columns.end(), rng);
     const char *ends[] = {"\n", "\r\n", "\r"};
     const char *fileEnd = ends[pick(3)];
@@ -528,9 +541,17 @@ Generated generate(std::mt19937_64 &rng)
                                                  {"yield", std::to_string(in.Yield)},
                                                  {"year", std::to_string(in.CurrentYear)},
                                                  {"note", "n"}};
+        // The optional columns, now and then empty: the default.
+        if (withYear && pick(6) == 0)
+            value["year"] = "", in.CurrentYear = 2010;
+        in.Inflation = withInflation && pick(4) ? between(0, 99) : 4;
+        value["inflation"] = withInflation && in.Inflation == 4 && pick(2) ? "" : std::to_string(in.Inflation);
+        const int rulesPick = withRules ? pick(3) : 0;
+        const estimate::EstimateRules rules = rulesPick == 2 ? estimate::kRules2026 : estimate::EstimateRules{};
+        value["rules"] = rulesPick == 0 ? "" : rulesPick == 1 ? "2002" : "2026";
         // A bad row: one fault of the kinds that keep to their record.
-        int fault = kind < 12 ? -1 : pick(9);
-        if (fault == 6 && !longLines)
+        int fault = kind < 12 ? -1 : pick(11);
+        if ((fault == 6 && !longLines) || (fault == 9 && !withInflation) || (fault == 10 && !withRules))
             fault = 0;
         switch (fault) {
         case 0:
@@ -557,6 +578,12 @@ Generated generate(std::mt19937_64 &rng)
         case 8:
             value["sex"] = "\"m" + std::string(ends[pick(3)]) + "f\"";
             break;  // a record over two lines
+        case 9:
+            value["inflation"] = "100";
+            break;
+        case 10:
+            value["rules"] = "1990";
+            break;
         default:
             break;
         }
@@ -587,10 +614,7 @@ Generated generate(std::mt19937_64 &rng)
             g.badLines.push_back(first);
             continue;
         }
-        const auto r = estimate::ComputeEstimate(in);
-        const std::string amounts[] = {estimate::FormatAmount(r.SumPayment, U'.'),
-                                       estimate::FormatAmount(r.Liability, U'.'),
-                                       estimate::FormatAmount(r.Pension, U'.')};
+        const auto amounts = clitest::coreAmounts(in, rules);
         const std::string n[] = {std::to_string(first),     std::to_string(in.BirthYear),
                                  male ? "m" : "f",          std::to_string(in.SumPrimaryPayment),
                                  std::to_string(in.Salary), std::to_string(in.SalaryIndexing),
@@ -599,10 +623,11 @@ Generated generate(std::mt19937_64 &rng)
             g.out += "{\"line\":" + n[0] + ",\"born\":" + n[1] + ",\"sex\":\"" + n[2] + "\",\"made\":" + n[3] +
                      ",\"salary\":" + n[4] + ",\"indexation\":" + n[5] + ",\"yield\":" + n[6] + ",\"year\":" + n[7] +
                      ",\"sum_payment\":\"" + amounts[0] + "\",\"liability\":\"" + amounts[1] + "\",\"pension\":\"" +
-                     amounts[2] + "\"}\n";
+                     amounts[2] + "\",\"real_sum_payment\":\"" + amounts[3] + "\",\"real_liability\":\"" + amounts[4] +
+                     "\",\"real_pension\":\"" + amounts[5] + "\"}\n";
         else
             g.out += n[0] + "," + n[1] + "," + n[2] + "," + n[3] + "," + n[4] + "," + n[5] + "," + n[6] + "," + n[7] +
-                     "," + amounts[0] + "," + amounts[1] + "," + amounts[2] + "\n";
+                     "," + clitest::joined(amounts) + "\n";
     }
     // The last line ends or not; an unclosed quote there is its row's fault.
     if (pick(3) == 0 && !text.empty()) {

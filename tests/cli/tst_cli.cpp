@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// pension-estimate-cli run in process over string streams: one estimate in its
-// three formats and its ledger against the core, the rules of bad options, and
-// batches with bad rows among good ones.
+// pension-estimate-cli run in process: one estimate in its three formats and
+// its ledger against the core, in today's money and under the rules chosen,
+// the rules of bad options, and batches with bad rows among good ones.
 
 #include "estimate/ledger.h"
 #include "tests/cli/harness.h"
@@ -15,6 +15,8 @@
 
 namespace {
 
+using clitest::coreAmounts;
+using clitest::joined;
 using clitest::run;
 
 std::string amount(const estimate::Extended &v, char32_t separator = U'.')
@@ -32,44 +34,84 @@ std::vector<std::string> with(std::vector<std::string> args, std::initializer_li
     return args;
 }
 
+// Each format with the amounts as they will be and in today's money (the
+// default inflation), under the rules chosen.
 TEST(OneEstimate, threeFormatsAgainstTheCore)
 {
-    const auto r = estimate::ComputeEstimate(kWoman1970);
-    const auto text = run(kWoman1970Args);
-    EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out, "Сумма взносов: " + amount(r.SumPayment) + "\nВеличина обязательств: " + amount(r.Liability) +
-                            "\nОжидаемый размер пенсии: " + amount(r.Pension) + "\n");
+    for (const estimate::RulesChoice &rules : estimate::kRulesChoices) {
+        const auto a = coreAmounts(kWoman1970, rules.rules);
+        const auto args = with(kWoman1970Args, {"--rules", std::string(rules.key)});
+        const auto text = run(args);
+        EXPECT_EQ(text.status, 0);
+        EXPECT_EQ(text.out, "Сумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
+                                "\nОжидаемый размер пенсии: " + a[2] + "\nСумма взносов в ценах 2011 года: " + a[3] +
+                                "\nВеличина обязательств в ценах 2011 года: " + a[4] +
+                                "\nОжидаемый размер пенсии в ценах 2011 года: " + a[5] + "\n");
 
-    // A decimal comma is quoted in CSV.
-    const auto csv = run(with(kWoman1970Args, {"--format", "csv", "--separator", ","}));
-    EXPECT_EQ(csv.out, "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n"
-                       "1970,f,20,30,5,7,2011,\"" + amount(r.SumPayment, U',') + "\",\"" +
-                           amount(r.Liability, U',') + "\",\"" + amount(r.Pension, U',') + "\"\n");
+        // A decimal comma is quoted in CSV.
+        const auto csv = run(with(args, {"--format", "csv", "--separator", ","}));
+        EXPECT_EQ(csv.out, "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
+                           "real_sum_payment,real_liability,real_pension\n"
+                           "1970,f,20,30,5,7,2011," +
+                               joined(coreAmounts(kWoman1970, rules.rules, U','), true) + "\n");
 
-    const auto json = run(with(kWoman1970Args, {"--format", "json"}));
-    EXPECT_EQ(json.out, "{\"born\":1970,\"sex\":\"f\",\"made\":20,\"salary\":30,\"indexation\":5,\"yield\":7,"
-                        "\"year\":2011,\"sum_payment\":\"" + amount(r.SumPayment) + "\",\"liability\":\"" +
-                            amount(r.Liability) + "\",\"pension\":\"" + amount(r.Pension) + "\"}\n");
+        const auto json = run(with(args, {"--format", "json"}));
+        EXPECT_EQ(json.out, "{\"born\":1970,\"sex\":\"f\",\"made\":20,\"salary\":30,\"indexation\":5,\"yield\":7,"
+                            "\"year\":2011,\"sum_payment\":\"" + a[0] + "\",\"liability\":\"" + a[1] +
+                                "\",\"pension\":\"" + a[2] + "\",\"real_sum_payment\":\"" + a[3] +
+                                "\",\"real_liability\":\"" + a[4] + "\",\"real_pension\":\"" + a[5] + "\"}\n");
+    }
+}
+
+// Today's money follows --inflation; at 0 it is the nominal amounts, bit for
+// bit; under the 2026 rules nothing new is paid in and the pension is over 270
+// months.
+TEST(OneEstimate, inflationAndRules)
+{
+    for (const char *inflation : {"0", "4", "13", "99"}) {
+        estimate::EstimateInputs in = kWoman1970;
+        in.Inflation = std::stoi(inflation);
+        const auto r = run(with(kWoman1970Args, {"--inflation", inflation, "--format", "csv"}));
+        EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "1970,f,20,30,5,7,2011," + joined(coreAmounts(in)) + "\n");
+    }
+    const auto zero = coreAmounts(kWoman1970 /* inflation 4 */);
+    estimate::EstimateInputs none = kWoman1970;
+    none.Inflation = 0;
+    const auto flat = coreAmounts(none);
+    EXPECT_EQ(std::vector(flat.begin(), flat.begin() + 3), std::vector(flat.begin() + 3, flat.end()));
+    EXPECT_NE(zero[4], zero[1]);
+
+    const auto rules2026 = estimate::ComputeEstimate(kWoman1970, estimate::kRules2026);
+    EXPECT_EQ(rules2026.SumPayment, estimate::Extended(20000));  // only what was paid in
+    EXPECT_NE(run(with(kWoman1970Args, {"--rules", "2026"})).out, run(kWoman1970Args).out);
 }
 
 TEST(OneEstimate, defaultsAreTheWindows)
 {
+    const auto a = coreAmounts({1967, true, 15, 15, 8, 8, 2005});
+    EXPECT_EQ(a[0] + " " + a[1] + " " + a[2], "602245.92 1223221.59 5365.01");
     EXPECT_EQ(run({"--year", "2005"}).out,
-              "Сумма взносов: 602245.92\nВеличина обязательств: 1223221.59\nОжидаемый размер пенсии: 5365.01\n");
-    // The year defaults to the caller's current year (2026 here): one year left.
+              "Сумма взносов: 602245.92\nВеличина обязательств: 1223221.59\nОжидаемый размер пенсии: 5365.01\n"
+              "Сумма взносов в ценах 2005 года: " + a[3] + "\nВеличина обязательств в ценах 2005 года: " + a[4] +
+                  "\nОжидаемый размер пенсии в ценах 2005 года: " + a[5] + "\n");
+    // The year defaults to the caller's current year (2026 here): one year left,
+    // in its own prices.
     EXPECT_EQ(run({"--format", "csv"}).out,
-              "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n"
-              "1967,m,15,15,8,8,2026,25800.00,27000.00,118.42\n");
+              "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,real_sum_payment,"
+              "real_liability,real_pension\n1967,m,15,15,8,8,2026,25800.00,27000.00,118.42,25800.00,27000.00,118.42\n");
 }
 
 TEST(OneEstimate, ledgerRowsAreTheCores)
 {
-    const auto rows = estimate::FormatLedger(estimate::ComputeLedger(kWoman1970), U',');
-    std::string want = "year,age,salary,rate,contribution,sum_payment,fund_income,liability\n";
-    for (const auto &row : rows) {
-        for (std::size_t c = 0; c < row.size(); ++c)
-            want += (c ? "," : "") + (row[c].find(',') != std::string::npos ? "\"" + row[c] + "\"" : row[c]);
-        want += "\n";
+    const estimate::Ledger ledger = estimate::ComputeLedger(kWoman1970);
+    const auto rows = estimate::FormatLedger(ledger, U',');
+    std::string want = "year,age,salary,rate,contribution,sum_payment,fund_income,liability,real_sum_payment,"
+                       "real_liability\n";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            want += (c ? "," : "") + (rows[r][c].find(',') != std::string::npos ? "\"" + rows[r][c] + "\"" : rows[r][c]);
+        want += ",\"" + amount(ledger.Rows[r].RealSumPayment, U',') + "\",\"" +
+                amount(ledger.Rows[r].RealLiability, U',') + "\"\n";
     }
     const auto csv = run(with(kWoman1970Args, {"--format", "csv", "--ledger", "--separator", ","}));
     EXPECT_EQ(csv.status, 0);
@@ -83,8 +125,18 @@ TEST(OneEstimate, ledgerRowsAreTheCores)
     const auto growth = run({"--born", "1960", "--year", "2005", "--format", "json", "--ledger"});
     EXPECT_NE(growth.out.find("\"salary\":null,\"rate\":null,\"contribution\":null"), std::string::npos);
 
+    EXPECT_NE(json.out.find(",\"real_sum_payment\":\"" + amount(ledger.Rows.back().RealSumPayment) +
+                            "\",\"real_liability\":\"" + amount(ledger.Rows.back().RealLiability) + "\"}]}"),
+              std::string::npos)
+        << json.out;
+
     const auto text = run(with(kWoman1970Args, {"--ledger"}));
     EXPECT_NE(text.out.find("Год  Возраст"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("Обязательства в ценах 2011 г.\n"), std::string::npos) << text.out;
+
+    // The 2026 rules' ledger: growth only.
+    const auto frozen = run(with(kWoman1970Args, {"--rules", "2026", "--ledger", "--format", "json"}));
+    EXPECT_NE(frozen.out.find("\"salary\":null,\"rate\":null,\"contribution\":null"), std::string::npos);
 }
 
 struct BadOption {
@@ -103,6 +155,11 @@ const BadOption kBadOptions[] = {
     {"year_zero", {"--year", "0"}, "--year 0: the current year is from 1 to 9999\n"},
     {"separator_two_chars", {"--separator", ".."}, "--separator ..: the separator is one visible character, not a digit, a sign or E\n"},
     {"format", {"--format", "xml"}, "--format xml: the format is text, csv or json\n"},
+    {"inflation_above", {"--inflation", "100"}, "--inflation 100: the inflation (per cent) is from 0 to 99\n"},
+    {"inflation_negative", {"--inflation", "-1"}, "--inflation -1: the inflation (per cent) is from 0 to 99\n"},
+    {"inflation_fraction", {"--inflation", "4.5"}, "--inflation 4.5: the inflation (per cent) is a whole number\n"},
+    {"rules_unknown", {"--rules", "1990s"}, "--rules 1990s: the rules are 2002 or 2026\n"},
+    {"rules_unknown_in_batch", {"--batch", "-", "--rules", ""}, "--rules : the rules are 2002 or 2026\n"},
     {"plus_minus_zero", {"--made", "+-0"}, "--made +-0: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"plus_minus_one", {"--made", "+-1"}, "--made +-1: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"exponent", {"--made", "1e1"}, "--made 1e1: the sum already paid in (thousands of roubles) is a whole number\n"},
@@ -169,7 +226,8 @@ TEST(OneEstimate, helpAndVersion)
     EXPECT_EQ(run({"--no-such-option"}).status, 2);
 }
 
-const char *kHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
+const char *kHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
+                      "real_sum_payment,real_liability,real_pension\n";
 
 // Good rows around each bad one come out intact and in order, with their lines.
 TEST(Batch, badRowsAreReportedAndSkipped)
@@ -191,13 +249,11 @@ TEST(Batch, badRowsAreReportedAndSkipped)
         "8,8,15,15,m,1967,2005";                        // 14 no line end
     const auto r = run({"--batch", "-"}, input);
     EXPECT_EQ(r.status, 1);
-    const auto w = estimate::ComputeEstimate(kWoman1970);
-    EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n" +
-                         "11,1970,m,15,15,8,8,2010," + amount(estimate::ComputeEstimate({1970, true, 15, 15, 8, 8, 2010}).SumPayment) +
-                         "," + amount(estimate::ComputeEstimate({1970, true, 15, 15, 8, 8, 2010}).Liability) + "," +
-                         amount(estimate::ComputeEstimate({1970, true, 15, 15, 8, 8, 2010}).Pension) + "\n" +
-                         "13,1970,f,20,30,5,7,2011," + amount(w.SumPayment) + "," + amount(w.Liability) + "," +
-                         amount(w.Pension) + "\n" + "14,1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n");
+    const std::string defaults = joined(coreAmounts({1967, true, 15, 15, 8, 8, 2005}));
+    EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005," + defaults + "\n" +
+                         "11,1970,m,15,15,8,8,2010," + joined(coreAmounts({1970, true, 15, 15, 8, 8, 2010})) + "\n" +
+                         "13,1970,f,20,30,5,7,2011," + joined(coreAmounts(kWoman1970)) + "\n" +
+                         "14,1967,m,15,15,8,8,2005," + defaults + "\n");
     EXPECT_EQ(r.err, "-:3: born \"1955\": for a woman the earliest year of birth is 1957\n"
                      "-:5: 6 fields, the header has 7\n"
                      "-:6: 8 fields, the header has 7\n"
@@ -216,7 +272,32 @@ TEST(Batch, bomCrlfAndDecimalComma)
                        "\xEF\xBB\xBF" "born,sex,made,salary,indexation,yield\r\n1967,m,15,15,8,8\r\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "-: 1 row: 1 written, 0 rejected\n");
-    EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005,\"602245,92\",\"1223221,59\",\"5365,01\"\n");
+    EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005," +
+                         joined(coreAmounts({1967, true, 15, 15, 8, 8, 2005}, {}, U','), true) + "\n");
+}
+
+// The optional columns: an empty cell, or none, takes the option's value or
+// the default; a bad one is its row's error.
+TEST(Batch, inflationAndRulesColumns)
+{
+    const std::string input = "born,sex,made,salary,indexation,yield,year,inflation,rules\n"
+                              "1970,f,20,30,5,7,2011,,\n"      // 2: the options' values
+                              "1970,f,20,30,5,7,,0,2026\n"     // 3: the year from --year
+                              "1970,f,20,30,5,7,2011,100,\n"   // 4
+                              "1970,f,20,30,5,7,2011,,2020\n"  // 5
+                              "1970,f,20,30,5,7,2011, 13 , 2002 \n";
+    const auto r = run({"--batch", "-", "--inflation", "9", "--rules", "2026", "--year", "2015"}, input);
+    EXPECT_EQ(r.status, 1);
+    estimate::EstimateInputs two = kWoman1970, three = kWoman1970, six = kWoman1970;
+    two.Inflation = 9;
+    three.Inflation = 0, three.CurrentYear = 2015;
+    six.Inflation = 13;
+    EXPECT_EQ(r.out, std::string(kHeader) + "2,1970,f,20,30,5,7,2011," + joined(coreAmounts(two, estimate::kRules2026)) +
+                         "\n3,1970,f,20,30,5,7,2015," + joined(coreAmounts(three, estimate::kRules2026)) +
+                         "\n6,1970,f,20,30,5,7,2011," + joined(coreAmounts(six)) + "\n");
+    EXPECT_EQ(r.err, "-:4: inflation \"100\": the inflation (per cent) is from 0 to 99\n"
+                     "-:5: rules \"2020\": the rules are 2002 or 2026\n"
+                     "-: 5 rows: 3 written, 2 rejected\n");
 }
 
 TEST(Batch, unreadableOrHeaderless)

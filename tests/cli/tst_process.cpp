@@ -5,6 +5,8 @@
 // closed stdout and to a pipe nobody reads; endless input; a slow pipe; and
 // its peak memory on /dev/zero and a very long line.
 
+#include "tests/cli/harness.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +37,10 @@ constexpr bool kSanitized = false;
 
 const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
 const std::string kGood = "1967,m,15,15,8,8,2005\n";
-const std::string kGoodOut = ",1967,m,15,15,8,8,2005,602245.92,1223221.59,5365.01\n";
-const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension\n";
+const std::string kGoodOut =
+    ",1967,m,15,15,8,8,2005," + clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005})) + "\n";
+const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
+                               "real_sum_payment,real_liability,real_pension\n";
 
 enum class Into { Pipe, DevFull, Closed, ReaderGone };
 

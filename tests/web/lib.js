@@ -3,7 +3,9 @@
 //
 // Shared by the browser tests: Debian's chromium through playwright-core
 // (nothing downloaded), the built site, and the native command line whose
-// texts the page must match.
+// texts the page must match; for today's money, while the command line has no
+// inflation, the site's own core under node (the digest proves it equal to the
+// native core, real amounts included).
 'use strict';
 const { chromium } = require('playwright-core');
 const { execFileSync } = require('node:child_process');
@@ -39,10 +41,16 @@ async function open(browser, { url = siteUrl, hash = '', viewport = { width: 128
   return { context, page, problems, requests };
 }
 
-const FLAGS = { born: '--born', sex: '--sex', made: '--made', salary: '--salary', indexation: '--indexation', yield: '--yield', year: '--year' };
+const FLAGS = { born: '--born', sex: '--sex', made: '--made', salary: '--salary', indexation: '--indexation', yield: '--yield', year: '--year', inflation: '--inflation' };
+
+let cliInflation;
+function cliKnowsInflation() {
+  if (cliInflation === undefined) cliInflation = execFileSync(cli, ['--help'], { encoding: 'utf8' }).includes('--inflation');
+  return cliInflation;
+}
 
 function cliArgs(v) {
-  return Object.entries(v).flatMap(([k, value]) => [FLAGS[k], String(value)]);
+  return Object.entries(v).filter(([k]) => k !== 'inflation' || cliKnowsInflation()).flatMap(([k, value]) => [FLAGS[k], String(value)]);
 }
 
 // The command line's three texts with the decimal comma.
@@ -50,10 +58,34 @@ function cliEstimate(v) {
   return JSON.parse(execFileSync(cli, [...cliArgs(v), '--format', 'json', '--separator', ','], { encoding: 'utf8' }));
 }
 
-// The command line's ledger rows (header dropped), each an array of texts.
+// The site's core (core.js) under node, outside any page.
+let nodeCore;
+async function coreCalculate(v) {
+  nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
+  const m = nodeCore;
+  return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made, v.salary, v.indexation, v.yield,
+    v.year, v.inflation, ','.codePointAt(0))));
+}
+async function coreNoteFigures() {
+  nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
+  return JSON.parse(nodeCore.UTF8ToString(nodeCore._pe_note_figures()));
+}
+
+// The three amounts in today's money: the command line's once it has them,
+// else the core's.
+async function realEstimate(v) {
+  if (cliKnowsInflation()) {
+    const c = cliEstimate(v);
+    return [c.real_sum_payment, c.real_liability, c.real_pension];
+  }
+  return (await coreCalculate(v)).real;
+}
+
+// The command line's ledger rows (header dropped), each an array of texts:
+// the eight nominal columns.
 function cliLedger(v) {
   const text = execFileSync(cli, [...cliArgs(v), '--ledger', '--format', 'csv', '--separator', ','], { encoding: 'utf8' });
-  return parseCsv(text, ',').slice(1);
+  return parseCsv(text, ',').slice(1).map((row) => row.slice(0, 8));
 }
 
 // RFC 4180 fields: quoted fields may hold the delimiter and doubled quotes.
@@ -94,8 +126,15 @@ async function results(page) {
   return page.evaluate(() => ['sum-payment', 'liability', 'pension'].map((id) => document.getElementById(id).value));
 }
 
+async function realResults(page) {
+  return page.evaluate(() => ['real-sum-payment', 'real-liability', 'real-pension'].map((id) => document.getElementById(id).value));
+}
+
 async function ledgerRows(page) {
   return page.$$eval('#ledger tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
 }
 
-module.exports = { launch, open, site, siteUrl, cli, cliEstimate, cliLedger, parseCsv, serve, results, ledgerRows, root };
+module.exports = {
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnowsInflation, coreCalculate, coreNoteFigures, realEstimate,
+  parseCsv, serve, results, realResults, ledgerRows, root,
+};

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The web page in Debian's chromium: the same texts as the command line, the
-// main window's input rules, the fragment, CSV, print, a phone, the keyboard,
-// an accessibility audit, offline use, and no request leaving the page.
+// The web page in Debian's chromium: the same texts as the command line (and,
+// for today's money, as the core), the main window's input rules, the switch
+// between nominal and today's money, the note from the desktop's file, the
+// fragment, CSV, print, a phone, the keyboard, an accessibility audit, offline
+// use, and no request leaving the page.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -26,16 +28,17 @@ async function typeInto(page, id, value) {
 
 // Entries not used anywhere else in the tests: past and future retirement,
 // before 1967 (salary unavailable), a woman, the long form of huge amounts.
+// Inflation from none to the largest.
 const HELD_OUT = [
-  { born: 1981, sex: 'm', made: 3, salary: 47, indexation: 6, yield: 9, year: 2019 },
-  { born: 1972, sex: 'f', made: 88, salary: 12, indexation: 11, yield: 5, year: 2001 },
-  { born: 1960, sex: 'm', made: 71, salary: 15, indexation: 8, yield: 13, year: 2003 },
-  { born: 1958, sex: 'f', made: 9, salary: 15, indexation: 8, yield: 4, year: 2040 },
-  { born: 2004, sex: 'm', made: 97, salary: 98, indexation: 97, yield: 96, year: 2004 },
-  { born: 1999, sex: 'f', made: 0, salary: 1, indexation: 1, yield: 1, year: 1 },
+  { born: 1981, sex: 'm', made: 3, salary: 47, indexation: 6, yield: 9, year: 2019, inflation: 7 },
+  { born: 1972, sex: 'f', made: 88, salary: 12, indexation: 11, yield: 5, year: 2001, inflation: 0 },
+  { born: 1960, sex: 'm', made: 71, salary: 15, indexation: 8, yield: 13, year: 2003, inflation: 12 },
+  { born: 1958, sex: 'f', made: 9, salary: 15, indexation: 8, yield: 4, year: 2040, inflation: 33 },
+  { born: 2004, sex: 'm', made: 97, salary: 98, indexation: 97, yield: 96, year: 2004, inflation: 99 },
+  { born: 1999, sex: 'f', made: 0, salary: 1, indexation: 1, yield: 1, year: 1, inflation: 3 },
 ];
 
-test('typed entries give the command line\'s results and ledger, to the byte', async () => {
+test('typed entries give the command line\'s results and ledger, and the core\'s today\'s money, to the byte', async () => {
   const { context, page, problems } = await lib.open(browser);
   for (const v of HELD_OUT) {
     await page.click(v.sex === 'm' ? 'label:has(#sex-m)' : 'label:has(#sex-f)');
@@ -50,12 +53,14 @@ test('typed entries give the command line\'s results and ledger, to the byte', a
     }
     await typeInto(page, 'yield', v.yield);
     await typeInto(page, 'year', v.year);
+    await typeInto(page, 'inflation', v.inflation);
     await page.click('#calculate');
     const want = lib.cliEstimate(v);
     assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension], JSON.stringify(v));
+    assert.deepEqual(await lib.realResults(page), await lib.realEstimate(v), JSON.stringify(v));
     assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(v), JSON.stringify(v));
     assert.equal(await page.evaluate(() => location.hash),
-      `#born=${v.born}&sex=${v.sex}&made=${v.made}&salary=${v.salary}&indexation=${v.indexation}&yield=${v.yield}&year=${v.year}`);
+      `#born=${v.born}&sex=${v.sex}&made=${v.made}&salary=${v.salary}&indexation=${v.indexation}&yield=${v.yield}&year=${v.year}&inflation=${v.inflation}`);
   }
   assert.deepEqual(problems, []);
   await context.close();
@@ -64,8 +69,10 @@ test('typed entries give the command line\'s results and ledger, to the byte', a
 test('the main window\'s input rules', async () => {
   const { context, page } = await lib.open(browser);
   const value = (id) => page.inputValue('#' + id);
-  // Defaults from the core: born 1967, a man, 15, 15, 8, 8; the year is the clock's.
-  assert.deepEqual(await Promise.all(['born', 'made', 'salary', 'indexation', 'yield'].map(value)), ['1967', '15', '15', '8', '8']);
+  // Defaults from the core: born 1967, a man, 15, 15, 8, 8, inflation 4; the year is the clock's.
+  assert.deepEqual(await Promise.all(['born', 'made', 'salary', 'indexation', 'yield', 'inflation'].map(value)), ['1967', '15', '15', '8', '8', '4']);
+  assert.deepEqual([await page.getAttribute('#inflation', 'min'), await page.getAttribute('#inflation', 'max')], ['0', '99']);
+  assert.equal(await page.textContent('#inflation-unit'), '%');
   assert.equal(await value('year'), String(new Date().getFullYear()));
   assert.equal(await page.getAttribute('#born', 'min'), '1953');
   assert.equal(await page.getAttribute('#born', 'max'), '2005');
@@ -90,7 +97,8 @@ test('the main window\'s input rules', async () => {
   assert.equal(await page.getAttribute('#born', 'min'), '1953');
 
   // Beyond the bounds: the nearer bound when the field is left, with a note.
-  for (const [id, typed, want] of [['yield', 150, '99'], ['made', -4, '0'], ['born', 1900, '1953'], ['year', 12000, '9999']]) {
+  for (const [id, typed, want] of [['yield', 150, '99'], ['made', -4, '0'], ['born', 1900, '1953'], ['year', 12000, '9999'],
+    ['inflation', 100, '99'], ['inflation', -1, '0']]) {
     await typeInto(page, id, typed);
     assert.equal(await value(id), want, id);
     assert.match(await page.textContent('#' + id + '-note'), /Исправлено/);
@@ -112,14 +120,20 @@ test('a fragment calculates at once and round-trips', async () => {
   assert.equal(await page.inputValue('#born'), '1975');
   assert.ok(await page.isChecked('#sex-f'));
 
+  // Without inflation in the link, the default; the results in today's money at once too.
+  assert.equal(await page.inputValue('#inflation'), '4');
+  assert.deepEqual(await lib.realResults(page), await lib.realEstimate({ ...v, inflation: 4 }));
+
   // A changed entry writes the fragment; opening that link gives the same page.
   await typeInto(page, 'yield', 11);
+  await typeInto(page, 'inflation', 9);
   await page.click('#calculate');
   const link = await page.evaluate(() => location.href);
-  assert.match(link, /yield=11/);
-  const shown = await lib.results(page);
+  assert.match(link, /yield=11&year=2026&inflation=9$/);
+  const shown = [...await lib.results(page), ...await lib.realResults(page)];
   const again = await lib.open(browser, { url: link });
-  assert.deepEqual(await lib.results(again.page), shown);
+  assert.equal(await again.page.inputValue('#inflation'), '9');
+  assert.deepEqual([...await lib.results(again.page), ...await lib.realResults(again.page)], shown);
   assert.deepEqual(await lib.ledgerRows(again.page), await lib.ledgerRows(page));
 
   // Editing the address (hashchange) recalculates too.
@@ -131,12 +145,94 @@ test('a fragment calculates at once and round-trips', async () => {
   await context.close();
 });
 
+// A man born 1967 at 2025: two projected years. Sums 25800 and 37464,
+// liabilities 27000 and 40824; at 4 % the second year's prices are 1,04 times
+// the first's: 37464 / 1,04 = 36023,08, 40824 / 1,04 = 39253,85, / 228 = 172,17.
+test('today\'s money worked by hand, and the switch the table, chart and working follow', async () => {
+  const v = { born: 1967, sex: 'm', made: 15, salary: 15, indexation: 8, yield: 8, year: 2025, inflation: 4 };
+  const { context, page, problems } = await lib.open(browser, { hash: '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&') });
+  assert.deepEqual(await lib.results(page), ['37464,00', '40824,00', '179,05']);
+  assert.deepEqual(await lib.realResults(page), ['36023,08', '39253,85', '172,17']);
+  assert.equal(await page.textContent('#real-pension-label'), 'в ценах 2025 года');
+  assert.match(await page.textContent('#announce'), /в ценах 2025 года пенсия 172,17 руб\. в месяц/);
+
+  const view = async () => ({
+    caption: await page.textContent('#ledger-caption'),
+    chart: await page.textContent('#chart-caption'),
+    svgTitle: await page.textContent('#chart title'),
+    working: await page.textContent('#working-title'),
+    headings: await page.$$eval('#ledger thead th', (ths) => ths.map((th) => th.textContent)),
+    rows: await lib.ledgerRows(page),
+    points: await page.getAttribute('#chart polyline.series-liability', 'points'),
+    steps: await page.textContent('#working'),
+  });
+  const nominal = await view();
+  assert.ok(await page.isChecked('#view-nominal'), 'nominal at first');
+  assert.deepEqual(nominal.rows, lib.cliLedger(v));
+  for (const heading of [nominal.caption, nominal.chart, nominal.svgTitle, nominal.working]) assert.match(heading, /в рублях того года$/);
+
+  await page.click('label:has(#view-real)');
+  const real = await view();
+  for (const heading of [real.caption, real.chart, real.svgTitle, real.working]) assert.match(heading, /в ценах 2025 года$/);
+  assert.deepEqual(real.headings, ['Год', 'Возраст', 'Уровень цен (2025 = 1)', 'Сумма взносов', 'Обязательства']);
+  assert.deepEqual(real.rows, [['2025', '58', '1,00', '25800,00', '27000,00'], ['2026', '59', '1,04', '36023,08', '39253,85']]);
+  assert.notEqual(real.points, nominal.points, 'the chart draws the divided amounts');
+  for (const step of ['37464,00 ÷ d = 36023,08', '40824,00 ÷ d = 39253,85', '39253,85 ÷ 228 = 172,17']) assert.ok(real.steps.includes(step), step);
+  // The results beside each other don't move with the switch; a new calculation keeps the view.
+  assert.deepEqual(await lib.realResults(page), ['36023,08', '39253,85', '172,17']);
+  await typeInto(page, 'inflation', 0);
+  await page.click('#calculate');
+  const atZero = await lib.ledgerRows(page);
+  assert.deepEqual(atZero.map((r) => [r[3], r[4]]), lib.cliLedger(v).map((r) => [r[5], r[7]]), 'no inflation: the nominal totals');
+  assert.deepEqual(await lib.realResults(page), await lib.results(page));
+
+  await page.click('label:has(#view-nominal)');
+  assert.deepEqual(await view(), nominal, 'back to the roubles of each year');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('after the retirement year nothing is divided, and the working says so', async () => {
+  const { context, page } = await lib.open(browser, { hash: '#born=1960&sex=m&made=20&year=2030&inflation=30' });
+  assert.deepEqual(await lib.realResults(page), await lib.results(page));
+  await page.click('label:has(#view-real)');
+  assert.deepEqual(await lib.ledgerRows(page), []);
+  assert.match(await page.textContent('#working'), /уже наступил/);
+  await context.close();
+});
+
+test('the note is the desktop\'s file with every {{name}} filled from the core\'s rules', async () => {
+  const { context, page } = await lib.open(browser);
+  const source = fs.readFileSync(path.join(lib.root, 'ui/ledger/note.html'), 'utf8');
+  const figures = await lib.coreNoteFigures();
+  const names = [...source.matchAll(/\{\{([a-z0-9_]+)\}\}/g)].map((m) => m[1]);
+  assert.ok(names.length > 0);
+  for (const name of names) assert.ok(name in figures, name);
+  const filled = await page.evaluate((html) => {
+    const div = document.createElement('div');
+    div.innerHTML = html;
+    return div.textContent;
+  }, source.replace(/\{\{([a-z0-9_]+)\}\}/g, (_, name) => figures[name]));
+  const squeeze = (t) => t.replace(/\s+/g, ' ').trim();
+  assert.equal(squeeze(await page.textContent('#note')), squeeze(filled));
+  assert.ok(!(await page.textContent('.note-2026')).includes('{{'));
+  // The default inflation and its source, in the note too.
+  assert.match(squeeze(await page.textContent('#inflation-source')), /по умолчанию — 4 % в год: это цель Банка России/);
+  // The figures as the desktop shows them: narrow no-break groups, the rouble sign after a no-break space.
+  assert.equal(figures.threshold, '1\u202F628,80\u00A0₽');
+  assert.equal(figures.savings_limit, '439\u202F776\u00A0₽');
+  await context.close();
+});
+
 test('a bad fragment is taken like typing: clamped or refused with a note, never a blank result', async () => {
   const cases = [
     ['#born=1800&sex=f&made=abc&salary=30&indexation=8&yield=500&year=2026&colour=red',
       { born: 1957, sex: 'f', made: 0, salary: 30, indexation: 8, yield: 99, year: 2026 }, ['born', 'made', 'yield'], true],
     ['#born=19x5&sex=q&yield=-3&year=0', { born: 1953, sex: 'm', made: 15, salary: 15, indexation: 8, yield: 1, year: 1 }, ['born', 'sex', 'yield', 'year'], false],
     ['#born=&made=%20&yield=NaN', { born: 1953, sex: 'm', made: 0, salary: 15, indexation: 8, yield: 1 }, ['born', 'made', 'yield'], false],
+    ['#inflation=250', { inflation: 99 }, ['inflation'], false],
+    ['#inflation=-3', { inflation: 0 }, ['inflation'], false],
+    ['#inflation=4.5', { inflation: 0 }, ['inflation'], false],
   ];
   for (const [hash, want, noted, unknown] of cases) {
     const { context, page, problems } = await lib.open(browser, { hash });
@@ -147,10 +243,14 @@ test('a bad fragment is taken like typing: clamped or refused with a note, never
     for (const key of noted) assert.notEqual((await page.textContent('#' + key + '-note')).trim(), '', hash + ' note ' + key);
     assert.equal(await page.isVisible('#fragment-note'), unknown, hash);
     const shown = await lib.results(page);
-    for (const text of shown) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash);
-    const year = want.year || Number(await page.inputValue('#year'));
-    const cliWant = lib.cliEstimate({ ...want, year });
+    for (const text of [...shown, ...await lib.realResults(page)]) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash);
+    const entered = {};
+    for (const key of ['born', 'made', 'salary', 'indexation', 'yield', 'year', 'inflation']) entered[key] = Number(await page.inputValue('#' + key));
+    entered.sex = await page.isChecked('#sex-m') ? 'm' : 'f';
+    const { inflation, ...nominal } = entered;
+    const cliWant = lib.cliEstimate(nominal);
     assert.deepEqual(shown, [cliWant.sum_payment, cliWant.liability, cliWant.pension], hash);
+    assert.deepEqual(await lib.realResults(page), await lib.realEstimate(entered), hash);
     assert.deepEqual(problems, []);
     await context.close();
   }
@@ -198,7 +298,8 @@ test('print: a clean A4 document with the results and the whole ledger', async (
   assert.match(info, /Page size:.*\(A4\)/);
   const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
   const want = lib.cliEstimate(v);
-  for (const amount of [want.sum_payment, want.liability, want.pension]) assert.ok(text.includes(amount), amount);
+  for (const amount of [want.sum_payment, want.liability, want.pension, ...await lib.realEstimate({ ...v, inflation: 4 })]) assert.ok(text.includes(amount), amount);
+  assert.ok(text.includes('в рублях того года'), 'the printed table says which money');
   for (const row of lib.cliLedger(v)) assert.match(text, new RegExp('^\\s*' + row[0] + '\\s+' + row[1] + '\\s.*' + row[7].replace(',', ',') + '\\s*$', 'm'), row[0]);
   assert.ok(!text.includes('Рассчитать'), 'no form in print');
   assert.ok(!text.includes('Скачать CSV'), 'no buttons in print');
@@ -224,11 +325,11 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
   const { context, page } = await lib.open(browser);
   const order = [];
   await page.keyboard.press('Tab');
-  for (let i = 0; i < 8; ++i) {
+  for (let i = 0; i < 9; ++i) {
     order.push(await page.evaluate(() => document.activeElement.id));
     await page.keyboard.press('Tab');
   }
-  assert.deepEqual(order, ['born', 'sex-m', 'made', 'salary', 'indexation', 'yield', 'year', 'calculate']);
+  assert.deepEqual(order, ['born', 'sex-m', 'made', 'salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
   // Type a whole entry with the keyboard only.
   await page.focus('#born');
   await page.keyboard.press('Control+A');
@@ -258,6 +359,7 @@ test('axe-core finds no accessibility violations, before and after a calculation
   for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 740 }]) {
     for (const hash of ['', '#born=1960&sex=f&made=30&salary=15&indexation=8&yield=9&year=2005']) {
       const { context, page } = await lib.open(browser, { viewport, hash });
+      if (hash) await page.click('label:has(#view-real)');  // today's money: its own table and headings
       await page.evaluate(axe);
       const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
       const found = result.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Pictures of the web page to look at: desktop width and a 360 px phone, the
-// top and the ledger, and the print as PDF. Written to build/screenshots/.
+// top, the ledger in each year's roubles and in today's money, and the print as PDF. Written to build/screenshots/.
 //   node tests/web/screenshots.js      (after scripts/build.sh web and npm ci in tests/web)
 'use strict';
 const fs = require('node:fs');
@@ -10,7 +10,7 @@ const path = require('node:path');
 const lib = require('./lib');
 
 const out = path.join(lib.root, 'build/screenshots');
-const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026';
+const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026&inflation=4';
 
 (async () => {
   fs.mkdirSync(out, { recursive: true });
@@ -22,6 +22,10 @@ const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026'
     await page.evaluate(() => document.getElementById('details').scrollIntoView());
     await page.screenshot({ path: path.join(out, name + '-ledger.png') });
     await page.screenshot({ path: path.join(out, name + '-full.png'), fullPage: true });
+    await page.click('label:has(#view-real)');
+    await page.evaluate(() => document.getElementById('details').scrollIntoView());
+    await page.screenshot({ path: path.join(out, name + '-real.png') });
+    await page.click('label:has(#view-nominal)');
     if (name === 'web-desktop') {
       await page.emulateMedia({ media: 'print' });
       await page.pdf({ path: path.join(out, 'web-print.pdf'), format: 'A4', preferCSSPageSize: true });

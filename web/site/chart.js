@@ -35,7 +35,8 @@ window.PensionChart = (function () {
 
   // Drawn at the width it is shown at (up to 640), so its text stays at its
   // size on a phone instead of being scaled down with the picture.
-  function draw(container, plot) {
+  // money: which amounts these are ("в рублях того года", "в ценах 2026 года").
+  function draw(container, plot, money) {
     container.replaceChildren();
     if (!plot.length) return;
     const W = Math.round(Math.min(640, Math.max(280, container.clientWidth || 640)));
@@ -47,7 +48,7 @@ window.PensionChart = (function () {
     const y = (v) => TOP + (1 - v / top) * (H - TOP - BOTTOM);
 
     const svg = el('svg', { viewBox: '0 0 ' + W + ' ' + H, role: 'img', 'aria-labelledby': 'chart-title chart-desc', class: 'chart-svg' });
-    svg.appendChild(el('title', { id: 'chart-title' }, 'Сумма взносов и обязательства по годам'));
+    svg.appendChild(el('title', { id: 'chart-title' }, 'Сумма взносов и обязательства по годам' + (money ? ', ' + money : '')));
     const last = plot[plot.length - 1];
     svg.appendChild(el('desc', { id: 'chart-desc' }, 'С ' + x0 + ' по ' + x1 + ' год: сумма взносов растёт до ' + compact(last[1]) +
       ' руб., обязательства до ' + compact(last[2]) + ' руб.'));
