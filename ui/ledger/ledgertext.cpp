@@ -422,7 +422,6 @@ QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator)
         {QStringLiteral("subsistence_minimum"), money({estimate::kSubsistenceMinimum2026, 0}, false)},
         {QStringLiteral("threshold"), money(lumpSumThreshold2026(), true)},
         {QStringLiteral("savings_limit"), money({estimate::kLumpSumLimit2026, 0}, false)},
-        {QStringLiteral("inflation"), QString::number(estimate::range::Inflation.initial)},
     };
 }
 
@@ -451,7 +450,14 @@ QString noteHtml(estimate::DecimalSeparator separator)
     QFile file(QStringLiteral(":/ledger/note.html"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the ledger's note is not among the module's resources");
-    return fillPlaceholders(QString::fromUtf8(file.readAll()), noteFigures(separator));
+    // The inflation's source is the window's own paragraph: the web page,
+    // which shares the note, writes its own beside its inflation input.
+    return fillPlaceholders(QString::fromUtf8(file.readAll()), noteFigures(separator)) +
+           QStringLiteral("<p><b>Инфляция</b> для сумм в ценах года расчёта по умолчанию %1&nbsp;% в год — цель "
+                          "Банка России по инфляции, действующая с 2017 года; это цель, а не прогноз. Суммы в ценах "
+                          "года расчёта — суммы каждого года, разделённые на рост цен с года расчёта. "
+                          "<i>Источник: cbr.ru, раздел «Денежно-кредитная политика» (цель по инфляции).</i></p>")
+               .arg(estimate::range::Inflation.initial);
 }
 
 std::vector<ResultLine> resultLines(const LedgerPresentation &p)
