@@ -231,6 +231,9 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
         line->attachAxis(m_amounts);
         m_scenarioLines.push_back(line);
     }
+    // Five names don't fit in one row under a page-wide chart (Qt then drops
+    // the legend): with scenarios kept they stand in a column beside it.
+    legend()->setAlignment(m_scenarios.empty() ? Qt::AlignBottom : Qt::AlignRight);
     m_mark->clear();
     m_amounts->setTitleText(amountTitle());
     m_ticksFor = {};

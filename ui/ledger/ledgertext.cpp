@@ -382,6 +382,8 @@ QString rules2026Html(const LedgerPresentation &p)
                     .arg(percent(p.inputs().Yield))
                     .arg(p.retirementYear())
                     .arg(nobreak(p.money(p.liability2026())));
+    if (p.todaysMoney())
+        text += QStringLiteral(" (") + p.moneyCaption() + QLatin1Char(')');
     text += QStringLiteral(", пенсия — %1 ÷ %2 = %3 в месяц. %2 месяцев — период выплаты 2026 года; период для "
                            "года вашего выхода на пенсию ещё не известен.")
                 .arg(g(p.liability2026()))
