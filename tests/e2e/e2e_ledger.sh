@@ -73,6 +73,42 @@ save_through_dialog() {
   press Return
 }
 
+# keep_three LEDGER LABEL: three calculations kept for comparison with Ctrl+D
+# (the yield changed in the main window between them), the window shot in
+# both moneys (a click on the switch), and its PDF with the comparison and
+# both moneys.
+keep_three() {
+  local wid=$1 label=$2 yield
+  for yield in 7 5 9; do
+    timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+    sleep 0.3
+    replace_field $YIELD_FIELD $yield
+    click_at $CALCULATE_BUTTON
+    sleep 0.3
+    timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+    sleep 0.3
+    press ctrl+d
+    sleep 0.4
+  done
+  import -window "$wid" -frame "$shots/scenarios-$label-nominal.png"
+  # «в ценах … года», under the inputs line at the window's top left.
+  xdotool mousemove --window "$wid" 280 57 click 1
+  sleep 0.6
+  import -window "$wid" -frame "$shots/scenarios-$label-today.png"
+  press ctrl+shift+s
+  save_through_dialog 'Сохранить расчёт в PDF' "$work/scenarios-$label.pdf"
+  wait_file "$work/scenarios-$label.pdf"
+  local text; text=$(pdftotext -layout "$work/scenarios-$label.pdf" - 2>/dev/null)
+  check_equal "$label: the PDF compares three kept scenarios with the 2026 rules" \
+    "$(grep -o 'доход [579] %' <<<"$text" | sort -u | wc -l):$(grep -c 'Правила 2026' <<<"$text")" "3:1"
+  check_flag "$label: the PDF gives both moneys and the table in today's money" \
+    "$(grep -q 'в рублях того года' <<<"$text" && grep -q "По годам, в ценах $year года" <<<"$text" && echo 1 || echo 0)"
+  rm -f "$shots"/pdf-scenarios-"$label"-*.png
+  pdftoppm -r 80 -f 1 -l 2 -png "$work/scenarios-$label.pdf" "$shots/pdf-scenarios-$label"
+  xdotool mousemove --window "$wid" 130 57 click 1
+  sleep 0.3
+}
+
 # session SIZE: a fresh display of that size (the last one stopped).
 session() {
   XSESSION_SIZE=$1 xsession_start
@@ -184,6 +220,8 @@ sleep 0.5
 press Escape
 sleep 0.3
 
+keep_three "$ledger" 1280x1024
+
 # Minimised, F2 in the main window brings it back.
 xdotool windowminimize --sync "$ledger" 2>/dev/null || xdotool windowminimize "$ledger"
 sleep 0.5
@@ -247,6 +285,11 @@ small_screen() {
     check_flag "$label: extreme entries, the last row's amounts whole in the PDF" "$whole"
     rm -f "$shots"/pdf-extreme-*.png
     pdftoppm -r 80 -f 1 -l 2 -png "$work/extreme.pdf" "$shots/pdf-extreme"
+    timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+    replace_field $YEAR_FIELD 1975
+    replace_field $SUMPRIMARY_FIELD 40
+    replace_field $SALARY_FIELD 30
+    keep_three "$wid" 1024x768
   fi
   press Escape
   timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true

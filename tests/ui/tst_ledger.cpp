@@ -15,6 +15,7 @@
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgertext.h"
 #include "ui/ledger/ledgerwindow.h"
+#include "ui/ledger/scenarios.h"
 #include "ui/ledgerlink.h"
 
 #include <csv.h>
@@ -32,6 +33,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -466,7 +470,11 @@ private slots:
             table->setFocus();
             QTest::keyClick(table, key, modifiers);
             QVERIFY2(!table->hasFocus(), qPrintable(QKeySequence(key | modifiers).toString()));
-            QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+            // Forwards to the table's own commands, back to keeping it for comparison.
+            auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            QVERIFY(button);
+            QCOMPARE(button->text(), key == Qt::Key_Backtab ? QStringLiteral("Запо&мнить для сравнения")
+                                                            : QStringLiteral("&Копировать"));
         }
 
         for (QPushButton *b : window->findChildren<QPushButton *>())
@@ -760,6 +768,224 @@ private slots:
               QStringLiteral("Как это рассчитано"), QStringLiteral("Декабрь 2026 года"), QStringLiteral("Источник"),
               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
             QVERIFY2(text.contains(want), qPrintable(want));
+    }
+
+    // The switch between the roubles of each year and the prices of the
+    // calculation year changes every view; the inflation is the window's own
+    // and stays for the next calculation.
+    void todaysMoneyInEveryView()
+    {
+        const estimate::EstimateInputs in{1970, kMan, 15, 37, 8, 7, 2026};
+        LedgerWindow window;
+        QCOMPARE(window.inflationBox()->value(), estimate::range::Inflation.initial);
+        QCOMPARE(window.inflationBox()->minimum(), estimate::range::Inflation.min);
+        QCOMPARE(window.inflationBox()->maximum(), estimate::range::Inflation.max);
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
+        window.inflationBox()->setValue(6);
+        const QString nominalWorking = window.workingLabel()->text();
+        const double nominalTop = window.chartView()->ledgerChart()->liabilities()->points().back().y();
+        window.todayButton()->click();
+        QVERIFY(window.presentation().todaysMoney());
+
+        estimate::EstimateInputs real = in;
+        real.Inflation = 6;
+        const estimate::Ledger ledger = estimate::ComputeLedger(real);
+        const estimate::EstimateResult today = estimate::ComputeEstimateInTodaysMoney(real);
+        const LedgerModel &model = *window.model();
+        QCOMPARE(model.columnCount(), 4);
+        QCOMPARE(model.rowCount(), int(ledger.Rows.size()));
+        QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Сумма взносов"));
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QCOMPARE(model.index(r, 2).data().toString().remove(kGroup),
+                     coreAmount(ledger.Rows[std::size_t(r)].RealSumPayment, U','));
+            QCOMPARE(model.index(r, 3).data().toString().remove(kGroup),
+                     coreAmount(ledger.Rows[std::size_t(r)].RealLiability, U','));
+        }
+        // The last row is the result in today's money.
+        QCOMPARE(model.index(model.rowCount() - 1, 3).data().toString().remove(kGroup),
+                 coreAmount(today.Liability, U','));
+        QVERIFY(window.tableHeading()->text().contains(QStringLiteral("в ценах 2026 года")));
+        QVERIFY(window.todayButton()->text().contains(QStringLiteral("2026")));
+        QString working = plainOf(window.workingLabel()->text());
+        QVERIFY(working != plainOf(nominalWorking));
+        working.remove(kGroup).remove(QLatin1Char(' ')).remove(QChar(0xA0));
+        for (const estimate::Extended &v : {today.SumPayment, today.Liability, today.Pension})
+            QVERIFY2(working.contains(coreAmount(v, U',')), qPrintable(working));
+        const LedgerChart &chart = *window.chartView()->ledgerChart();
+        QVERIFY(chart.liabilities()->points().back().y() < nominalTop);
+        QCOMPARE(chart.liabilities()->points().size(), int(ledger.Rows.size()));
+        bool ruleSaysSo = false;
+        for (QLabel *label : window.findChildren<QLabel *>())
+            ruleSaysSo = ruleSaysSo || (label->text().startsWith(QStringLiteral("Правило округления")) &&
+                                        label->text().contains(QStringLiteral("в ценах 2026 года")));
+        QVERIFY(ruleSaysSo);
+
+        // A new calculation keeps the window's inflation and the money shown.
+        window.showCalculation(estimate::EstimateInputs{1980, kWoman, 20, 40, 8, 8, 2026},
+                               estimate::DecimalSeparator::Comma);
+        QCOMPARE(window.presentation().inputs().Inflation, 6);
+        QVERIFY(window.presentation().todaysMoney());
+
+        // Back to nominal: the core's ledger as before.
+        window.nominalButton()->click();
+        QCOMPARE(window.model()->columnCount(), int(estimate::kLedgerColumnCount));
+        QVERIFY(window.tableHeading()->text().contains(QStringLiteral("в рублях того года")));
+
+        // At inflation 0 today's money is the nominal money, to the kopeck.
+        window.inflationBox()->setValue(0);
+        const QStringList nominal = ledgerTsv(ledgerLines(window.presentation())).split(QLatin1Char('\n'));
+        window.todayButton()->click();
+        const QStringList zero = ledgerTsv(ledgerLines(window.presentation())).split(QLatin1Char('\n'));
+        QCOMPARE(zero.size(), nominal.size());
+        for (int r = 1; r < zero.size() - 1; ++r) {
+            const QStringList n = nominal[r].split(QLatin1Char('\t')), z = zero[r].split(QLatin1Char('\t'));
+            QCOMPARE(z, (QStringList{n[0], n[1], n[5], n[7]}));
+        }
+    }
+
+    // Keeping, removing and renaming scenarios; the comparison against the
+    // core, its copy and its CSV; the chart's line for each.
+    void scenariosCompare()
+    {
+        const std::vector<estimate::EstimateInputs> kept{
+            {1970, kMan, 15, 37, 8, 7, 2026, 4},
+            {1970, kMan, 15, 37, 8, 5, 2026, 4},
+            {1985, kWoman, 40, 60, 10, 9, 2026, 8},
+        };
+        LedgerWindow window;
+        QVERIFY(!window.keepScenario());  // nothing calculated yet
+        for (const estimate::EstimateInputs &in : kept) {
+            window.inflationBox()->setValue(in.Inflation);
+            window.showCalculation(in, estimate::DecimalSeparator::Comma);
+            window.keepButton()->click();
+        }
+        QCOMPARE(window.scenarios().size(), std::size_t(3));
+        QCOMPARE(window.scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0т. р., доход 7\u00A0%"));
+        QCOMPARE(window.scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0т. р., доход 9\u00A0%, инфл. 8\u00A0%"));
+        QVERIFY(window.scenarios()[0].name != window.scenarios()[1].name);
+
+        // One column per scenario and the 2026 rules, each row from the core.
+        const QTableWidget &table = *window.comparisonTable();
+        QCOMPARE(table.columnCount(), 4);
+        QCOMPARE(table.horizontalHeaderItem(3)->text(), QStringLiteral("Правила 2026 года"));
+        auto rowOf = [&table](const QString &caption) {
+            for (int r = 0; r < table.rowCount(); ++r)
+                if (table.verticalHeaderItem(r)->text() == caption)
+                    return r;
+            return -1;
+        };
+        const int liabilityNominal = rowOf(QStringLiteral("Величина обязательств, в рублях того года"));
+        const int pensionToday = rowOf(QStringLiteral("Пенсия в месяц, в ценах 2026 года"));
+        const int pension2026 = rowOf(QStringLiteral("Пенсия по правилам 2026 года, в рублях того года"));
+        const int yield = rowOf(QStringLiteral("Доходность фонда, %"));
+        QVERIFY(liabilityNominal >= 0 && pensionToday >= 0 && pension2026 >= 0 && yield >= 0);
+        auto cell = [&table](int r, int c) { return table.item(r, c)->text().remove(kGroup); };
+        for (std::size_t c = 0; c < kept.size(); ++c) {
+            const int col = int(c);
+            QCOMPARE(cell(yield, col), QString::number(kept[c].Yield));
+            QCOMPARE(cell(liabilityNominal, col), coreAmount(estimate::ComputeEstimate(kept[c]).Liability, U','));
+            QCOMPARE(cell(pensionToday, col),
+                     coreAmount(estimate::ComputeEstimateInTodaysMoney(kept[c]).Pension, U','));
+            QCOMPARE(cell(pension2026, col),
+                     coreAmount(estimate::ComputeEstimate(kept[c], estimate::kRules2026).Pension, U','));
+        }
+        // The 2026 column is the calculation shown under the 2026 rules.
+        QCOMPARE(cell(liabilityNominal, 3),
+                 coreAmount(estimate::ComputeEstimate(kept[2], estimate::kRules2026).Liability, U','));
+        QCOMPARE(cell(pensionToday, 3),
+                 coreAmount(estimate::ComputeEstimateInTodaysMoney(kept[2], estimate::kRules2026).Pension, U','));
+
+        // The chart draws each scenario's liabilities, named in the legend.
+        const LedgerChart &chart = *window.chartView()->ledgerChart();
+        QCOMPARE(chart.scenarioLines().size(), std::size_t(3));
+        QCOMPARE(chart.scenarioLines()[1]->name(), window.scenarios()[1].name);
+        QCOMPARE(chart.scenarioLines()[2]->points().size(), int(estimate::ComputeLedger(kept[2]).Rows.size()));
+
+        // Rename; an empty name is refused.
+        window.renameScenario(1, QStringLiteral("  Доходность 5 %  "));
+        QCOMPARE(window.scenarios()[1].name, QStringLiteral("Доходность 5 %"));
+        window.renameScenario(1, QStringLiteral("   "));
+        QCOMPARE(window.scenarios()[1].name, QStringLiteral("Доходность 5 %"));
+        QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Доходность 5 %"));
+        QCOMPARE(chart.scenarioLines()[1]->name(), QStringLiteral("Доходность 5 %"));
+
+        // At most four.
+        window.keepScenario();
+        QVERIFY(!window.keepButton()->isEnabled());
+        QVERIFY(!window.keepScenario());
+        QCOMPARE(window.scenarios().size(), std::size_t(4));
+        window.removeScenario(3);
+
+        // Copy: plain numbers, tab-separated, the heading row first.
+        window.copyComparison();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), table.rowCount() + 1);
+        QCOMPARE(lines[0].split(QLatin1Char('\t')).mid(1),
+                 (QStringList{window.scenarios()[0].name, QStringLiteral("Доходность 5 %"), window.scenarios()[2].name,
+                              QStringLiteral("Правила 2026 года")}));
+        QVERIFY(!QApplication::clipboard()->text().contains(kGroup));
+        QCOMPARE(lines[1 + liabilityNominal].split(QLatin1Char('\t'))[1],
+                 coreAmount(estimate::ComputeEstimate(kept[0]).Liability, U','));
+
+        // CSV through the core's writer, read back by libcsv.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("comparison.csv"));
+        QString error;
+        QVERIFY2(window.saveComparisonCsv(path, &error), qPrintable(error));
+        QString problem;
+        const auto csv = readCsv(readAll(path), ';', &problem);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(int(csv.size()), lines.size());
+        for (int r = 0; r < lines.size(); ++r)
+            QCOMPARE(csv[std::size_t(r)], lines[r].split(QLatin1Char('\t')));
+
+        // Remove: the others move up, in the table and in the chart.
+        window.removeScenario(0);
+        QCOMPARE(window.scenarios().size(), std::size_t(2));
+        QCOMPARE(window.scenarios()[0].name, QStringLiteral("Доходность 5 %"));
+        QCOMPARE(table.columnCount(), 3);
+        QCOMPARE(chart.scenarioLines().size(), std::size_t(2));
+        window.removeScenario(5);  // out of range: nothing
+        QCOMPARE(window.scenarios().size(), std::size_t(2));
+        QVERIFY(window.keepButton()->isEnabled());
+    }
+
+    // The PDF carries both moneys' results and the comparison, whichever
+    // money the window shows; its table follows the switch.
+    void pdfCarriesBothMoneys()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const estimate::EstimateInputs in{1970, kMan, 15, 37, 8, 7, 2026};
+        LedgerWindow window;
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
+        window.keepScenario();
+        window.renameScenario(0, QStringLiteral("Первый вариант"));
+        window.todayButton()->click();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("both.pdf"));
+        QString error;
+        QVERIFY2(window.savePdf(path, &error), qPrintable(error));
+        QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        text.replace(kGroup, QLatin1Char(' '));
+        const LedgerPresentation &p = window.presentation();
+        for (const LedgerPresentation::Money money :
+             {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
+            for (const estimate::ShownFigure &f :
+                 {p.results(money).sumPayment, p.results(money).liability, p.results(money).pension,
+                  p.results2026(money).pension}) {
+                const QString amount = p.text(f, LedgerPresentation::Style::Grouped).replace(kGroup, QLatin1Char(' '));
+                QVERIFY2(text.contains(amount), qPrintable(amount));
+            }
+        QVERIFY(p.results(LedgerPresentation::Money::Today).liability.value <
+                p.results(LedgerPresentation::Money::Nominal).liability.value);
+        for (const QString &want :
+             {QStringLiteral("в рублях того года"), QStringLiteral("По годам, в ценах 2026 года"),
+              QStringLiteral("Сравнение"), QStringLiteral("Первый вариант"), QStringLiteral("Правила 2026 года"),
+              QStringLiteral("цель Банка России")})
+            QVERIFY2(text.contains(want), qPrintable(want));
+        // The table in today's money: no contribution or income columns.
+        QVERIFY(!text.contains(QStringLiteral("Доход фонда")));
     }
 
     // The note's prose has a figure from the rules wherever it names one.

@@ -96,6 +96,20 @@ QString decadeLabel(int power)
     return unit == 0 ? mantissa : mantissa + QChar(0x00A0) + unitName(unit);
 }
 
+// The running totals in the money the presentation shows.
+const estimate::Extended &sumOf(const LedgerPresentation &p, const estimate::LedgerRow &row)
+{
+    return p.todaysMoney() ? row.RealSumPayment : row.SumPayment;
+}
+const estimate::Extended &liabilityOf(const LedgerPresentation &p, const estimate::LedgerRow &row)
+{
+    return p.todaysMoney() ? row.RealLiability : row.Liability;
+}
+
+// Kept scenarios: colours apart from the two lines of the calculation shown.
+const std::array<QColor, 4> kScenarioColours{QColor(0x2a, 0x9d, 0x3f), QColor(0x8e, 0x3c, 0xb0),
+                                             QColor(0xb0, 0x2a, 0x4a), QColor(0x60, 0x60, 0x60)};
+
 }  // namespace
 
 LedgerChart::LedgerChart(QGraphicsItem *parent)
@@ -147,9 +161,11 @@ QString LedgerChart::amountTitle() const
     return unit.isEmpty() ? QStringLiteral("₽") : unit + LedgerPresentation::kCurrency;
 }
 
-void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> presentation)
+void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> presentation,
+                                  std::vector<Scenario> scenarios)
 {
     m_presentation = std::move(presentation);
+    m_scenarios = std::move(scenarios);
     const LedgerPresentation &p = *m_presentation;
     const estimate::Ledger &ledger = p.ledger();
 
@@ -157,7 +173,15 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
     // contributions, but a far clock can take them past what a double holds.
     double topLog = -1;
     for (const estimate::LedgerRow &row : ledger.Rows)
-        topLog = std::max({topLog, log10Of(row.Liability), log10Of(row.SumPayment)});
+        topLog = std::max({topLog, log10Of(liabilityOf(p, row)), log10Of(sumOf(p, row))});
+    m_firstYear = ledger.Rows.empty() ? p.inputs().CurrentYear : ledger.Rows.front().Year;
+    m_lastYear = ledger.Rows.empty() ? m_firstYear : ledger.Rows.back().Year;
+    for (const Scenario &s : m_scenarios)
+        for (const estimate::LedgerRow &row : s.presentation->ledger().Rows) {
+            topLog = std::max(topLog, log10Of(liabilityOf(*s.presentation, row)));
+            m_firstYear = std::min<long long>(m_firstYear, row.Year);
+            m_lastYear = std::max<long long>(m_lastYear, row.Year);
+        }
     m_logarithmic = topLog >= kLinearLimitPower;
     m_unitPower = 0;
     // Thousands from 2 000 on, millions from 2 000 000 on: "1 400 тыс." reads
@@ -167,26 +191,49 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
             if (topLog >= power + std::log10(2.0))
                 m_unitPower = power;
 
-    QList<QPointF> sums, liabilities;
     m_top = 0;
     double bottom = 0;
-    for (const estimate::LedgerRow &row : ledger.Rows) {
-        const double year = static_cast<double>(row.Year);
-        for (auto [list, value] : {std::pair{&sums, &row.SumPayment}, std::pair{&liabilities, &row.Liability}}) {
+    auto points = [&](const LedgerPresentation &of, bool sums) {
+        QList<QPointF> list;
+        for (const estimate::LedgerRow &row : of.ledger().Rows) {
+            const estimate::Extended &value = sums ? sumOf(of, row) : liabilityOf(of, row);
             // Nothing to draw for zero on a logarithmic scale.
-            if (m_logarithmic && !(estimate::Extended(0) < *value))
+            if (m_logarithmic && !(estimate::Extended(0) < value))
                 continue;
-            const double y = plotted(*value);
-            list->append({year, y});
+            const double y = plotted(value);
+            list.append({static_cast<double>(row.Year), y});
             m_top = std::max(m_top, y);
             bottom = std::min(bottom, y);
         }
-    }
-    m_sums->replace(sums);
-    m_liabilities->replace(liabilities);
+        return list;
+    };
+    m_sums->replace(points(p, true));
+    m_liabilities->replace(points(p, false));
     const bool fewPoints = ledger.Rows.size() <= 60;
     m_sums->setPointsVisible(fewPoints);
     m_liabilities->setPointsVisible(fewPoints);
+
+    for (QLineSeries *line : m_scenarioLines) {
+        removeSeries(line);
+        delete line;
+    }
+    m_scenarioLines.clear();
+    for (std::size_t i = 0; i < m_scenarios.size(); ++i) {
+        auto *line = new QLineSeries(this);
+        // The name alone: the legend cuts long entries, and the dashes say
+        // these are kept liabilities.
+        line->setName(m_scenarios[i].name);
+        QPen pen(kScenarioColours[i % kScenarioColours.size()], 2, Qt::DashLine);
+        line->setPen(pen);
+        line->replace(points(*m_scenarios[i].presentation, false));
+        addSeries(line);
+        line->attachAxis(m_years);
+        line->attachAxis(m_amounts);
+        m_scenarioLines.push_back(line);
+    }
+    // Five names don't fit in one row under a page-wide chart (Qt then drops
+    // the legend): with scenarios kept they stand in a column beside it.
+    legend()->setAlignment(m_scenarios.empty() ? Qt::AlignBottom : Qt::AlignRight);
     m_mark->clear();
     m_amounts->setTitleText(amountTitle());
     m_ticksFor = {};
@@ -200,7 +247,6 @@ void LedgerChart::updateTicks()
         return;
     m_ticksFor = plot.size();
     const LedgerPresentation &p = *m_presentation;
-    const auto &rows = p.ledger().Rows;
 
     // Labels are replaced, not added to: the axis keeps them by name.
     for (QCategoryAxis *axis : {m_years, m_amounts})
@@ -208,8 +254,8 @@ void LedgerChart::updateTicks()
             axis->remove(label);
 
     const QFontMetricsF metrics(m_years->labelsFont());
-    const long long first = rows.empty() ? p.inputs().CurrentYear : rows.front().Year;
-    const long long last = rows.empty() ? first : rows.back().Year;
+    const long long first = m_firstYear;
+    const long long last = m_lastYear;
     // A year and twice its width of space between labels.
     const int mostYears =
         std::max(2, static_cast<int>(plot.width() / (metrics.horizontalAdvance(QStringLiteral("00000")) * 1.6)));
@@ -287,7 +333,7 @@ void LedgerChart::markRow(int row)
     if (row < 0 || row >= static_cast<int>(rows.size()))
         return;
     const estimate::LedgerRow &r = rows[static_cast<std::size_t>(row)];
-    for (const estimate::Extended *value : {&r.SumPayment, &r.Liability})
+    for (const estimate::Extended *value : {&sumOf(*m_presentation, r), &liabilityOf(*m_presentation, r)})
         if (!m_logarithmic || estimate::Extended(0) < *value)
             m_mark->append(static_cast<double>(r.Year), plotted(*value));
 }

@@ -14,6 +14,7 @@
 #include <QChart>
 
 #include <memory>
+#include <vector>
 
 class QCategoryAxis;
 class QLineSeries;
@@ -24,7 +25,15 @@ class LedgerChart : public QChart {
 public:
     explicit LedgerChart(QGraphicsItem *parent = nullptr);
 
-    void setPresentation(std::shared_ptr<const LedgerPresentation> presentation);
+    // The calculation shown, and the kept scenarios, each of whose
+    // liabilities is drawn as a line of its own, named in the legend.
+    struct Scenario {
+        QString name;
+        std::shared_ptr<const LedgerPresentation> presentation;
+    };
+    void setPresentation(std::shared_ptr<const LedgerPresentation> presentation,
+                         std::vector<Scenario> scenarios = {});
+    const std::vector<QLineSeries *> &scenarioLines() const { return m_scenarioLines; }
 
     bool logarithmic() const { return m_logarithmic; }
     QString amountTitle() const;
@@ -52,6 +61,9 @@ private:
     QLineSeries *m_sums;
     QLineSeries *m_liabilities;
     QScatterSeries *m_mark;
+    std::vector<Scenario> m_scenarios;
+    std::vector<QLineSeries *> m_scenarioLines;
+    long long m_firstYear = 0, m_lastYear = 0;
     QCategoryAxis *m_years;
     QCategoryAxis *m_amounts;
     bool m_logarithmic = false;

@@ -103,7 +103,7 @@ struct TableGeometry {
 TableGeometry tableGeometry(const LedgerPresentation &p, double width)
 {
     TableGeometry t;
-    const int columns = static_cast<int>(estimate::kLedgerColumnCount);
+    const int columns = p.columnCount();
     for (double points = kTablePoints;; points -= 0.25) {
         t.points = points;
         t.font = fontOf(points);
@@ -112,7 +112,7 @@ TableGeometry tableGeometry(const LedgerPresentation &p, double width)
         const QFontMetricsF metrics(t.font), boldMetrics(t.bold);
         t.widths.assign(columns, 0);
         for (int c = 0; c < columns; ++c) {
-            const auto column = static_cast<LedgerColumn>(c);
+            const auto column = p.column(c);
             for (const QString &word : p.heading(column).split(QLatin1Char(' ')))
                 t.widths[c] = std::max(t.widths[c], boldMetrics.horizontalAdvance(word));
             for (int r = 0; r < p.rowCount(); ++r)
@@ -133,7 +133,7 @@ TableGeometry tableGeometry(const LedgerPresentation &p, double width)
     t.headings.clear();
     for (int c = 0; c < columns; ++c) {
         t.headings.push_back(
-            wrapWords(p.heading(static_cast<LedgerColumn>(c)), boldMetrics, t.widths[c] - 2 * t.padding));
+            wrapWords(p.heading(p.column(c)), boldMetrics, t.widths[c] - 2 * t.padding));
         lines = std::max<std::size_t>(lines, t.headings.back().size());
     }
     t.headingHeight = static_cast<double>(lines) * boldMetrics.lineSpacing() + 2 * t.padding;
@@ -180,7 +180,7 @@ void paintTablePart(QPainter &painter, const LedgerPresentation &p, const TableG
         for (int c = 0; c < columns; ++c) {
             painter.drawText(QRectF(x + t.padding, rowTop, t.widths[c] - 2 * t.padding, t.rowHeight),
                              Qt::AlignRight | Qt::AlignVCenter,
-                             p.cell(r, static_cast<LedgerColumn>(c), Style::Grouped));
+                             p.cell(r, p.column(c), Style::Grouped));
             x += t.widths[c];
         }
     }
@@ -278,8 +278,8 @@ QPageLayout LedgerDocument::a4Portrait()
 }
 
 LedgerDocument::LedgerDocument(std::shared_ptr<const LedgerPresentation> presentation, const QPageLayout &layout,
-                               QDate made)
-    : m_presentation(std::move(presentation)), m_layout(layout), m_made(made)
+                               QDate made, std::vector<Scenario> scenarios)
+    : m_presentation(std::move(presentation)), m_layout(layout), m_made(made), m_scenarios(std::move(scenarios))
 {
     m_content = QRectF(QPointF(0, 0), QSizeF(m_layout.paintRectPixels(kDotsPerInch).size()));
     build();
@@ -320,7 +320,26 @@ void LedgerDocument::build()
         const double line = QFontMetricsF(amountFont).lineSpacing() * 1.35;
         const double padding = dots(6);
         const std::vector<ResultLine> results = resultLines(p);
-        const double height = 2 * padding + line * static_cast<double>(results.size() + 1);
+        const QString nominalTitle = p.moneyCaption(LedgerPresentation::Money::Nominal);
+        const QString todayTitle = p.moneyCaption(LedgerPresentation::Money::Today);
+        // Two columns of amounts, each as wide as its widest text.
+        const QFontMetricsF amountMetrics(amountFont), titleMetrics(titleFont);
+        double amountWidth = std::max(titleMetrics.horizontalAdvance(nominalTitle),
+                                      titleMetrics.horizontalAdvance(todayTitle));
+        for (const ResultLine &r : results)
+            amountWidth = std::max({amountWidth, amountMetrics.horizontalAdvance(r.nominal),
+                                    amountMetrics.horizontalAdvance(r.today)});
+        amountWidth += padding;
+        // A caption too long for its room breaks between words; its row grows.
+        const double captionWidth = width - 2 * padding - 2 * amountWidth;
+        std::vector<double> rowHeights;
+        double height = 2 * padding + line;
+        for (const ResultLine &r : results) {
+            const QRectF need = QFontMetricsF(captionFont).boundingRect(QRectF(0, 0, captionWidth, 1e6),
+                                                                        Qt::TextWordWrap, r.caption);
+            rowHeights.push_back(std::max(line, need.height() + line - QFontMetricsF(captionFont).lineSpacing()));
+            height += rowHeights.back();
+        }
         flow.put(height + gap, [=](QPainter &painter, double y) {
             painter.save();
             QPen frame(Qt::black);
@@ -330,27 +349,54 @@ void LedgerDocument::build()
             painter.drawRect(QRectF(0, y, width, height));
             painter.setPen(Qt::black);
             painter.setFont(titleFont);
-            painter.drawText(QRectF(padding, y + padding, width - 2 * padding, line), Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("Итоги"));
+            const double right = width - padding;
+            const QRectF titleRow(padding, y + padding, width - 2 * padding, line);
+            painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Итоги"));
+            painter.drawText(QRectF(right - 2 * amountWidth, titleRow.top(), amountWidth, line),
+                             Qt::AlignRight | Qt::AlignVCenter, nominalTitle);
+            painter.drawText(QRectF(right - amountWidth, titleRow.top(), amountWidth, line),
+                             Qt::AlignRight | Qt::AlignVCenter, todayTitle);
             double top = y + padding + line;
-            for (const ResultLine &r : results) {
-                const QRectF box(padding, top, width - 2 * padding, line);
+            for (std::size_t i = 0; i < results.size(); ++i) {
+                const ResultLine &r = results[i];
+                const double h = rowHeights[i];
                 painter.setFont(captionFont);
-                painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, r.caption);
+                painter.drawText(QRectF(padding, top, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                                 r.caption);
                 painter.setFont(amountFont);
-                painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, r.amount);
-                top += line;
+                painter.drawText(QRectF(right - 2 * amountWidth, top, amountWidth, h),
+                                 Qt::AlignRight | Qt::AlignVCenter, r.nominal);
+                painter.drawText(QRectF(right - amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
+                                 r.today);
+                top += h;
             }
             painter.restore();
         });
     }
 
-    heading(QStringLiteral("По годам"));
+    if (!m_scenarios.empty()) {
+        heading(QStringLiteral("Сравнение"));
+        const Comparison c = compare(m_scenarios, p);
+        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"24%\"></th>");
+        for (const QString &name : c.columns)
+            html += QStringLiteral("<th>%1</th>").arg(name.toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+        for (qsizetype r = 0; r < c.rows.size(); ++r) {
+            html += QStringLiteral("<tr><td>%1</td>").arg(c.rows[r].toHtmlEscaped());
+            for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
+                html += QStringLiteral("<td align=\"right\"><span style=\"white-space:pre\">%1</span></td>")
+                            .arg(cellText(p, cell, Style::Grouped).toHtmlEscaped());
+            html += QStringLiteral("</tr>");
+        }
+        flow.text(keepText(richText(html + QStringLiteral("</table>"), width, 8.5)));
+    }
+
+    heading(QStringLiteral("По годам, ") + p.moneyCaption());
     if (p.nothingProjected()) {
         flow.text(
             keepText(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
     } else {
-        flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(roundingRule().toHtmlEscaped()), width, 8.5)));
+        flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(roundingRule(p).toHtmlEscaped()), width, 8.5)));
         auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
         m_keep.push_back(table);
         m_tablePointSize = table->points;
@@ -371,7 +417,7 @@ void LedgerDocument::build()
             first = end;
         }
 
-        heading(QStringLiteral("График"));
+        heading(QStringLiteral("График, ") + p.moneyCaption());
         auto scene = std::make_shared<QGraphicsScene>();
         m_keep.push_back(scene);
         auto *chart = new LedgerChart;
@@ -394,7 +440,11 @@ void LedgerDocument::build()
         chart->setMargins(QMargins(0, 4, 4, 0));
         const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
         chart->setGeometry(source);
-        chart->setPresentation(m_presentation);
+        std::vector<LedgerChart::Scenario> lines;
+        for (const Scenario &s : m_scenarios)
+            lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
+                                                                                 p.decimalSeparator(), p.money())});
+        chart->setPresentation(m_presentation, std::move(lines));
         // Twice: the ticks chosen for the plot change the labels' room.
         for (int i = 0; i < 2; ++i) {
             if (chart->layout())
@@ -407,7 +457,7 @@ void LedgerDocument::build()
         });
     }
 
-    heading(QStringLiteral("Как это рассчитано"));
+    heading(QStringLiteral("Как это рассчитано, ") + p.moneyCaption());
     flow.text(keepText(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
 
     heading(QStringLiteral("О правилах расчёта (декабрь 2026)"));

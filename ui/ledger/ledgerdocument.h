@@ -14,6 +14,7 @@
 // number or a heading) and the chart is painted as vectors.
 
 #include "ui/ledger/ledgerpresentation.h"
+#include "ui/ledger/scenarios.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -32,7 +33,10 @@ public:
     static constexpr int kDotsPerInch = 1200;
     static QPageLayout a4Portrait();
 
-    LedgerDocument(std::shared_ptr<const LedgerPresentation> presentation, const QPageLayout &layout, QDate made);
+    // With scenarios kept, the comparison follows the results and the chart
+    // draws their liabilities too.
+    LedgerDocument(std::shared_ptr<const LedgerPresentation> presentation, const QPageLayout &layout, QDate made,
+                   std::vector<Scenario> scenarios = {});
     ~LedgerDocument();
 
     int pageCount() const { return m_pages; }
@@ -57,6 +61,7 @@ private:
     std::shared_ptr<const LedgerPresentation> m_presentation;
     QPageLayout m_layout;
     QDate m_made;
+    std::vector<Scenario> m_scenarios;
     QRectF m_content;  // in dots, relative to the page's paint rectangle
     double m_footerHeight = 0;
     double m_tablePointSize = 0;

@@ -14,11 +14,11 @@ std::vector<QStringList> ledgerLines(const LedgerPresentation &p, int firstRow, 
 {
     std::vector<QStringList> lines(1);
     for (int c = firstColumn; c <= lastColumn; ++c)
-        lines[0] << p.heading(static_cast<LedgerColumn>(c));
+        lines[0] << p.heading(p.column(c));
     for (int r = firstRow; r <= lastRow; ++r) {
         QStringList cells;
         for (int c = firstColumn; c <= lastColumn; ++c)
-            cells << p.cell(r, static_cast<LedgerColumn>(c), LedgerPresentation::Style::Plain);
+            cells << p.cell(r, p.column(c), LedgerPresentation::Style::Plain);
         lines.push_back(cells);
     }
     return lines;
@@ -26,7 +26,7 @@ std::vector<QStringList> ledgerLines(const LedgerPresentation &p, int firstRow, 
 
 std::vector<QStringList> ledgerLines(const LedgerPresentation &p)
 {
-    return ledgerLines(p, 0, p.rowCount() - 1, 0, static_cast<int>(estimate::kLedgerColumnCount) - 1);
+    return ledgerLines(p, 0, p.rowCount() - 1, 0, p.columnCount() - 1);
 }
 
 QString ledgerTsv(const std::vector<QStringList> &lines)

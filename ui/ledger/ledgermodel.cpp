@@ -18,14 +18,14 @@ int LedgerModel::rowCount(const QModelIndex &parent) const { return parent.isVal
 
 int LedgerModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(estimate::kLedgerColumnCount);
+    return parent.isValid() ? 0 : m_presentation->columnCount();
 }
 
 QVariant LedgerModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const auto column = static_cast<LedgerColumn>(index.column());
+    const LedgerColumn column = m_presentation->column(index.column());
     switch (role) {
     case Qt::DisplayRole:
         return m_presentation->cell(index.row(), column, LedgerPresentation::Style::Grouped);
@@ -45,7 +45,7 @@ QVariant LedgerModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return m_presentation->heading(static_cast<LedgerColumn>(section));
+        return m_presentation->heading(m_presentation->column(section));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignCenter | Qt::TextWordWrap);
     return {};

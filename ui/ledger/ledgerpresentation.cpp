@@ -22,17 +22,47 @@ estimate::ShownFigure LedgerPresentation::shown(const estimate::Extended &amount
     return {estimate::ShownKopecks(amount), amount};
 }
 
-LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
-    : m_ledger(estimate::ComputeLedger(inputs)), m_rows(estimate::ShowLedger(m_ledger)), m_separator(separator)
+namespace {
+
+LedgerPresentation::Results shownResults(const estimate::EstimateResult &r)
+{
+    return {LedgerPresentation::shown(r.SumPayment), LedgerPresentation::shown(r.Liability),
+            LedgerPresentation::shown(r.Pension)};
+}
+
+}  // namespace
+
+LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
+                                       Money money)
+    : m_ledger(estimate::ComputeLedger(inputs)), m_rows(estimate::ShowLedger(m_ledger)), m_separator(separator),
+      m_money(money)
 {
     m_opening = shown(m_ledger.OpeningBalance);
-    m_sumPayment = shown(m_ledger.Result.SumPayment);
-    m_liability = shown(m_ledger.Result.Liability);
-    m_pension = shown(m_ledger.Result.Pension);
+    m_nominal = shownResults(m_ledger.Result);
+    m_real = shownResults(m_ledger.RealResult);
     const estimate::EstimateResult r2026 = estimate::ComputeEstimate(inputs, estimate::kRules2026);
-    m_liability2026 = shown(r2026.Liability);
-    m_pension2026 = shown(r2026.Pension);
+    m_nominal2026 = shownResults(r2026);
+    m_real2026 = shownResults(estimate::ComputeEstimateInTodaysMoney(inputs, estimate::kRules2026));
     m_paidAtOnce2026 = estimate::PaidAtOnceIn2026(r2026.Liability);
+    if (money == Money::Nominal) {
+        for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c)
+            m_columns.push_back(static_cast<LedgerColumn>(c));
+        return;
+    }
+    m_columns = {LedgerColumn::Year, LedgerColumn::Age, LedgerColumn::SumPayment, LedgerColumn::Liability};
+    // The real running totals, each rounded on its own: their differences
+    // are not shown, so nothing is plugged.
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const estimate::LedgerRow &row = m_ledger.Rows[i];
+        m_rows[i].SumPayment = shown(row.RealSumPayment);
+        m_rows[i].Liability = shown(row.RealLiability);
+    }
+}
+
+QString LedgerPresentation::moneyCaption(Money money) const
+{
+    return money == Money::Today ? QStringLiteral("в ценах %1 года").arg(inputs().CurrentYear)
+                                 : QStringLiteral("в рублях того года");
 }
 
 QString LedgerPresentation::separator() const
@@ -61,13 +91,13 @@ std::optional<estimate::ShownFigure> LedgerPresentation::figure(int row, LedgerC
     const estimate::ShownLedgerRow &r = m_rows.at(static_cast<std::size_t>(row));
     switch (column) {
     case LedgerColumn::Salary:
-        return r.HasContribution ? std::optional(r.Salary) : std::nullopt;
+        return r.HasContribution && !todaysMoney() ? std::optional(r.Salary) : std::nullopt;
     case LedgerColumn::Contribution:
-        return r.HasContribution ? std::optional(r.Contribution) : std::nullopt;
+        return r.HasContribution && !todaysMoney() ? std::optional(r.Contribution) : std::nullopt;
     case LedgerColumn::SumPayment:
         return r.SumPayment;
     case LedgerColumn::FundIncome:
-        return r.FundIncome;
+        return todaysMoney() ? std::nullopt : std::optional(r.FundIncome);
     case LedgerColumn::Liability:
         return r.Liability;
     case LedgerColumn::Year:

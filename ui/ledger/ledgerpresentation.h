@@ -24,8 +24,25 @@ public:
     static const QString kGroup;     // U+202F
     static const QString kCurrency;  // "₽" after a no-break space
 
+    // Which money the table, the chart and the working show: the roubles of
+    // each year, or the prices of the calculation year (the core's real
+    // amounts, the running totals only: the core divides nothing else).
+    enum class Money { Nominal, Today };
+
     LedgerPresentation() = default;  // nothing calculated yet
-    LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator);
+    LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
+                       Money money = Money::Nominal);
+
+    Money money() const { return m_money; }
+    bool todaysMoney() const { return m_money == Money::Today; }
+    // The columns shown, in order: all of them in nominal money; the year, the
+    // age and the two running totals in today's money.
+    const std::vector<estimate::LedgerColumn> &columns() const { return m_columns; }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+    estimate::LedgerColumn column(int index) const { return m_columns.at(static_cast<std::size_t>(index)); }
+    // "в рублях того года" or "в ценах 2026 года".
+    QString moneyCaption() const { return moneyCaption(m_money); }
+    QString moneyCaption(Money money) const;
 
     const estimate::EstimateInputs &inputs() const { return m_ledger.Inputs; }
     const estimate::Ledger &ledger() const { return m_ledger; }
@@ -37,15 +54,22 @@ public:
     QString separator() const;
     long long retirementYear() const { return estimate::RetirementYear(inputs()); }
 
-    // The main window's three amounts, which are the last row's.
+    // The three amounts of the last row in the money shown (in nominal money
+    // the main window's).
     const estimate::ShownFigure &opening() const { return m_opening; }
-    const estimate::ShownFigure &sumPayment() const { return m_sumPayment; }
-    const estimate::ShownFigure &liability() const { return m_liability; }
-    const estimate::ShownFigure &pension() const { return m_pension; }
+    const estimate::ShownFigure &sumPayment() const { return results(m_money).sumPayment; }
+    const estimate::ShownFigure &liability() const { return results(m_money).liability; }
+    const estimate::ShownFigure &pension() const { return results(m_money).pension; }
     // The same estimate under the rules of 2026 (no new contributions,
     // 270 months), and whether its savings would be paid at once.
-    const estimate::ShownFigure &liability2026() const { return m_liability2026; }
-    const estimate::ShownFigure &pension2026() const { return m_pension2026; }
+    const estimate::ShownFigure &liability2026() const { return results2026(m_money).liability; }
+    const estimate::ShownFigure &pension2026() const { return results2026(m_money).pension; }
+    // Both moneys, whichever is shown: the PDF carries both.
+    struct Results {
+        estimate::ShownFigure sumPayment, liability, pension;
+    };
+    const Results &results(Money money) const { return money == Money::Today ? m_real : m_nominal; }
+    const Results &results2026(Money money) const { return money == Money::Today ? m_real2026 : m_nominal2026; }
     bool paidAtOnce2026() const { return m_paidAtOnce2026; }
 
     QString text(const estimate::ShownFigure &figure, Style style) const;
@@ -65,6 +89,9 @@ private:
     estimate::Ledger m_ledger;
     std::vector<estimate::ShownLedgerRow> m_rows;
     estimate::DecimalSeparator m_separator;
-    estimate::ShownFigure m_opening, m_sumPayment, m_liability, m_pension, m_liability2026, m_pension2026;
+    Money m_money = Money::Nominal;
+    std::vector<estimate::LedgerColumn> m_columns;
+    estimate::ShownFigure m_opening;
+    Results m_nominal, m_real, m_nominal2026, m_real2026;
     bool m_paidAtOnce2026 = false;
 };

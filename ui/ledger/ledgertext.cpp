@@ -152,6 +152,7 @@ QString inputsLine(const LedgerPresentation &p)
             parts << QStringLiteral("зарплата %1 в месяц, индексация %2 в год")
                          .arg(thousands(in.Salary), percent(in.SalaryIndexing));
         parts << QStringLiteral("доходность фонда %1 в год").arg(percent(in.Yield));
+        parts << QStringLiteral("инфляция %1 в год").arg(percent(in.Inflation));
     }
     const QString period = p.nothingProjected()
                                ? QStringLiteral("Расчёт от %1 года; пенсионный возраст наступил в %2 году.")
@@ -173,6 +174,20 @@ QString roundingRule()
         "дохода на копейку-две (у сумм от 10¹⁶ ₽, показанных 18 значащими цифрами, — и "
         "больше).");
 }
+
+QString roundingRule(const LedgerPresentation &p)
+{
+    if (!p.todaysMoney())
+        return roundingRule();
+    return QStringLiteral(
+        "Правило округления: сумма взносов и обязательства в ценах %1 года — точные значения расчёта, делённые на "
+        "уровень цен своего года и округлённые до копейки (итоги последней строки — итоги в ценах %1 года); "
+        "взносы и доход фонда в этих ценах не показаны, и разности соседних строк не обязаны складываться в "
+        "показанные суммы.")
+        .arg(p.inputs().CurrentYear);
+}
+
+QString moneyHeading(const QString &what, const LedgerPresentation &p) { return what + QStringLiteral(", ") + p.moneyCaption(); }
 
 QString nothingProjectedSentence(const LedgerPresentation &p)
 {
@@ -216,8 +231,50 @@ HandCheck handCheck(const LedgerPresentation &p)
     return c;
 }
 
+namespace {
+
+// The price level as a person reads it: four decimals, "≈" when that is not exact.
+QString priceLevelText(const estimate::Extended &d, const QString &separator)
+{
+    QString text = QString::number(estimate::ApproximateDouble(d), 'f', 4);
+    return text.replace(QLatin1Char('.'), separator);
+}
+
+QString realWorkingHtml(const LedgerPresentation &p)
+{
+    const estimate::EstimateInputs &in = p.inputs();
+    const auto g = [&p](const estimate::ShownFigure &f) { return nobreak(p.text(f, Style::Grouped)); };
+    QStringList items;
+    items << QStringLiteral("<b>Уровень цен</b> d: в %1 году 1, каждый следующий год умножается на %2 (инфляция %3 "
+                            "в год).")
+                 .arg(in.CurrentYear)
+                 .arg(growthText(in.Inflation, p.separator()), percent(in.Inflation));
+    if (p.nothingProjected()) {
+        items << QStringLiteral("Лет для расчёта не осталось, поэтому делить не на что: суммы те же, что в рублях "
+                                "того года.");
+        items << pensionItem(p);
+        return QStringLiteral("<ol><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ol>");
+    }
+    const estimate::LedgerRow &last = p.ledger().Rows.back();
+    const auto nominal = [&p](const estimate::Extended &v) {
+        return nobreak(p.text(LedgerPresentation::shown(v), Style::Grouped));
+    };
+    items << QStringLiteral("<b>В ценах %1 года</b> = сумма того года ÷ d того года. В %2 году d ≈ %3: сумма "
+                            "взносов %4 ÷ d = %5; обязательства %6 ÷ d = %7.")
+                 .arg(in.CurrentYear)
+                 .arg(last.Year)
+                 .arg(priceLevelText(last.PriceLevel, p.separator()), nominal(last.SumPayment), g(p.sumPayment()),
+                      nominal(last.Liability), g(p.liability()));
+    items << pensionItem(p);
+    return QStringLiteral("<ol><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ol>");
+}
+
+}  // namespace
+
 QString workingHtml(const LedgerPresentation &p)
 {
+    if (p.todaysMoney())
+        return realWorkingHtml(p);
     const estimate::EstimateInputs &in = p.inputs();
     const auto g = [&p](const estimate::ShownFigure &f) { return nobreak(p.text(f, Style::Grouped)); };
     const QString m = growthText(in.Yield, p.separator());
@@ -325,6 +382,8 @@ QString rules2026Html(const LedgerPresentation &p)
                     .arg(percent(p.inputs().Yield))
                     .arg(p.retirementYear())
                     .arg(nobreak(p.money(p.liability2026())));
+    if (p.todaysMoney())
+        text += QStringLiteral(" (") + p.moneyCaption() + QLatin1Char(')');
     text += QStringLiteral(", пенсия — %1 ÷ %2 = %3 в месяц. %2 месяцев — период выплаты 2026 года; период для "
                            "года вашего выхода на пенсию ещё не известен.")
                 .arg(g(p.liability2026()))
@@ -393,19 +452,31 @@ QString noteHtml(estimate::DecimalSeparator separator)
     QFile file(QStringLiteral(":/ledger/note.html"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the ledger's note is not among the module's resources");
-    return fillPlaceholders(QString::fromUtf8(file.readAll()), noteFigures(separator));
+    // The inflation's source is the window's own paragraph: the web page,
+    // which shares the note, writes its own beside its inflation input.
+    return fillPlaceholders(QString::fromUtf8(file.readAll()), noteFigures(separator)) +
+           QStringLiteral("<p><b>Инфляция</b> для сумм в ценах года расчёта по умолчанию %1&nbsp;% в год — цель "
+                          "Банка России по инфляции, действующая с 2017 года; это цель, а не прогноз. Суммы в ценах "
+                          "года расчёта — суммы каждого года, разделённые на рост цен с года расчёта. "
+                          "<i>Источник: cbr.ru, раздел «Денежно-кредитная политика» (цель по инфляции).</i></p>")
+               .arg(estimate::range::Inflation.initial);
 }
 
 std::vector<ResultLine> resultLines(const LedgerPresentation &p)
 {
-    const QString perMonth = QStringLiteral(" в месяц");
+    using Money = LedgerPresentation::Money;
+    const QString perMonth;
+    auto line = [&p](const QString &caption, auto figureOf, const QString &suffix = {}) {
+        return ResultLine{caption, p.money(figureOf(Money::Nominal)) + suffix, p.money(figureOf(Money::Today)) + suffix};
+    };
     return {
-        {QStringLiteral("Сумма взносов"), p.money(p.sumPayment())},
-        {QStringLiteral("Величина обязательств"), p.money(p.liability())},
-        {QStringLiteral("Ожидаемый размер пенсии (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
-         p.money(p.pension()) + perMonth},
-        {QStringLiteral("По правилам 2026 года (%1 мес., без новых взносов)").arg(estimate::kRules2026.PayoutMonths),
-         p.money(p.pension2026()) + perMonth},
+        line(QStringLiteral("Сумма взносов"), [&p](Money m) { return p.results(m).sumPayment; }),
+        line(QStringLiteral("Величина обязательств"), [&p](Money m) { return p.results(m).liability; }),
+        line(QStringLiteral("Ожидаемый размер пенсии в месяц (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
+             [&p](Money m) { return p.results(m).pension; }, perMonth),
+        line(QStringLiteral("По правилам 2026 года, в месяц (%1 мес., без новых взносов)")
+                 .arg(estimate::kRules2026.PayoutMonths),
+             [&p](Money m) { return p.results2026(m).pension; }, perMonth),
     };
 }
 

@@ -22,6 +22,10 @@ QString inputsLine(const LedgerPresentation &p);
 
 // The rounding rule, in one sentence, stated once in the window and in the PDF.
 QString roundingRule();
+// The rule for the money the presentation shows.
+QString roundingRule(const LedgerPresentation &p);
+// What the table and the chart show, in which money: "По годам, в ценах 2026 года".
+QString moneyHeading(const QString &what, const LedgerPresentation &p);
 
 // In place of the table and the chart when nothing is projected.
 QString nothingProjectedSentence(const LedgerPresentation &p);
@@ -53,10 +57,12 @@ QString noteHtml(estimate::DecimalSeparator separator = estimate::DecimalSeparat
 QString fillPlaceholders(const QString &text, const QHash<QString, QString> &values, QStringList *unfilled = nullptr);
 QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator);
 
-// The results as the PDF's box shows them: caption and amount.
+// The results as the PDF's box shows them: a caption and the amount in both
+// moneys, whichever the window shows.
 struct ResultLine {
     QString caption;
-    QString amount;
+    QString nominal;  // в рублях того года
+    QString today;    // в ценах года расчёта
 };
 std::vector<ResultLine> resultLines(const LedgerPresentation &p);
 

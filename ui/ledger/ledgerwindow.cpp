@@ -18,7 +18,12 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QButtonGroup>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QRadioButton>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -40,6 +45,8 @@
 
 #include <algorithm>
 #include <numeric>
+
+using estimate::LedgerColumn;
 
 namespace {
 
@@ -282,6 +289,51 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
 
+    // Which money, the inflation that makes today's, and keeping a scenario.
+    auto *controls = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto *moneyControls = new QHBoxLayout;
+    auto *keepControls = new QHBoxLayout;
+    controls->addLayout(moneyControls);
+    controls->addLayout(keepControls);
+    m_foldingRows << controls;
+    auto *inflationLabel = new QLabel(QStringLiteral("&Инфляция:"), this);
+    m_inflation = new QSpinBox(this);
+    m_inflation->setRange(estimate::range::Inflation.min, estimate::range::Inflation.max);
+    m_inflation->setValue(estimate::range::Inflation.initial);
+    m_inflation->setSuffix(QStringLiteral("\u00A0% в год"));
+    m_inflation->setToolTip(QStringLiteral("Для сумм в ценах года расчёта; по умолчанию %1\u00A0% — цель Банка России")
+                                .arg(estimate::range::Inflation.initial));
+    m_inflation->setAccessibleName(QStringLiteral("Инфляция, % в год"));
+    inflationLabel->setBuddy(m_inflation);
+    m_nominalButton = new QRadioButton(QStringLiteral("в &рублях того года"), this);
+    m_todayButton = new QRadioButton(QStringLiteral("в &ценах года расчёта"), this);
+    m_nominalButton->setChecked(true);
+    auto *moneyGroup = new QButtonGroup(this);
+    moneyGroup->addButton(m_nominalButton);
+    moneyGroup->addButton(m_todayButton);
+    m_keepButton = new QPushButton(QStringLiteral("Запо&мнить для сравнения"), this);
+    m_keepButton->setAutoDefault(false);
+    m_keepButton->setToolTip(
+        QStringLiteral("До %1 расчётов на время работы программы; на диск ничего не пишется (Ctrl+D)")
+            .arg(kMostScenarios));
+    moneyControls->addWidget(new QLabel(QStringLiteral("Суммы:"), this));
+    moneyControls->addWidget(m_nominalButton);
+    moneyControls->addWidget(m_todayButton);
+    moneyControls->addSpacing(16);
+    moneyControls->addWidget(inflationLabel);
+    moneyControls->addWidget(m_inflation);
+    moneyControls->addStretch(1);
+    keepControls->addStretch(1);
+    keepControls->addWidget(m_keepButton);
+    connect(m_inflation, &QSpinBox::valueChanged, this, [this] { present(); });
+    connect(m_nominalButton, &QRadioButton::toggled, this, [this] { present(); });
+    connect(m_keepButton, &QPushButton::clicked, this, [this] { keepScenario(); });
+
+    m_tableHeading = new QLabel(content);
+    QFont headingFont = m_tableHeading->font();
+    headingFont.setBold(true);
+    m_tableHeading->setFont(headingFont);
+
     m_rule = new QLabel(roundingRule(), content);
     m_rule->setWordWrap(true);
     m_rule->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -306,6 +358,52 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_nothingProjected->setFont(larger);
     m_nothingProjected->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_comparisonBox = new QGroupBox(QStringLiteral("Сравнение"), content);
+    m_comparison = new QTableWidget(m_comparisonBox);
+    m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_comparison->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    m_comparison->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_comparison->setTabKeyNavigation(false);
+    m_comparison->setWordWrap(false);
+    m_comparison->setAccessibleName(QStringLiteral("Сравнение расчётов"));
+    m_comparison->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_comparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_comparison->verticalHeader()->setDefaultSectionSize(m_comparison->fontMetrics().lineSpacing() + 6);
+    connect(m_comparison->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
+        if (column < static_cast<int>(m_scenarios.size())) {
+            m_comparison->selectColumn(column);
+            renameSelected();
+        }
+    });
+    auto *comparisonButtons = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto *scenarioButtons = new QHBoxLayout, *wholeButtons = new QHBoxLayout;
+    comparisonButtons->addLayout(scenarioButtons);
+    comparisonButtons->addLayout(wholeButtons);
+    m_foldingRows << comparisonButtons;
+    auto addComparisonButton = [this, scenarioButtons, wholeButtons](const QString &caption, auto slot,
+                                                                     bool perScenario) {
+        auto *b = new QPushButton(caption, m_comparisonBox);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        (perScenario ? scenarioButtons : wholeButtons)->addWidget(b);
+        if (perScenario)
+            m_scenarioCommands << b;
+        return b;
+    };
+    addComparisonButton(QStringLiteral("Переименова&ть…"), &LedgerWindow::renameSelected, true);
+    addComparisonButton(QStringLiteral("&Удалить"), [this] { removeScenario(selectedScenario()); }, true);
+    scenarioButtons->addStretch(1);
+    wholeButtons->addStretch(1);
+    addComparisonButton(QStringLiteral("Копировать сравне&ние"), &LedgerWindow::copyComparison, false);
+    addComparisonButton(QStringLiteral("Сохранить сравнение в CS&V…"), &LedgerWindow::saveComparisonCsvAs, false);
+    auto *comparisonLayout = new QVBoxLayout(m_comparisonBox);
+    comparisonLayout->addWidget(m_comparison);
+    comparisonLayout->addLayout(comparisonButtons);
+    connect(m_comparison, &QTableWidget::itemSelectionChanged, this, [this] {
+        for (QPushButton *b : std::as_const(m_scenarioCommands))
+            b->setEnabled(selectedScenario() >= 0);
+    });
+
     m_working = textLabel(content);
     auto *working = new QGroupBox(QStringLiteral("Как это рассчитано"), content);
     (new QVBoxLayout(working))->addWidget(m_working);
@@ -321,17 +419,21 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_bottomLayout->addWidget(working, 1, Qt::AlignTop);
     m_bottomLayout->addWidget(note, 1, Qt::AlignTop);
 
+    contentLayout->addWidget(m_tableHeading);
     contentLayout->addWidget(m_rule);
     contentLayout->addWidget(m_top);
     contentLayout->addWidget(m_nothingProjected);
+    contentLayout->addWidget(m_comparisonBox);
     contentLayout->addWidget(bottom);
     contentLayout->addStretch(1);
     m_page->setWidget(content);
     m_page->viewport()->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
-    auto addButton = [this, buttons](const QString &caption, const QString &tip, auto slot) {
+    QList<QWidget *> bottomButtons;
+    auto addButton = [this, buttons, &bottomButtons](const QString &caption, const QString &tip, auto slot) {
         auto *b = new QPushButton(caption, this);
+        bottomButtons << b;
         b->setAutoDefault(false);
         b->setToolTip(tip);
         connect(b, &QPushButton::clicked, this, slot);
@@ -351,8 +453,19 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     addButton(QStringLiteral("&Справка"), QStringLiteral("О правилах расчёта (F1)"), &LedgerWindow::openNote);
     addButton(QStringLiteral("&Закрыть"), QStringLiteral("Esc"), &QWidget::close);
 
+    // Tab from the table goes to its own commands first, then to the
+    // comparison, then to the note and Close.
+    QList<QWidget *> order{m_nominalButton, m_todayButton, m_inflation, m_keepButton, m_table};
+    order << bottomButtons.mid(0, 4) << m_comparison;
+    for (QPushButton *b : m_comparisonBox->findChildren<QPushButton *>())
+        order << b;
+    order << bottomButtons.mid(4);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_inputs);
+    layout->addLayout(controls);
     layout->addWidget(m_page, 1);
     layout->addLayout(buttons);
 
@@ -369,10 +482,14 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_tableCommands << addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &LedgerWindow::saveCsvAs);
     addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &LedgerWindow::savePdfAs);
     addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &LedgerWindow::print);
+    // As a browser keeps a bookmark.
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { keepScenario(); });
     addKey(QKeySequence(Qt::Key_F1), &LedgerWindow::openNote);
     addKey(QKeySequence(Qt::Key_Escape), &QWidget::close);
 
     m_note->setText(noteHtml());
+    // Reading starts in the table; the controls above it are a Shift+Tab away.
+    m_table->setFocus();
     resize(kPreferredSize);
 }
 
@@ -380,10 +497,39 @@ LedgerWindow::~LedgerWindow() = default;
 
 void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
 {
-    m_presentation = std::make_shared<const LedgerPresentation>(inputs, separator);
+    m_calculated = true;
+    m_calculation = inputs;
+    m_separator = separator;
+    present();
+}
+
+void LedgerWindow::setMoney(LedgerPresentation::Money money)
+{
+    (money == LedgerPresentation::Money::Today ? m_todayButton : m_nominalButton)->setChecked(true);
+}
+
+void LedgerWindow::present()
+{
+    if (!m_calculated)
+        return;
+    // The main window has no inflation: this window's box gives it.
+    estimate::EstimateInputs inputs = m_calculation;
+    inputs.Inflation = m_inflation->value();
+    const auto money = m_todayButton->isChecked() ? LedgerPresentation::Money::Today : LedgerPresentation::Money::Nominal;
+    m_presentation = std::make_shared<const LedgerPresentation>(inputs, m_separator, money);
     const LedgerPresentation &p = *m_presentation;
+    m_todayButton->setText(QStringLiteral("в &ценах %1 года").arg(inputs.CurrentYear));
     m_model->setPresentation(m_presentation);
-    m_chart->setPresentation(m_presentation);
+    std::vector<LedgerChart::Scenario> lines;
+    for (const Scenario &s : m_scenarios)
+        lines.push_back({s.name, money == LedgerPresentation::Money::Nominal
+                                     ? s.presentation
+                                     : std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
+                                                                                  m_separator, money)});
+    m_chart->setPresentation(m_presentation, std::move(lines));
+    m_tableHeading->setText(moneyHeading(QStringLiteral("По годам"), p));
+    m_tableHeading->setVisible(!p.nothingProjected());
+    m_rule->setText(roundingRule(p));
     m_inputs->setText(inputsLine(p));
     m_working->setText(workingHtml(p));
     m_rules2026->setText(rules2026Html(p));
@@ -407,7 +553,112 @@ void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estim
     m_table->fitColumns();
     if (p.rowCount() > 0)
         m_table->setCurrentIndex(m_model->index(0, 0));
+    showComparison();
     arrange();
+}
+
+bool LedgerWindow::keepScenario()
+{
+    if (!m_calculated || static_cast<int>(m_scenarios.size()) >= kMostScenarios)
+        return false;
+    estimate::EstimateInputs inputs = m_presentation->inputs();
+    auto kept = std::make_shared<const LedgerPresentation>(inputs, m_separator);
+    m_scenarios.push_back({defaultScenarioName(inputs), std::move(kept)});
+    present();
+    return true;
+}
+
+void LedgerWindow::removeScenario(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_scenarios.size()))
+        return;
+    m_scenarios.erase(m_scenarios.begin() + index);
+    present();
+}
+
+void LedgerWindow::renameScenario(int index, const QString &name)
+{
+    const QString trimmed = name.simplified();
+    if (index < 0 || index >= static_cast<int>(m_scenarios.size()) || trimmed.isEmpty())
+        return;
+    m_scenarios[static_cast<std::size_t>(index)].name = trimmed;
+    present();
+}
+
+int LedgerWindow::selectedScenario() const
+{
+    const QModelIndexList selected = m_comparison->selectionModel()->selectedIndexes();
+    const int column = selected.isEmpty() ? -1 : selected.front().column();
+    return column < static_cast<int>(m_scenarios.size()) ? column : -1;
+}
+
+void LedgerWindow::renameSelected()
+{
+    const int index = selectedScenario();
+    if (index < 0)
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Переименовать расчёт"), QStringLiteral("Название:"),
+                                               QLineEdit::Normal, m_scenarios[static_cast<std::size_t>(index)].name, &ok);
+    if (ok)
+        renameScenario(index, name);
+}
+
+void LedgerWindow::showComparison()
+{
+    const LedgerPresentation &p = *m_presentation;
+    const Comparison c = compare(m_scenarios, p);
+    const int selected = selectedScenario();
+    m_comparison->clear();
+    m_comparison->setRowCount(static_cast<int>(c.rows.size()));
+    m_comparison->setColumnCount(static_cast<int>(c.columns.size()));
+    m_comparison->setHorizontalHeaderLabels(c.columns);
+    m_comparison->setVerticalHeaderLabels(c.rows);
+    for (int r = 0; r < c.rows.size(); ++r)
+        for (int col = 0; col < c.columns.size(); ++col) {
+            const ComparisonCell &cell = c.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+            auto *item = new QTableWidgetItem(cellText(p, cell, LedgerPresentation::Style::Grouped));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(Qt::AccessibleTextRole, cellText(p, cell, LedgerPresentation::Style::Plain));
+            m_comparison->setItem(r, col, item);
+        }
+    m_comparison->resizeColumnsToContents();
+    const int height = m_comparison->horizontalHeader()->height() +
+                       m_comparison->verticalHeader()->length() + 2 * m_comparison->frameWidth() +
+                       m_comparison->horizontalScrollBar()->sizeHint().height();
+    m_comparison->setFixedHeight(height);
+    if (selected >= 0 && selected < static_cast<int>(m_scenarios.size()))
+        m_comparison->selectColumn(selected);
+    for (QPushButton *b : std::as_const(m_scenarioCommands))
+        b->setEnabled(selectedScenario() >= 0);
+    m_keepButton->setEnabled(static_cast<int>(m_scenarios.size()) < kMostScenarios);
+    m_comparisonBox->setTitle(m_scenarios.empty()
+                                  ? QStringLiteral("Сравнение: запомните расчёт, чтобы сравнить его с другими")
+                                  : QStringLiteral("Сравнение (запомнено %1 из %2)")
+                                        .arg(m_scenarios.size())
+                                        .arg(kMostScenarios));
+}
+
+void LedgerWindow::copyComparison()
+{
+    QApplication::clipboard()->setText(comparisonTsv(compare(m_scenarios, *m_presentation), *m_presentation));
+}
+
+bool LedgerWindow::saveComparisonCsv(const QString &path, QString *error) const
+{
+    const std::string text = comparisonCsv(compare(m_scenarios, *m_presentation), m_presentation->decimalSeparator());
+    const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
+    return saveAtomically(
+        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
+}
+
+void LedgerWindow::saveComparisonCsvAs()
+{
+    // Not the ledger's name: saving one must not offer to replace the other.
+    const QString path = chooseFile(QStringLiteral("Сохранить сравнение в CSV"), QStringLiteral("csv"),
+                                    QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("сравнение.csv"));
+    if (!path.isEmpty())
+        saveWithMessage(path, [this](const QString &to, QString *error) { return saveComparisonCsv(to, error); });
 }
 
 bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
@@ -417,9 +668,22 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+void LedgerWindow::foldRows(int width)
+{
+    // A row of controls wider than the window goes on two lines rather than
+    // push the window past the screen.
+    for (QBoxLayout *row : std::as_const(m_foldingRows)) {
+        int needed = 0;
+        for (int i = 0; i < row->count(); ++i)
+            needed += row->itemAt(i)->sizeHint().width() + row->spacing();
+        row->setDirection(needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+}
+
 void LedgerWindow::arrange()
 {
     const QSize room = m_page->viewport()->size();
+    foldRows(room.width());
     const int spacing = m_topLayout->spacing();
     // Beside the table when the chart gets enough width and the table is long
     // enough to fill the height; a short table reads best at full width with
@@ -447,7 +711,13 @@ void LedgerWindow::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
 }
 
-void LedgerWindow::placeOverOwner() { placeWindowOver(this, kPreferredSize); }
+void LedgerWindow::placeOverOwner()
+{
+    const QScreen *on = parentWidget() && parentWidget()->isVisible() ? parentWidget()->screen() : screen();
+    if (on)
+        foldRows(std::min(kPreferredSize.width(), on->availableGeometry().width()) - 40);
+    placeWindowOver(this, kPreferredSize);
+}
 
 void LedgerWindow::copySelection()
 {
@@ -469,9 +739,31 @@ void LedgerWindow::copySelection()
 
 bool LedgerWindow::saveCsv(const QString &path, QString *error) const
 {
-    const std::string text = estimate::LedgerCsv(m_presentation->ledger(),
-                                                 estimate::CsvDialect::Spreadsheet(m_presentation->decimalSeparator()),
-                                                 estimate::LedgerCsvHeading::Russian);
+    const LedgerPresentation &p = *m_presentation;
+    const estimate::CsvDialect dialect = estimate::CsvDialect::Spreadsheet(p.decimalSeparator());
+    std::string text;
+    if (!p.todaysMoney()) {
+        text = estimate::LedgerCsv(p.ledger(), dialect, estimate::LedgerCsvHeading::Russian);
+    } else {
+        // The columns the window shows in today's money, under headings that say so.
+        estimate::CsvWriter csv(dialect, text);
+        csv.begin();
+        for (int c = 0; c < p.columnCount(); ++c) {
+            const bool amount = p.column(c) != LedgerColumn::Year && p.column(c) != LedgerColumn::Age;
+            csv.field((p.heading(p.column(c)) + (amount ? QStringLiteral(", ") + p.moneyCaption() : QString()))
+                          .toStdString());
+        }
+        csv.endRow();
+        for (int r = 0; r < p.rowCount(); ++r) {
+            for (int c = 0; c < p.columnCount(); ++c) {
+                if (const std::optional<estimate::ShownFigure> f = p.figure(r, p.column(c)))
+                    csv.figure(*f);
+                else
+                    csv.field(p.cell(r, p.column(c), LedgerPresentation::Style::Plain).toStdString());
+            }
+            csv.endRow();
+        }
+    }
     const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
     return saveAtomically(
         path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
@@ -479,7 +771,7 @@ bool LedgerWindow::saveCsv(const QString &path, QString *error) const
 
 std::unique_ptr<LedgerDocument> LedgerWindow::document(const QPageLayout &layout) const
 {
-    return std::make_unique<LedgerDocument>(m_presentation, layout, QDate::currentDate());
+    return std::make_unique<LedgerDocument>(m_presentation, layout, QDate::currentDate(), m_scenarios);
 }
 
 bool LedgerWindow::savePdf(const QString &path, QString *error) const
@@ -505,9 +797,11 @@ QString LedgerWindow::saveFolder() const
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, const QString &filter)
+QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, const QString &filter,
+                                 const QString &name)
 {
-    const QString suggested = QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), suffix));
+    const QString suggested =
+        QDir(saveFolder()).filePath(name.isEmpty() ? suggestedFileName(m_presentation->inputs(), suffix) : name);
     QString path;
     if (m_chooseFile) {
         path = m_chooseFile(title, suggested, filter);

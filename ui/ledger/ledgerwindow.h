@@ -11,6 +11,7 @@
 
 #include "ui/ledger/ledgerchart.h"
 #include "ui/ledger/ledgermodel.h"
+#include "ui/ledger/scenarios.h"
 #include "ui/ledgerplugin.h"
 
 #include <QChartView>
@@ -24,9 +25,13 @@
 
 class LedgerDocument;
 class QBoxLayout;
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
+class QSpinBox;
+class QTableWidget;
 
 // The table: Tab and Ctrl+Tab leave it (the arrow keys move inside), and its
 // columns share out the width beyond what their contents need; where the
@@ -81,6 +86,27 @@ public:
     QWidget *widget() override { return this; }
 
     const LedgerPresentation &presentation() const { return *m_presentation; }
+    std::shared_ptr<const LedgerPresentation> sharedPresentation() const { return m_presentation; }
+
+    // The inflation for today's money (kept across calculations in the
+    // session) and which money the table, the chart and the working show.
+    QSpinBox *inflationBox() const { return m_inflation; }
+    QRadioButton *nominalButton() const { return m_nominalButton; }
+    QRadioButton *todayButton() const { return m_todayButton; }
+    QLabel *tableHeading() const { return m_tableHeading; }
+    void setMoney(LedgerPresentation::Money money);
+
+    // Scenarios kept for comparison, at most kMostScenarios; nothing of them
+    // is written anywhere unless the comparison is saved.
+    const std::vector<Scenario> &scenarios() const { return m_scenarios; }
+    bool keepScenario();
+    void removeScenario(int index);
+    void renameScenario(int index, const QString &name);
+    QTableWidget *comparisonTable() const { return m_comparison; }
+    QPushButton *keepButton() const { return m_keepButton; }
+    void copyComparison();
+    bool saveComparisonCsv(const QString &path, QString *error) const;
+    void saveComparisonCsvAs();
     LedgerModel *model() const { return m_model; }
     LedgerTable *table() const { return m_table; }
     LedgerChartView *chartView() const { return m_chartView; }
@@ -113,12 +139,31 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
-    QString chooseFile(const QString &title, const QString &suffix, const QString &filter);
+    // `name`: the suggested file name, the calculation's own when empty.
+    QString chooseFile(const QString &title, const QString &suffix, const QString &filter, const QString &name = {});
     void saveWithMessage(const QString &path, const std::function<bool(const QString &, QString *)> &save);
     void arrange();
     void placeOverOwner();
+    void present();
+    void foldRows(int width);
+    void showComparison();
+    int selectedScenario() const;
+    void renameSelected();
 
     std::shared_ptr<const LedgerPresentation> m_presentation = std::make_shared<LedgerPresentation>();
+    bool m_calculated = false;
+    estimate::EstimateInputs m_calculation;
+    estimate::DecimalSeparator m_separator = estimate::DecimalSeparator::Comma;
+    std::vector<Scenario> m_scenarios;
+    QSpinBox *m_inflation;
+    QRadioButton *m_nominalButton;
+    QRadioButton *m_todayButton;
+    QPushButton *m_keepButton;
+    QLabel *m_tableHeading;
+    QGroupBox *m_comparisonBox;
+    QTableWidget *m_comparison;
+    QList<QPushButton *> m_scenarioCommands;
+    QList<QBoxLayout *> m_foldingRows;
     LedgerModel *m_model;
     QLabel *m_inputs;
     QScrollArea *m_page;

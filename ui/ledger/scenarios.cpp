@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/scenarios.h"
+
+#include "estimate/csv.h"
+
+using Money = LedgerPresentation::Money;
+
+namespace {
+
+const QString kNbsp = QStringLiteral("\u00A0");
+
+QString captionOf(estimate::Input input)
+{
+    const estimate::InputDescription &d = estimate::Describe(input);
+    QString caption = QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
+    if (!d.unit.empty())
+        caption += QStringLiteral(", ") + QString::fromUtf8(d.unit.data(), static_cast<qsizetype>(d.unit.size()));
+    return caption;
+}
+
+QString rulesCaption(const estimate::RulesChoice &choice)
+{
+    return QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size()));
+}
+
+// One column: the inputs, then the results in both moneys, then the 2026-rules
+// pension.
+std::vector<ComparisonCell> column(const LedgerPresentation &p, bool rules2026)
+{
+    const estimate::EstimateInputs &in = p.inputs();
+    std::vector<ComparisonCell> cells;
+    for (const estimate::InputDescription &d : estimate::kInputs) {
+        if (d.input == estimate::Input::Sex)
+            cells.push_back({in.IsMale ? QStringLiteral("м") : QStringLiteral("ж"), {}});
+        else
+            cells.push_back({QString::number(in.*d.member), {}});
+    }
+    cells.push_back({rulesCaption(rules2026 ? estimate::kRulesChoices[1] : estimate::kOwnRules), {}});
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        const LedgerPresentation::Results &r = rules2026 ? p.results2026(money) : p.results(money);
+        cells.push_back({{}, r.sumPayment});
+        cells.push_back({{}, r.liability});
+        cells.push_back({{}, r.pension});
+    }
+    cells.push_back({{}, p.results2026(Money::Nominal).pension});
+    return cells;
+}
+
+}  // namespace
+
+QString defaultScenarioName(const estimate::EstimateInputs &in)
+{
+    QString name = QStringLiteral("%1 %2").arg(in.IsMale ? QStringLiteral("М") : QStringLiteral("Ж")).arg(in.BirthYear);
+    if (estimate::SalaryCounts(in.BirthYear))
+        name += QStringLiteral(", %1").arg(in.Salary) + kNbsp + QStringLiteral("т. р.");
+    name += QStringLiteral(", доход %1").arg(in.Yield) + kNbsp + QLatin1Char('%');
+    if (in.Inflation != estimate::range::Inflation.initial)
+        name += QStringLiteral(", инфл. %1").arg(in.Inflation) + kNbsp + QLatin1Char('%');
+    return name;
+}
+
+Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentation &shown)
+{
+    Comparison c;
+    for (const estimate::InputDescription &d : estimate::kInputs)
+        c.rows << captionOf(d.input);
+    c.rows << QStringLiteral("Правила");
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        const QString in = QStringLiteral(", ") + shown.moneyCaption(money);
+        c.rows << QStringLiteral("Сумма взносов") + in << QStringLiteral("Величина обязательств") + in
+               << QStringLiteral("Пенсия в месяц") + in;
+    }
+    c.rows << QStringLiteral("Пенсия по правилам 2026 года, в рублях того года");
+    c.cells.assign(static_cast<std::size_t>(c.rows.size()), {});
+    auto add = [&c](const QString &name, const std::vector<ComparisonCell> &cells) {
+        c.columns << name;
+        for (std::size_t r = 0; r < cells.size(); ++r)
+            c.cells[r].push_back(cells[r]);
+    };
+    for (const Scenario &s : scenarios)
+        add(s.name, column(*s.presentation, false));
+    add(QStringLiteral("Правила 2026 года"), column(shown, true));
+    return c;
+}
+
+QString cellText(const LedgerPresentation &p, const ComparisonCell &cell, LedgerPresentation::Style style)
+{
+    return cell.amount ? p.text(*cell.amount, style) : cell.text;
+}
+
+QString comparisonTsv(const Comparison &c, const LedgerPresentation &p)
+{
+    QString out = QString() + QLatin1Char('\t') + c.columns.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (qsizetype r = 0; r < c.rows.size(); ++r) {
+        QStringList line{c.rows[r]};
+        for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
+            line << cellText(p, cell, LedgerPresentation::Style::Plain);
+        out += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+std::string comparisonCsv(const Comparison &c, estimate::DecimalSeparator separator)
+{
+    std::string out;
+    estimate::CsvWriter csv(estimate::CsvDialect::Spreadsheet(separator), out);
+    csv.begin();
+    csv.empty();
+    for (const QString &name : c.columns)
+        csv.field(name.toStdString());
+    csv.endRow();
+    for (qsizetype r = 0; r < c.rows.size(); ++r) {
+        csv.field(c.rows[r].toStdString());
+        for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)]) {
+            if (cell.amount)
+                csv.figure(*cell.amount);
+            else
+                csv.field(cell.text.toStdString());
+        }
+        csv.endRow();
+    }
+    return out;
+}
