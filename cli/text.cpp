@@ -3,30 +3,16 @@
 
 #include "cli/text.h"
 
+#include "estimate/separator.h"
+
 namespace cli {
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr long kReplacement = 0xFFFD;
 
-void appendUtf8(std::string &out, long c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+// The one UTF-8 encoder is the core's.
+void appendUtf8(std::string &out, long c) { estimate::AppendUtf8(out, static_cast<char32_t>(c)); }
 
 }  // namespace
 
