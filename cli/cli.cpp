@@ -113,36 +113,11 @@ std::string text(const Estimate &e, bool withLedger)
     return out + '\n' + textTable(rows);
 }
 
-// The ledger as the core writes its CSV, with the totals in today's money after.
-std::string ledgerCsv(const Estimate &e)
-{
-    const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
-    std::string out;
-    estimate::CsvWriter csv(estimate::CsvDialect::Plain(e.separator), out);
-    for (const auto &column : estimate::kLedgerColumns)
-        csv.field(column.key);
-    for (std::string_view key : kRealLedgerColumns)
-        csv.field(key);
-    csv.endRow();
-    const auto shown = estimate::ShowLedger(ledger);
-    for (std::size_t r = 0; r < shown.size(); ++r) {
-        const estimate::ShownLedgerRow &row = shown[r];
-        csv.number(row.Year).number(row.Age);
-        if (row.HasContribution)
-            csv.figure(row.Salary).number(row.RatePercent).figure(row.Contribution);
-        else
-            csv.empty().empty().empty();
-        csv.figure(row.SumPayment).figure(row.FundIncome).figure(row.Liability);
-        csv.amount(ledger.Rows[r].RealSumPayment).amount(ledger.Rows[r].RealLiability);
-        csv.endRow();
-    }
-    return out;
-}
-
 std::string csv(const Estimate &e, bool withLedger)
 {
     if (withLedger)
-        return ledgerCsv(e);
+        return estimate::LedgerCsv(estimate::ComputeLedger(e.in, e.rules), estimate::CsvDialect::Plain(e.separator),
+                                   estimate::LedgerCsvHeading::Keys, true);
     std::string text;
     estimate::CsvWriter csv(estimate::CsvDialect::Plain(e.separator), text);
     appendEstimateHeading(csv);

@@ -21,7 +21,7 @@ namespace cli {
 inline constexpr std::array<std::string_view, 6> kAmountColumns{
     "sum_payment", "liability", "pension", "real_sum_payment", "real_liability", "real_pension"};
 // What the ledger adds to its columns: its totals in today's money.
-inline constexpr std::array<std::string_view, 2> kRealLedgerColumns{"real_sum_payment", "real_liability"};
+using estimate::kRealLedgerColumns;
 
 // An estimate's amounts: as they will be, and in the prices of the
 // calculation year.

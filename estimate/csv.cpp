@@ -60,21 +60,29 @@ void CsvWriter::endRow()
     m_rowStarted = false;
 }
 
-std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading)
+std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading,
+                      bool withRealTotals)
 {
     std::string out;
     CsvWriter csv(dialect, out);
     csv.begin();
     for (const LedgerColumnName &column : kLedgerColumns)
         csv.field(heading == LedgerCsvHeading::Keys ? column.key : column.heading);
+    if (withRealTotals)
+        for (std::string_view key : kRealLedgerColumns)
+            csv.field(key);
     csv.endRow();
-    for (const ShownLedgerRow &row : ShowLedger(ledger)) {
+    const std::vector<ShownLedgerRow> shown = ShowLedger(ledger);
+    for (std::size_t r = 0; r < shown.size(); ++r) {
+        const ShownLedgerRow &row = shown[r];
         csv.number(row.Year).number(row.Age);
         if (row.HasContribution)
             csv.figure(row.Salary).number(row.RatePercent).figure(row.Contribution);
         else
             csv.empty().empty().empty();
         csv.figure(row.SumPayment).figure(row.FundIncome).figure(row.Liability);
+        if (withRealTotals)
+            csv.amount(ledger.Rows[r].RealSumPayment).amount(ledger.Rows[r].RealLiability);
         csv.endRow();
     }
     return out;

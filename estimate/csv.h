@@ -58,6 +58,9 @@ private:
 // The ledger as a file: a heading row, then one row per year in the columns of
 // kLedgerColumns; a growth-only row leaves salary, rate and contribution empty.
 enum class LedgerCsvHeading { Keys, Russian };
-std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading);
+// With the real totals: after the eight columns, the year's totals in today's
+// money under kRealLedgerColumns' keys.
+std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading,
+                      bool withRealTotals = false);
 
 }  // namespace estimate

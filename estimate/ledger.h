@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace estimate {
@@ -93,6 +94,10 @@ struct ShownLedgerRow {
     ShownFigure Salary, Contribution, SumPayment, FundIncome, Liability;
 };
 std::vector<ShownLedgerRow> ShowLedger(const Ledger &ledger);
+
+// Keys of the year's totals in today's money, where a view adds them after
+// the columns above (CSV, JSON).
+inline constexpr std::array<std::string_view, 2> kRealLedgerColumns{"real_sum_payment", "real_liability"};
 
 using LedgerRowText = std::array<std::string, kLedgerColumnCount>;
 
