@@ -110,6 +110,16 @@ EstimateResult ComputeEstimate(const EstimateInputs &inputs, const EstimateRules
 // them bit for bit.
 EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &inputs, const EstimateRules &rules = {});
 
+// The three answers a front end shows, from one pass over the years: the
+// estimate under the rules given, the same in today's money, and the payout
+// under the 2026 rules; each equal, bit for bit, to its own function's.
+struct EstimateAnswers {
+    EstimateResult Nominal;  // ComputeEstimate(inputs, rules)
+    EstimateResult Real;     // ComputeEstimateInTodaysMoney(inputs, rules)
+    Payout2026 Payout;       // ComputePayout2026(inputs)
+};
+EstimateAnswers ComputeAnswers(const EstimateInputs &inputs, const EstimateRules &rules = {});
+
 // The amount as UTF-8 text with two decimals, no grouping, and the given
 // separator: first reduced to 18 significant digits, then rounded half-up to
 // cents; 10^18 and above in a 15-digit exponent form.

@@ -67,10 +67,29 @@ inline std::int64_t projectedYears(const EstimateInputs &in)
     return std::min(RetirementYear(in) - in.CurrentYear, kMaxProjectedYears);
 }
 
+// What the pass works out beside the totals, when asked (Alongside): the
+// price level of the last projected year, by the very multiplications
+// PriceLevel makes, and what is already paid in grown only, as the 2026 rules
+// grow it. Each takes the operations a pass of its own would, in its order.
+struct NoAlongside {
+    static constexpr bool kTracks = false;
+};
+struct Alongside {
+    static constexpr bool kTracks = true;
+    explicit Alongside(const EstimateInputs &in) : level(in.Inflation) {}
+    PriceLevel level;   // current(): 1 when nothing is projected
+    Extended grownOnly;  // the opening balance when nothing is projected
+};
+
+// The 2026 payout from what a pass worked out alongside (estimate.cpp).
+Payout2026 PayoutFrom(const Alongside &along, bool projected);
+
 // Fills SumPayment and Liability; the caller divides by the payout period.
-template <typename Visitor>
-EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Visitor &&visit)
+template <typename Visitor, typename Along = NoAlongside>
+EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Visitor &&visit,
+                       [[maybe_unused]] Along &&along = NoAlongside{})
 {
+    constexpr bool tracks = std::remove_reference_t<Along>::kTracks;
     constexpr bool keeps = std::remove_reference_t<Visitor>::kKeepsYears;
     const Extended fundGrowth = growthFactor(in.Yield);
     const Extended salaryGrowth = growthFactor(in.SalaryIndexing);
@@ -89,7 +108,14 @@ EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Vis
 
     const std::int64_t years = projectedYears(in);
     const bool withContribution = rules.NewContributions && SalaryCounts(in.BirthYear);
+    if constexpr (tracks)
+        along.grownOnly = alreadyPaid;
     for (std::int64_t y = in.CurrentYear, end = in.CurrentYear + std::max<std::int64_t>(years, 0); y < end; ++y) {
+        if constexpr (tracks) {
+            if (y != in.CurrentYear)
+                along.level.nextYear();
+            along.grownOnly *= fundGrowth;
+        }
         if constexpr (keeps)
             before = r.Liability;
         if (withContribution) {

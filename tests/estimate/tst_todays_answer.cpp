@@ -6,6 +6,7 @@
 // kopecks against the main window's thousands, and the amounts a person types.
 
 #include "estimate/estimate.h"
+#include "estimate/ledger.h"
 #include "estimate/extended_ops.h"
 #include "random_inputs.h"
 
@@ -85,6 +86,25 @@ TEST(Payout2026, isThe2026RulesEstimateWhateverTheSalary)
         in.MonthlySalaryRoubles = 1;
         in.SalaryIndexing = 1;
         ASSERT_EQ(Decompose(estimate::ComputePayout2026(in).Savings), Decompose(p.Savings));
+    }
+}
+
+// The ledger carries the same payout from its own pass, under either rules.
+TEST(Payout2026, ledgerCarriesTheSamePayout)
+{
+    std::mt19937_64 rng(2027);
+    for (int i = 0; i < 3000; ++i) {
+        EstimateInputs in = randomInputs(rng);
+        if (i % 2)
+            randomOwnUnits(rng, in);
+        in.Inflation = uniformInt(rng, 0, 99);
+        const estimate::Payout2026 want = estimate::ComputePayout2026(in);
+        for (const auto &rules : {estimate::EstimateRules{}, estimate::kRules2026}) {
+            const estimate::Payout2026 got = estimate::ComputeLedger(in, rules).Payout;
+            ASSERT_EQ(Decompose(got.Savings), Decompose(want.Savings)) << i;
+            ASSERT_EQ(Decompose(got.RealPension), Decompose(want.RealPension)) << i;
+            ASSERT_EQ(got.PaidAtOnce, want.PaidAtOnce) << i;
+        }
     }
 }
 
