@@ -39,8 +39,10 @@ inline constexpr EstimateRules kRules2026{false, 270};
 // value is kSubsistenceMinimum2026 roubles a month.
 inline constexpr std::int32_t kSubsistenceMinimum2026 = 16288;
 inline constexpr std::int32_t kLumpSumSharePercent = 10;
+// That share of the minimum: the largest monthly pension paid at once, in kopecks.
+inline constexpr std::int64_t kLumpSumThresholdKopecks2026 = std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent;
 // The largest savings paid at once under the 2026 rules, in whole roubles:
-// share x minimum x 270 months (439776).
+// share x minimum x 270 months.
 inline constexpr std::int64_t kLumpSumLimit2026 =
     std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths / 100;
 static_assert(std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths % 100 == 0);
