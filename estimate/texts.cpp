@@ -49,11 +49,11 @@ constexpr std::string_view kPensionByHand =
     "округлённых.";
 constexpr std::string_view kNothingProjectedNominal =
     "Пенсионный возраст наступает в {{retirement_year}} году, а расчёт ведётся от {{year}} года: лет для "
-    "расчёта не осталось, поэтому сумма взносов и обязательства равны уже внесённому: {{made_thousands}} × 1000 = "
+    "расчёта не осталось, поэтому сумма взносов и обязательства равны уже внесённому: {{made_thousands}} × {{thousand}} = "
     "{{opening}}.";
 constexpr std::string_view kContribution =
     "<b>Взнос за год</b> = зарплата за год × ставка ({{rate_low}} до {{first_year_high}} года, {{rate_high}} с "
-    "{{first_year_high}} года). Зарплата первого года: {{salary_thousands}} × 1000 × 12 = {{first_salary}}; каждый "
+    "{{first_year_high}} года). Зарплата первого года: {{salary_thousands}} × {{thousand}} × 12 = {{first_salary}}; каждый "
     "следующий год она умножается на {{salary_growth}}. В {{last_year}} году: {{contribution_product}}.";
 constexpr std::string_view kSumOfContributions = "<b>Сумма взносов</b> = уже внесено + взносы всех лет";
 constexpr std::string_view kSumOfContributionsFigures = ": {{opening}} + {{contributions}} = {{sum_payment}}";
@@ -174,30 +174,31 @@ std::string grouped(Kopecks k, DecimalSeparator separator) { return FormatKopeck
 std::string priceLevelText(const Extended &d, DecimalSeparator separator)
 {
     // Every digit of the double (at most 1074 after the point), then rounded
-    // here: printf would round a half to even.
+    // here: printf would round a half to even. Its decimal point is the C
+    // locale's, whatever that is: the digits are taken either side of it.
     constexpr int kExactDecimals = 1080;
     std::string text(320 + kExactDecimals, '\0');
     text.resize(static_cast<std::size_t>(
         std::snprintf(text.data(), text.size(), "%.*f", kExactDecimals, ApproximateDouble(d))));
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos)  // beyond a double: "inf", as printf writes it
+    const std::size_t sign = text.starts_with('-') ? 1 : 0;
+    const std::size_t point = text.find_first_not_of("0123456789", sign);
+    if (point == sign || point == std::string::npos)  // beyond a double: "inf", as printf writes it
         return text;
-    bool up = text[point + 5] >= '5';
-    text.resize(point + 5);
-    for (std::size_t i = text.size(); up && i-- > 0;) {
-        if (text[i] == '.' || text[i] == '-')
-            continue;
-        if (text[i] != '9') {
-            ++text[i];
-            up = false;
-        } else {
-            text[i] = '0';
-        }
+    std::string whole = text.substr(0, point);
+    std::string fraction = text.substr(text.find_first_of("0123456789", point), 5);
+    bool up = fraction[4] >= '5';
+    fraction.resize(4);
+    for (std::size_t i = fraction.size(); up && i-- > 0;) {
+        up = fraction[i] == '9';
+        fraction[i] = up ? '0' : static_cast<char>(fraction[i] + 1);
+    }
+    for (std::size_t i = whole.size(); up && i-- > sign;) {
+        up = whole[i] == '9';
+        whole[i] = up ? '0' : static_cast<char>(whole[i] + 1);
     }
     if (up)
-        text.insert(text[0] == '-' ? 1 : 0, 1, '1');
-    text.replace(text.find('.'), 1, separator.utf8());
-    return text;
+        whole.insert(sign, 1, '1');
+    return whole + std::string(separator.utf8()) + fraction;
 }
 
 std::string orderedList(const std::vector<std::string> &items)
@@ -442,6 +443,7 @@ TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separ
     TemplateFigures f{
         {"year", std::to_string(in.CurrentYear)},
         {"retirement_year", std::to_string(RetirementYear(in))},
+        {"thousand", std::to_string(kRoublesPerThousand)},
         {"made_thousands", std::to_string(in.SumPrimaryPayment)},
         {"salary_thousands", std::to_string(in.Salary)},
         {"salary_growth", growthText(in.SalaryIndexing, separator)},

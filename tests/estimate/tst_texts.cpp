@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -86,16 +87,22 @@ TEST(LedgerTexts, WorkingQuotesTheCalculatorsProducts)
 }
 
 // Four decimals of the price level, a half rounded up as a person rounds
-// (2883619747519,28125 exactly).
+// (2883619747519,28125 exactly), whatever decimal point the C locale has (a
+// desktop program runs in the user's).
 TEST(LedgerTexts, PriceLevelRoundsAHalfUp)
 {
     EstimateInputs in;
     in.BirthYear = 2003;
     in.CurrentYear = 2020;
     in.Inflation = 98;
-    const std::string working =
-        estimate::WorkingHtml(estimate::ShowCalculation(in, Money::Today), DecimalSeparator::Comma);
-    EXPECT_TRUE(contains(working, "В 2062 году d ≈ 2883619747519,2813:")) << working;
+    for (const char *locale : {"C", "ru_RU.UTF-8"}) {
+        if (!std::setlocale(LC_NUMERIC, locale))
+            continue;
+        const std::string working =
+            estimate::WorkingHtml(estimate::ShowCalculation(in, Money::Today), DecimalSeparator::Point);
+        EXPECT_TRUE(contains(working, "В 2062 году d ≈ 2883619747519.2813:")) << locale << ": " << working;
+    }
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(NoteFigures, EveryNameOfTheNoteIsARule)

@@ -47,10 +47,11 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
     auto line = [&p](const QString &caption, auto figureOf) {
         return ResultLine{caption, p.money(figureOf(Money::Nominal)), p.money(figureOf(Money::Today))};
     };
+    const auto caption = [](estimate::Result r) { return QString::fromUtf8(estimate::Describe(r).caption); };
     return {
-        line(QStringLiteral("Сумма взносов"), [&p](Money m) { return p.results(m).sumPayment; }),
-        line(QStringLiteral("Величина обязательств"), [&p](Money m) { return p.results(m).liability; }),
-        line(QStringLiteral("Ожидаемый размер пенсии в месяц (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
+        line(caption(estimate::Result::SumPayment), [&p](Money m) { return p.results(m).sumPayment; }),
+        line(caption(estimate::Result::Liability), [&p](Money m) { return p.results(m).liability; }),
+        line(caption(estimate::Result::Pension) + QStringLiteral(" в месяц (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
              [&p](Money m) { return p.results(m).pension; }),
         line(QStringLiteral("По правилам 2026 года, в месяц (%1 мес., без новых взносов)")
                  .arg(estimate::kRules2026.PayoutMonths),
