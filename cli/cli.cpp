@@ -10,6 +10,7 @@
 #include "estimate/amount.h"
 #include "estimate/csv.h"
 #include "estimate/ledger.h"
+#include "estimate/texts.h"
 
 #include <CLI/CLI.hpp>
 
@@ -86,13 +87,14 @@ struct Estimate {
 
 std::string text(const Estimate &e, bool withLedger)
 {
-    const std::string todays = " в ценах " + std::to_string(e.in.CurrentYear) + " года";
+    const std::string todays = " " + estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
     std::string out;
     for (const auto &[result, when] : {std::pair{&e.amounts.nominal, std::string()}, {&e.amounts.real, todays}})
-        out += "Сумма взносов" + when + ": " + estimate::FormatAmount(result->SumPayment, e.separator) +
-               "\nВеличина обязательств" + when + ": " + estimate::FormatAmount(result->Liability, e.separator) +
-               "\nОжидаемый размер пенсии" + when + ": " + estimate::FormatAmount(result->Pension, e.separator) +
-               "\n";
+        for (const auto &[r, amount] : {std::pair{estimate::Result::SumPayment, &result->SumPayment},
+                                        {estimate::Result::Liability, &result->Liability},
+                                        {estimate::Result::Pension, &result->Pension}})
+            out += std::string(estimate::Describe(r).caption) + when + ": " + estimate::FormatAmount(*amount, e.separator) +
+                   "\n";
     if (!withLedger)
         return out;
     const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
@@ -184,7 +186,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     std::map<Field, std::string> values;
     for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
-        values[f] = f == Field::Sex    ? sexText(range.initial == 1)
+        values[f] = f == Field::Sex    ? sexText(estimate::IsMan(range.initial))
                     : f == Field::Year ? std::to_string(currentYear)
                                        : std::to_string(range.initial);
     }

@@ -23,7 +23,7 @@ std::string fieldHelp(Field field)
 {
     const estimate::InputDescription &d = estimate::Describe(field);
     if (field == Field::Sex)
-        return std::string("m or f (also м or ж) (default ") + sexText(d.range.initial == 1) + ")";
+        return std::string("m or f (also м or ж) (default ") + sexText(estimate::IsMan(d.range.initial)) + ")";
     std::string help = std::string(d.what) + ": " + std::to_string(d.range.min) + ".." + std::to_string(d.range.max);
     if (field == Field::Born)
         help += ", " + std::to_string(estimate::EarliestBirthYear(false)) + ".." + std::to_string(d.range.max) +

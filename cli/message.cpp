@@ -3,45 +3,9 @@
 
 #include "cli/message.h"
 
-namespace cli {
+#include "estimate/separator.h"
 
-long nextCodePoint(std::string_view s, std::size_t &i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned lead = byte(i);
-    std::size_t length;
-    long c, min;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, c = lead & 0x1F, min = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, c = lead & 0x0F, min = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, c = lead & 0x07, min = 0x10000;
-    } else {
-        ++i;
-        return -1;
-    }
-    if (s.size() - i < length) {
-        ++i;
-        return -1;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return -1;
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return -1;
-    }
-    i += length;
-    return c;
-}
+namespace cli {
 
 namespace {
 
@@ -55,7 +19,7 @@ void appendEscaped(std::string &out, std::string_view text, std::size_t maxChara
             return;
         }
         const std::size_t start = i;
-        const long c = nextCodePoint(text, i);
+        const long c = estimate::NextCodePoint(text, i);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);

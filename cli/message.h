@@ -14,10 +14,6 @@ namespace cli {
 
 inline constexpr std::size_t kQuotedCharacters = 40;
 
-// The code point at s[i] (strict UTF-8: no overlong forms, surrogates or values
-// past U+10FFFF), moving i past it; -1 and one byte for anything else.
-long nextCodePoint(std::string_view s, std::size_t &i);
-
 // The text with \" \\ \n \r \t, \xNN for other control bytes and invalid UTF-8,
 // and \uNNNN for C1 controls, line and paragraph separators and the
 // direction overrides.

@@ -40,6 +40,14 @@ struct Kopecks {
 // the long form (10^18 and above), infinities and NaN.
 std::optional<Kopecks> ShownKopecks(const Extended &amount);
 
+// A narrow no-break space: the digit grouping people read amounts in, and
+// the currency after a no-break space.
+inline constexpr std::string_view kDigitGroup = "\u202F";
+inline constexpr std::string_view kRoubleSign = "\u00A0\u20BD";
+
+// "1234567" -> "1 234 567": group between each three digits from the right.
+std::string GroupDigits(std::string_view digits, std::string_view group);
+
 // "-1234,50", or with a group separator every three digits of the roubles
 // ("1 234,50" with a narrow no-break space). FormatAmount's form when group is empty.
 std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group = {});

@@ -146,12 +146,7 @@ std::string kopecksText(Kopecks k, std::string_view separator, std::string_view 
         text += '-';
         k = Kopecks{} - k;
     }
-    const std::string roubles = std::to_string(k.Roubles);
-    for (std::size_t i = 0; i < roubles.size(); ++i) {
-        if (i > 0 && (roubles.size() - i) % 3 == 0)
-            text += group;
-        text += roubles[i];
-    }
+    text += GroupDigits(std::to_string(k.Roubles), group);
     text += separator;
     text += static_cast<char>('0' + k.Cents / 10);
     text += static_cast<char>('0' + k.Cents % 10);
@@ -165,6 +160,17 @@ std::string formatAmount(const Extended &amount, std::string_view separator, std
 }
 
 }  // namespace
+
+std::string GroupDigits(std::string_view digits, std::string_view group)
+{
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += group;
+        text += digits[i];
+    }
+    return text;
+}
 
 double ApproximateDouble(const Extended &amount)
 {

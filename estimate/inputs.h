@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -19,9 +20,13 @@ struct InputRange {
     std::int64_t min, max, initial;
 };
 
+// The sex as a number, where an input or a call takes one.
+inline constexpr std::int32_t kSexWoman = 0, kSexMan = 1;
+constexpr bool IsMan(std::int32_t sex) { return sex != kSexWoman; }
+
 namespace range {
 inline constexpr InputRange Born{1953, 2005, 1967};   // a woman's earliest: kEarliestBirthYearWoman
-inline constexpr InputRange Sex{0, 1, 1};             // 1 a man, 0 a woman
+inline constexpr InputRange Sex{kSexWoman, kSexMan, kSexMan};
 inline constexpr InputRange Made{0, 99, 15};          // thousands of roubles already paid in
 inline constexpr InputRange Salary{1, 99, 15};        // thousands of roubles a month
 inline constexpr InputRange Indexation{1, 99, 8};     // per cent a year
@@ -62,7 +67,7 @@ inline constexpr std::int32_t kEarliestBirthYearWoman = 1957;
 // kMaxProjectedYears years are projected.
 struct EstimateInputs {
     std::int32_t BirthYear = range::Born.initial;
-    bool IsMale = range::Sex.initial != 0;
+    bool IsMale = IsMan(range::Sex.initial);
     std::int32_t SumPrimaryPayment = range::Made.initial;  // thousands of roubles already paid in
     std::int32_t Salary = range::Salary.initial;           // thousands of roubles a month
     std::int32_t SalaryIndexing = range::Indexation.initial;
@@ -74,6 +79,8 @@ struct EstimateInputs {
     std::optional<std::int64_t> SavingsKopecks = std::nullopt;        // the savings already paid in, in kopecks
     std::optional<std::int64_t> MonthlySalaryRoubles = std::nullopt;  // the salary, whole roubles a month
 };
+
+constexpr std::int64_t Roubles(std::int32_t thousands) { return std::int64_t{thousands} * kRoublesPerThousand; }
 
 // The savings in kopecks and the monthly salary in roubles, from whichever
 // form of each the inputs carry.
@@ -175,6 +182,21 @@ struct ParsedMoney {
 // 10^15 units, before any range is applied.
 ParsedMoney ParseMoney(std::string_view text, int decimals);
 
+// The results, as every front end names them.
+enum class Result { SumPayment, Liability, Pension };
+struct ResultDescription {
+    Result result;
+    std::string_view key;      // machine name: CSV column, JSON field (real_ before it in today's money)
+    std::string_view caption;  // Russian, on one line
+    std::string_view unit;     // Russian
+};
+inline constexpr std::array<ResultDescription, 3> kResults{{
+    {Result::SumPayment, "sum_payment", "Сумма взносов", "руб."},
+    {Result::Liability, "liability", "Величина обязательств", "руб."},
+    {Result::Pension, "pension", "Ожидаемый размер пенсии", "руб. в месяц"},
+}};
+constexpr const ResultDescription &Describe(Result result) { return kResults[static_cast<std::size_t>(result)]; }
+
 // The rules.
 
 // A woman's year of birth starts later than a man's.
@@ -191,9 +213,27 @@ constexpr std::int64_t RetirementYear(const EstimateInputs &in)
     return std::int64_t{in.BirthYear} + RetirementAge(in.IsMale);
 }
 
-// The contribution rate, in per cent of the yearly salary, charged in a year.
-inline constexpr std::int64_t kFirstYearOfHigherRate = 2008;
-constexpr int ContributionRatePercent(std::int64_t year) { return year >= kFirstYearOfHigherRate ? 6 : 4; }
+// The contribution rates, in per cent of the yearly salary: each charged from
+// its year on, until the next; the first from any year before. The projection
+// and every text read this table.
+struct ContributionRate {
+    std::int64_t fromYear;
+    int percent;
+};
+inline constexpr std::array<ContributionRate, 2> kContributionRates{{
+    {std::numeric_limits<std::int64_t>::min(), 4},
+    {2008, 6},
+}};
+inline constexpr std::int64_t kFirstYearOfHigherRate = kContributionRates[1].fromYear;
+// The index in kContributionRates of the rate charged in a year.
+constexpr std::size_t ContributionRateIndex(std::int64_t year)
+{
+    std::size_t i = 0;
+    while (i + 1 < kContributionRates.size() && year >= kContributionRates[i + 1].fromYear)
+        ++i;
+    return i;
+}
+constexpr int ContributionRatePercent(std::int64_t year) { return kContributionRates[ContributionRateIndex(year)].percent; }
 
 // Months the liabilities are divided into for the monthly pension, under this
 // estimate's own rules.

@@ -100,16 +100,16 @@ EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Vis
     [[maybe_unused]] Extended before, grown;
     const Extended zero = fromInt(0);
     // percent / 100, one rounding: the nearest Extended to each rate, worked
-    // out once for the two rates there are.
-    const int percentBefore = ContributionRatePercent(kFirstYearOfHigherRate - 1);
-    const int percentFrom = ContributionRatePercent(kFirstYearOfHigherRate);
-    const Extended rateBefore = fromInt(percentBefore) / fromInt(100);
-    const Extended rateFrom = fromInt(percentFrom) / fromInt(100);
+    // out once for the rates there are.
+    std::array<Extended, kContributionRates.size()> rates;
+    for (std::size_t i = 0; i < rates.size(); ++i)
+        rates[i] = fromInt(kContributionRates[i].percent) / fromInt(100);
 
     const std::int64_t years = projectedYears(in);
     const bool withContribution = rules.NewContributions && SalaryCounts(in.BirthYear);
     if constexpr (tracks)
         along.grownOnly = alreadyPaid;
+    std::size_t rate = ContributionRateIndex(in.CurrentYear);
     for (std::int64_t y = in.CurrentYear, end = in.CurrentYear + std::max<std::int64_t>(years, 0); y < end; ++y) {
         if constexpr (tracks) {
             if (y != in.CurrentYear)
@@ -119,15 +119,16 @@ EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Vis
         if constexpr (keeps)
             before = r.Liability;
         if (withContribution) {
-            const bool higher = y >= kFirstYearOfHigherRate;
-            const Extended contribution = yearlySalary * (higher ? rateFrom : rateBefore);
+            if (rate + 1 < rates.size() && y >= kContributionRates[rate + 1].fromYear)
+                ++rate;
+            const Extended contribution = yearlySalary * rates[rate];
             r.SumPayment += contribution;
             r.Liability *= fundGrowth;  // last year's liabilities earn this year's yield,
             if constexpr (keeps)
                 grown = r.Liability;
             r.Liability += contribution;  // this year's contribution none yet
             if constexpr (keeps)
-                visit(YearStep{y, true, yearlySalary, higher ? percentFrom : percentBefore, contribution, before, grown, r});
+                visit(YearStep{y, true, yearlySalary, kContributionRates[rate].percent, contribution, before, grown, r});
             yearlySalary *= salaryGrowth;
         } else {
             r.Liability *= fundGrowth;

@@ -50,23 +50,49 @@ std::optional<DecimalSeparator> DecimalSeparator::FromCodePoint(char32_t c)
 
 std::optional<DecimalSeparator> DecimalSeparator::FromUtf8(std::string_view s)
 {
-    if (s.empty())
+    std::size_t i = 0;
+    const long c = s.empty() ? -1 : NextCodePoint(s, i);
+    if (c < 0 || i != s.size())
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(s[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || s.size() != length)
-        return std::nullopt;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+    return FromCodePoint(static_cast<char32_t>(c));
+}
+
+long NextCodePoint(std::string_view s, std::size_t &i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned lead = byte(i);
+    std::size_t length;
+    long c, min;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, c = lead & 0x1F, min = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, c = lead & 0x0F, min = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, c = lead & 0x07, min = 0x10000;
+    } else {
+        ++i;
+        return -1;
     }
-    // Overlong forms decode to a code point that has a shorter one.
-    const char32_t shortest = length == 4 ? 0x10000 : length == 3 ? 0x800 : length == 2 ? 0x80 : 0;
-    if (c < shortest)
-        return std::nullopt;
-    return FromCodePoint(c);
+    if (s.size() - i < length) {
+        ++i;
+        return -1;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return -1;
+        }
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++i;
+        return -1;
+    }
+    i += length;
+    return c;
 }
 
 }  // namespace estimate

@@ -42,6 +42,10 @@ private:
     std::uint8_t m_length = 1;
 };
 
+// The code point at s[i] (strict UTF-8: no overlong forms, surrogates or values
+// past U+10FFFF), moving i past it; -1 and one byte for anything else.
+long NextCodePoint(std::string_view s, std::size_t &i);
+
 // Appends c's UTF-8 form; c must be a Unicode scalar value.
 void AppendUtf8(std::string &out, char32_t c);
 

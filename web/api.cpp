@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The core's C interface for the web page: the description of the inputs (so
-// the page takes its bounds, defaults and rules from here), the rules' figures
-// the note is filled with, and one call that runs the estimate, the ledger,
-// today's money and the 2026-rules estimate and hands back their texts as
-// JSON. Every amount is FormatAmount's text; the page never computes or rounds
-// an amount itself.
+// The core's C interface for the web page: the description of the inputs and
+// the results (so the page takes its bounds, defaults, rules and captions from
+// here), the note filled from the rules, and one call that runs the estimate,
+// the ledger, today's money and the 2026-rules estimate and hands back their
+// amounts and the words around them (estimate/texts.h) as JSON. Every amount
+// is FormatAmount's text; the page never computes, rounds or words an amount
+// itself.
 #include "estimate/amount.h"
 #include "estimate/csv.h"
 #include "estimate/estimate.h"
 #include "estimate/inputs.h"
 #include "estimate/ledger.h"
 #include "estimate/pds.h"
+#include "estimate/texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +91,7 @@ EstimateInputs inputsOf(int born, int isMale, int made, int salary, int indexati
 {
     EstimateInputs in;
     in.BirthYear = born;
-    in.IsMale = isMale != 0;
+    in.IsMale = estimate::IsMan(isMale);
     in.SumPrimaryPayment = made;
     in.Salary = salary;
     in.SalaryIndexing = indexation;
@@ -106,23 +108,59 @@ EstimateInputs inputsOf(int born, int isMale, int made, int salary, int indexati
     return in;
 }
 
-// An amount of the rules as the desktop's note shows it: grouped by a narrow
-// no-break space, the kopecks only where there are any (or asked for), and
-// the rouble sign after a no-break space.
-std::string noteMoney(estimate::Kopecks k, bool kopecks)
+// A JSON string of any UTF-8 text: the texts' HTML has quotes, the note line breaks.
+void appendString(std::string &out, std::string_view text)
 {
-    std::string t = estimate::FormatKopecks(k, estimate::DecimalSeparator::Comma, "\u202F");
-    if (!kopecks && k.Cents == 0)
-        t.resize(t.size() - 3);
-    return t + "\u00A0\u20BD";
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+estimate::DecimalSeparator separatorOf(std::uint32_t codePoint)
+{
+    return estimate::DecimalSeparator::FromCodePoint(codePoint).value_or(estimate::DecimalSeparator::Comma);
+}
+
+// The words around the amounts in one money: what the page shows beside its
+// table, its chart and its working.
+void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate::Money money,
+                 estimate::DecimalSeparator sep)
+{
+    const estimate::ShownCalculation shown = estimate::ShowCalculation(in, money);
+    out += "{\"money\":";
+    appendString(out, estimate::MoneyCaption(money, in.CurrentYear));
+    out += ",\"working\":";
+    appendString(out, estimate::WorkingHtml(shown, sep));
+    out += ",\"rules2026\":";
+    appendString(out, estimate::Rules2026Html(shown, sep));
+    out += ",\"rounding\":";
+    appendString(out, estimate::RoundingRule(money, in.CurrentYear));
+    if (money == estimate::Money::Nominal) {
+        out += ",\"inputs\":";
+        appendString(out, estimate::InputsLine(shown));
+        out += ",\"nothing_projected\":";
+        appendString(out, shown.nothingProjected() ? estimate::NothingProjectedSentence(shown, sep) : std::string());
+    }
+    out += '}';
 }
 
 }  // namespace
 
 extern "C" {
 
-// The description of the inputs (estimate/inputs.h). The sex is 1 for a man,
-// 0 for a woman; the year's initial value is 0: the page takes the clock's
+// The description of the inputs (estimate/inputs.h). The sex is a number
+// (pe_sex_man); the year's initial value is 0: the page takes the clock's
 // year, as the window does.
 int pe_input_count() { return kInputCount; }
 const char *pe_input_key(int i) { return input(i) ? text(input(i)->key) : ""; }
@@ -161,42 +199,29 @@ const char *pe_parse_money(const char *textIn, int decimals)
     return o.c_str();
 }
 
-// The rules' figures the note's {{name}} placeholders stand for, as a JSON
-// object of texts: the same names and the same texts as the desktop's note.
-const char *pe_note_figures()
+int pe_sex_man() { return estimate::kSexMan; }
+
+// The results' captions and units, in the order of pe_calculate's amounts.
+int pe_result_count() { return static_cast<int>(estimate::kResults.size()); }
+const char *pe_result_key(int i)
 {
-    using namespace estimate;
-    const int lastLowYear = static_cast<int>(kFirstYearOfHigherRate - 1);
-    const long long threshold = static_cast<long long>(kSubsistenceMinimum2026) * kLumpSumSharePercent;  // kopecks
-    const std::pair<const char *, std::string> figures[] = {
-        {"rate_low", std::to_string(ContributionRatePercent(lastLowYear))},
-        {"rate_high", std::to_string(ContributionRatePercent(kFirstYearOfHigherRate))},
-        {"last_year_low", std::to_string(lastLowYear)},
-        {"first_year_high", std::to_string(kFirstYearOfHigherRate)},
-        {"first_birth_year", std::to_string(kFirstBirthYearWithSalary)},
-        {"last_birth_year_without", std::to_string(kFirstBirthYearWithSalary - 1)},
-        {"earliest_birth_year_man", std::to_string(EarliestBirthYear(true))},
-        {"earliest_birth_year_woman", std::to_string(EarliestBirthYear(false))},
-        {"months", std::to_string(kPayoutMonths)},
-        {"months_2026", std::to_string(kRules2026.PayoutMonths)},
-        {"age_man", std::to_string(RetirementAge(true))},
-        {"age_woman", std::to_string(RetirementAge(false))},
-        {"lump_sum_share", std::to_string(kLumpSumSharePercent)},
-        {"subsistence_minimum", noteMoney({kSubsistenceMinimum2026, 0}, false)},
-        {"threshold", noteMoney({threshold / 100, static_cast<std::int32_t>(threshold % 100)}, true)},
-        {"savings_limit", noteMoney({kLumpSumLimit2026, 0}, false)},
-    };
-    std::string &o = g_json;
-    o = "{";
-    for (const auto &[name, value] : figures) {
-        if (o.size() > 1)
-            o += ',';
-        appendText(o, name);
-        o += ':';
-        appendText(o, value);
-    }
-    o += '}';
-    return o.c_str();
+    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].key) : "";
+}
+const char *pe_result_caption(int i)
+{
+    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].caption) : "";
+}
+const char *pe_result_unit(int i)
+{
+    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].unit) : "";
+}
+
+// The note on the rules as of December 2026 with its inflation paragraph, as
+// the desktop shows it: HTML, valid until the next call.
+const char *pe_note_html(std::uint32_t separator)
+{
+    g_json = estimate::NoteHtml(separatorOf(separator));
+    return g_json.c_str();
 }
 
 // The rules of the inputs.
@@ -206,7 +231,7 @@ int pe_retirement_year(int born, int isMale)
 {
     EstimateInputs in;
     in.BirthYear = born;
-    in.IsMale = isMale != 0;
+    in.IsMale = estimate::IsMan(isMale);
     return static_cast<int>(estimate::RetirementYear(in));
 }
 
@@ -231,19 +256,24 @@ const char *pe_ledger_heading(int i)
 //                   "real_savings": text, "real_pension": text}}
 // savingsKopecks and monthlySalary, whole numbers below 2^53 (a double
 // carries them exactly), take the place of made and salary when not negative.
+//    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,
+//             "rules2026": HTML, "rounding": text}, the nominal one also {"inputs": text,
+//             "nothing_projected": text, "" while years are projected}}
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary)
 {
-    EstimateInputs in = inputsOf(born, isMale, made, salary, indexation, yield, year, inflation, savingsKopecks,
-                                 monthlySalary);
-    const auto sep = estimate::DecimalSeparator::FromCodePoint(separator).value_or(estimate::DecimalSeparator::Comma);
+    const EstimateInputs in = inputsOf(born, isMale, made, salary, indexation, yield, year, inflation, savingsKopecks,
+                                       monthlySalary);
+    const auto sep = separatorOf(separator);
+
     g_ledger = estimate::ComputeLedger(in);
     const estimate::Ledger &ledger = g_ledger;
     const auto rows = estimate::FormatLedger(ledger, sep);
     const estimate::EstimateResult rules2026 = estimate::ComputeEstimate(in, estimate::kRules2026);
-    const estimate::Payout2026 payout = estimate::ComputePayout2026(in);
-        std::string &o = g_json;
+    const estimate::Payout2026 &payout = ledger.Payout;
+
+    std::string &o = g_json;
     o.clear();
     o += "{\"result\":[";
     appendText(o, estimate::FormatAmount(ledger.Result.SumPayment, sep));
@@ -299,6 +329,10 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendText(o, amount(payout.RealSavings));
     o += ",\"real_pension\":";
     appendText(o, amount(payout.RealPension));
+    o += "},\"texts\":{\"nominal\":";
+    appendTexts(o, in, estimate::Money::Nominal, sep);
+    o += ",\"today\":";
+    appendTexts(o, in, estimate::Money::Today, sep);
     o += "}}";
     return o.c_str();
 }
@@ -316,7 +350,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
 {
     const EstimateInputs in = inputsOf(born, isMale, made, estimate::range::Salary.initial, estimate::range::Indexation.initial,
                                        yield, year, inflation, savingsKopecks, -1);
-    const auto sep = estimate::DecimalSeparator::FromCodePoint(separator).value_or(estimate::DecimalSeparator::Comma);
+    const auto sep = separatorOf(separator);
     estimate::PdsInputs pds;
     pds.MonthlyContribution = static_cast<std::int64_t>(std::clamp(monthlyContribution, 0.0, 1e15));
     pds.Income = static_cast<std::int64_t>(std::clamp(income, 0.0, 1e15));

@@ -19,6 +19,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "cli/message.h"
+#include "estimate/separator.h"
 
 #include <algorithm>
 #include <cctype>
@@ -656,7 +657,7 @@ Generated generate(std::mt19937_64 &rng)
         g.bytes = big ? "\xFE\xFF" : "\xFF\xFE";
         std::u32string wide;
         for (std::size_t i = 0; i < text.size();) {
-            const long c = cli::nextCodePoint(text, i);
+            const long c = estimate::NextCodePoint(text, i);
             wide += static_cast<char32_t>(c);
         }
         for (char32_t c : wide) {

@@ -988,25 +988,6 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Доход фонда")));
     }
 
-    // The note's prose has a figure from the rules wherever it names one.
-    void noteFiguresComeFromTheRules()
-    {
-        QFile file(QStringLiteral(":/ledger/note.html"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString prose = QString::fromUtf8(file.readAll());
-        QStringList unfilled;
-        const QString note = fillPlaceholders(prose, noteFigures(estimate::DecimalSeparator::Comma), &unfilled);
-        QVERIFY2(unfilled.isEmpty(), qPrintable(unfilled.join(QLatin1Char(' '))));
-        for (const QString &name : noteFigures(estimate::DecimalSeparator::Comma).keys())
-            QVERIFY2(prose.contains(QStringLiteral("{{%1}}").arg(name)), qPrintable(name));
-        // 10 % of 16 288 a month; over 270 months.
-        const QString plain = plainOf(note);
-        QVERIFY(plain.contains(QStringLiteral("порог — 1\u202F628,80\u00A0₽ в месяц")));
-        QVERIFY(plain.contains(
-            QStringLiteral("накопления до 439\u202F776\u00A0₽ при 270 месяцах")));
-        QVERIFY(!plain.contains(QStringLiteral("руб.")));
-    }
-
     // F2 and the menu entry only once there is a calculation to explain; F1
     // at any time; one ledger window, kept up to date while open.
     void mainWindowOpensTheLedger()

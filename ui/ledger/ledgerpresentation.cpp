@@ -5,64 +5,35 @@
 
 using estimate::LedgerColumn;
 
-const QString LedgerPresentation::kGroup = QStringLiteral("\u202F");
-const QString LedgerPresentation::kCurrency = QStringLiteral("\u00A0₽");
+const QString LedgerPresentation::kGroup = QString::fromUtf8(estimate::kDigitGroup);
+const QString LedgerPresentation::kCurrency = QString::fromUtf8(estimate::kRoubleSign);
 
 namespace {
 
 std::string groupOf(LedgerPresentation::Style style)
 {
-    return style == LedgerPresentation::Style::Grouped ? LedgerPresentation::kGroup.toStdString() : std::string();
+    return std::string(style == LedgerPresentation::Style::Grouped ? estimate::kDigitGroup : std::string_view());
 }
 
 }  // namespace
 
-estimate::ShownFigure LedgerPresentation::shown(const estimate::Extended &amount)
-{
-    return {estimate::ShownKopecks(amount), amount};
-}
-
-namespace {
-
-LedgerPresentation::Results shownResults(const estimate::EstimateResult &r)
-{
-    return {LedgerPresentation::shown(r.SumPayment), LedgerPresentation::shown(r.Liability),
-            LedgerPresentation::shown(r.Pension)};
-}
-
-}  // namespace
+estimate::ShownFigure LedgerPresentation::shown(const estimate::Extended &amount) { return estimate::Shown(amount); }
 
 LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
                                        Money money)
-    : m_ledger(estimate::ComputeLedger(inputs)), m_rows(estimate::ShowLedger(m_ledger)), m_separator(separator),
-      m_money(money)
+    : m_shown(estimate::ShowCalculation(inputs, money)), m_separator(separator), m_money(money)
 {
-    m_opening = shown(m_ledger.OpeningBalance);
-    m_nominal = shownResults(m_ledger.Result);
-    m_real = shownResults(m_ledger.RealResult);
-    const estimate::EstimateResult r2026 = estimate::ComputeEstimate(inputs, estimate::kRules2026);
-    m_nominal2026 = shownResults(r2026);
-    m_real2026 = shownResults(estimate::ComputeEstimateInTodaysMoney(inputs, estimate::kRules2026));
-    m_paidAtOnce2026 = estimate::PaidAtOnceIn2026(r2026.Liability);
     if (money == Money::Nominal) {
         for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c)
             m_columns.push_back(static_cast<LedgerColumn>(c));
         return;
     }
     m_columns = {LedgerColumn::Year, LedgerColumn::Age, LedgerColumn::SumPayment, LedgerColumn::Liability};
-    // The real running totals, each rounded on its own: their differences
-    // are not shown, so nothing is plugged.
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const estimate::LedgerRow &row = m_ledger.Rows[i];
-        m_rows[i].SumPayment = shown(row.RealSumPayment);
-        m_rows[i].Liability = shown(row.RealLiability);
-    }
 }
 
 QString LedgerPresentation::moneyCaption(Money money) const
 {
-    return money == Money::Today ? QStringLiteral("в ценах %1 года").arg(inputs().CurrentYear)
-                                 : QStringLiteral("в рублях того года");
+    return QString::fromStdString(estimate::MoneyCaption(money, inputs().CurrentYear));
 }
 
 QString LedgerPresentation::separator() const
@@ -88,7 +59,7 @@ QString LedgerPresentation::heading(LedgerColumn column) const
 
 std::optional<estimate::ShownFigure> LedgerPresentation::figure(int row, LedgerColumn column) const
 {
-    const estimate::ShownLedgerRow &r = m_rows.at(static_cast<std::size_t>(row));
+    const estimate::ShownLedgerRow &r = m_shown.rows.at(static_cast<std::size_t>(row));
     switch (column) {
     case LedgerColumn::Salary:
         return r.HasContribution && !todaysMoney() ? std::optional(r.Salary) : std::nullopt;
@@ -110,7 +81,7 @@ std::optional<estimate::ShownFigure> LedgerPresentation::figure(int row, LedgerC
 
 QString LedgerPresentation::cell(int row, LedgerColumn column, Style style) const
 {
-    const estimate::ShownLedgerRow &r = m_rows.at(static_cast<std::size_t>(row));
+    const estimate::ShownLedgerRow &r = m_shown.rows.at(static_cast<std::size_t>(row));
     switch (column) {
     case LedgerColumn::Year:
         return QString::number(r.Year);

@@ -9,6 +9,7 @@
 
 #include "estimate/ledger.h"
 #include "estimate/separator.h"
+#include "estimate/texts.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
     // Which money the table, the chart and the working show: the roubles of
     // each year, or the prices of the calculation year (the core's real
     // amounts, the running totals only: the core divides nothing else).
-    enum class Money { Nominal, Today };
+    using Money = estimate::Money;
 
     LedgerPresentation() = default;  // nothing calculated yet
     LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
@@ -44,19 +45,21 @@ public:
     QString moneyCaption() const { return moneyCaption(m_money); }
     QString moneyCaption(Money money) const;
 
-    const estimate::EstimateInputs &inputs() const { return m_ledger.Inputs; }
-    const estimate::Ledger &ledger() const { return m_ledger; }
-    const std::vector<estimate::ShownLedgerRow> &rows() const { return m_rows; }
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    // What the core's texts are filled from.
+    const estimate::ShownCalculation &shownCalculation() const { return m_shown; }
+    const estimate::EstimateInputs &inputs() const { return m_shown.ledger.Inputs; }
+    const estimate::Ledger &ledger() const { return m_shown.ledger; }
+    const std::vector<estimate::ShownLedgerRow> &rows() const { return m_shown.rows; }
+    int rowCount() const { return static_cast<int>(m_shown.rows.size()); }
     // The retirement year has come: nothing is projected.
-    bool nothingProjected() const { return m_rows.empty(); }
+    bool nothingProjected() const { return m_shown.nothingProjected(); }
     estimate::DecimalSeparator decimalSeparator() const { return m_separator; }
     QString separator() const;
     long long retirementYear() const { return estimate::RetirementYear(inputs()); }
 
     // The three amounts of the last row in the money shown (in nominal money
     // the main window's).
-    const estimate::ShownFigure &opening() const { return m_opening; }
+    const estimate::ShownFigure &opening() const { return m_shown.opening; }
     const estimate::ShownFigure &sumPayment() const { return results(m_money).sumPayment; }
     const estimate::ShownFigure &liability() const { return results(m_money).liability; }
     const estimate::ShownFigure &pension() const { return results(m_money).pension; }
@@ -65,12 +68,10 @@ public:
     const estimate::ShownFigure &liability2026() const { return results2026(m_money).liability; }
     const estimate::ShownFigure &pension2026() const { return results2026(m_money).pension; }
     // Both moneys, whichever is shown: the PDF carries both.
-    struct Results {
-        estimate::ShownFigure sumPayment, liability, pension;
-    };
-    const Results &results(Money money) const { return money == Money::Today ? m_real : m_nominal; }
-    const Results &results2026(Money money) const { return money == Money::Today ? m_real2026 : m_nominal2026; }
-    bool paidAtOnce2026() const { return m_paidAtOnce2026; }
+    using Results = estimate::ShownCalculation::Results;
+    const Results &results(Money money) const { return m_shown.results(money); }
+    const Results &results2026(Money money) const { return m_shown.results2026(money); }
+    bool paidAtOnce2026() const { return m_shown.paidAtOnce2026; }
 
     QString text(const estimate::ShownFigure &figure, Style style) const;
     QString text(const estimate::Kopecks &amount, Style style) const;
@@ -86,12 +87,8 @@ public:
     static estimate::ShownFigure shown(const estimate::Extended &amount);
 
 private:
-    estimate::Ledger m_ledger;
-    std::vector<estimate::ShownLedgerRow> m_rows;
+    estimate::ShownCalculation m_shown;
     estimate::DecimalSeparator m_separator;
     Money m_money = Money::Nominal;
     std::vector<estimate::LedgerColumn> m_columns;
-    estimate::ShownFigure m_opening;
-    Results m_nominal, m_real, m_nominal2026, m_real2026;
-    bool m_paidAtOnce2026 = false;
 };

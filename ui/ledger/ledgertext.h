@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The words around the ledger's numbers: the line that repeats the inputs, the
-// rounding rule, the working with the table's own numbers, the results, and
-// the dated note on today's rules. One source for the window, its note on its
-// own, the PDF and the print; every figure comes from the presentation.
+// The words around the ledger's numbers, as Qt text for the window, its note on
+// its own, the PDF and the print: the core's texts (estimate/texts.h), filled
+// from the presentation's calculation, which the web page shows too.
 
 #include "ui/ledger/ledgerpresentation.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -35,27 +33,16 @@ QString nothingProjectedSentence(const LedgerPresentation &p);
 QString workingHtml(const LedgerPresentation &p);
 
 // What a hand calculator finds over the whole table.
-struct HandCheck {
-    int rows = 0;
-    int sumsAddUp = 0;                                     // sum before + contribution = sum after
-    int liabilitiesAddUp = 0;                              // liabilities before + income + contribution = after
-    int contributionProducts = 0, contributionMisses = 0;  // salary x rate vs contribution
-    int incomeProducts = 0, incomeMisses = 0;              // liabilities before x yield vs income
-    long long largestMissKopecks = 0;
-    int longFormRows = 0;  // rows with an amount shown without kopecks
-};
+using HandCheck = estimate::HandCheck;
 HandCheck handCheck(const LedgerPresentation &p);
 
 // The same estimate under the rules of 2026, with its assumptions.
 QString rules2026Html(const LedgerPresentation &p);
 
-// The note on the rules as of December 2026, with its sources: the prose of
-// the resource with its figures filled in from the rules, amounts written with
-// the separator given (the window's; "," when the note is opened on its own).
+// The note on the rules as of December 2026, with its sources, amounts
+// written with the separator given (the window's; "," when the note is opened
+// on its own).
 QString noteHtml(estimate::DecimalSeparator separator = estimate::DecimalSeparator::Comma);
-// {{name}} replaced by values[name]; names without a value are left and listed.
-QString fillPlaceholders(const QString &text, const QHash<QString, QString> &values, QStringList *unfilled = nullptr);
-QHash<QString, QString> noteFigures(estimate::DecimalSeparator separator);
 
 // The results as the PDF's box shows them: a caption and the amount in both
 // moneys, whichever the window shows.

@@ -9,23 +9,24 @@
 
 #include "estimate/amount.h"
 
-#include <QString>
+#include <string>
+#include <string_view>
 
-namespace handcalc {
+namespace estimate::handcalc {
 
 // Ten-thousandths of a rouble: a product of kopecks and a whole percent is
 // exact in them. 128 bits: kopecks of amounts up to 10^18 times 100.
 __extension__ typedef __int128 Wide;
 
-Wide timesPercent(estimate::Kopecks amount, int percent);
+Wide timesPercent(Kopecks amount, int percent);
 // Half a kopeck or more rounds away from zero, as a person rounds.
-estimate::Kopecks roundToKopecks(Wide tenThousandths);
+Kopecks roundToKopecks(Wide tenThousandths);
 // amount / divisor to the nearest kopeck, half a kopeck away from zero.
-estimate::Kopecks dividedBy(estimate::Kopecks amount, int divisor);
-long long kopecksApart(estimate::Kopecks a, estimate::Kopecks b);
+Kopecks dividedBy(Kopecks amount, int divisor);
+long long kopecksApart(Kopecks a, Kopecks b);
 
 // "33 558,7278", "105 000,00": the calculator's digits, zeros after the
 // kopecks dropped; `group` between each three digits of the roubles.
-QString format(Wide tenThousandths, const QString &separator, const QString &group = {});
+std::string format(Wide tenThousandths, std::string_view separator, std::string_view group = {});
 
-}  // namespace handcalc
+}  // namespace estimate::handcalc

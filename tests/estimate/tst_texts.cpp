@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The words around the ledger's numbers: every template's names filled for
+// every kind of calculation, the note's figures, and the figures a person
+// checks by hand.
+
+#include "estimate/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+namespace {
+
+using estimate::DecimalSeparator;
+using estimate::EstimateInputs;
+using estimate::Money;
+
+bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+TEST(FillTemplate, ReplacesKnownNamesAndListsTheOthers)
+{
+    std::vector<std::string> unfilled;
+    const std::string text = estimate::FillTemplate("{{a}}{{b}} {{ c}} {{{a}}} {{unknown}} {{a",
+                                                    {{"a", "1"}, {"b", "{{a}}"}}, &unfilled);
+    // A figure is not read again as a template; a malformed name is text.
+    EXPECT_EQ(text, "1{{a}} {{ c}} {1} {{unknown}} {{a");
+    EXPECT_EQ(unfilled, std::vector<std::string>{"unknown"});
+}
+
+// Each kind of calculation takes other templates: all their names must be filled.
+TEST(LedgerTexts, EveryTemplateIsFilled)
+{
+    struct Case {
+        const char *what;
+        EstimateInputs in;
+    };
+    EstimateInputs defaults, before1967, retired, longForm, firstYear;
+    before1967.BirthYear = 1960;
+    retired.CurrentYear = 2030;
+    longForm.BirthYear = 2005;
+    longForm.CurrentYear = 1;
+    longForm.Yield = longForm.Salary = longForm.SalaryIndexing = 99;
+    firstYear.CurrentYear = 2026;
+    for (const Case &c : {Case{"defaults", defaults}, Case{"born before 1967", before1967}, Case{"retired", retired},
+                          Case{"long form", longForm}, Case{"one year", firstYear}}) {
+        for (const Money money : {Money::Nominal, Money::Today}) {
+            for (const DecimalSeparator separator : {DecimalSeparator::Comma, DecimalSeparator::Point}) {
+                SCOPED_TRACE(std::string(c.what) + (money == Money::Today ? ", today" : ", nominal"));
+                const estimate::ShownCalculation shown = estimate::ShowCalculation(c.in, money);
+                for (const std::string &text :
+                     {estimate::InputsLine(shown), estimate::WorkingHtml(shown, separator),
+                      estimate::Rules2026Html(shown, separator), estimate::NothingProjectedSentence(shown, separator),
+                      estimate::RoundingRule(money, c.in.CurrentYear)})
+                    EXPECT_FALSE(contains(text, "{{")) << text;
+            }
+        }
+    }
+}
+
+TEST(LedgerTexts, InputsLineLeavesOutWhatDoesNotApply)
+{
+    EstimateInputs in;
+    EXPECT_EQ(estimate::InputsLine(estimate::ShowCalculation(in, Money::Nominal)),
+              "Мужчина 1967 года рождения; уже внесено 15\u00A0тыс.\u00A0₽; зарплата 15\u00A0тыс.\u00A0₽ в месяц, "
+              "индексация 8\u00A0% в год; доходность фонда 8\u00A0% в год; инфляция 4\u00A0% в год. Расчёт с 2005 "
+              "года до выхода на пенсию в 2027 году.");
+    in.BirthYear = 1960;
+    EXPECT_FALSE(contains(estimate::InputsLine(estimate::ShowCalculation(in, Money::Nominal)), "зарплата"));
+    in.CurrentYear = 2030;
+    EXPECT_EQ(estimate::InputsLine(estimate::ShowCalculation(in, Money::Nominal)),
+              "Мужчина 1960 года рождения; уже внесено 15\u00A0тыс.\u00A0₽. Расчёт от 2030 года; пенсионный возраст "
+              "наступил в 2020 году.");
+}
+
+// The defaults' last year, worked on a calculator from the table's figures.
+TEST(LedgerTexts, WorkingQuotesTheCalculatorsProducts)
+{
+    const std::string working =
+        estimate::WorkingHtml(estimate::ShowCalculation(EstimateInputs{}, Money::Nominal), DecimalSeparator::Comma);
+    EXPECT_TRUE(contains(working, "15 × 1000 × 12 = <span style=\"white-space:pre\">180\u202F000,00</span>"));
+    EXPECT_TRUE(contains(working, "<b>Проверка на калькуляторе.</b> Во всех 22 строках"));
+    EXPECT_TRUE(contains(working, "÷ 228 = <span style=\"white-space:pre\">5\u202F365,01</span>"));
+}
+
+// Four decimals of the price level, a half rounded up as a person rounds
+// (2883619747519,28125 exactly), whatever decimal point the C locale has (a
+// desktop program runs in the user's).
+TEST(LedgerTexts, PriceLevelRoundsAHalfUp)
+{
+    EstimateInputs in;
+    in.BirthYear = 2003;
+    in.CurrentYear = 2020;
+    in.Inflation = 98;
+    for (const char *locale : {"C", "ru_RU.UTF-8"}) {
+        if (!std::setlocale(LC_NUMERIC, locale))
+            continue;
+        const std::string working =
+            estimate::WorkingHtml(estimate::ShowCalculation(in, Money::Today), DecimalSeparator::Point);
+        EXPECT_TRUE(contains(working, "В 2062 году d ≈ 2883619747519.2813:")) << locale << ": " << working;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(NoteFigures, EveryNameOfTheNoteIsARule)
+{
+    const std::string_view prose = estimate::NoteTemplate();
+    std::vector<std::string> unfilled;
+    const auto figures = estimate::NoteFigures(DecimalSeparator::Comma);
+    const std::string note = estimate::FillTemplate(prose, figures, &unfilled);
+    EXPECT_TRUE(unfilled.empty()) << unfilled.front();
+    for (const auto &[name, value] : figures)
+        EXPECT_TRUE(contains(std::string(prose), "{{" + name + "}}")) << name;
+    // 10 % of 16 288 a month; over 270 months.
+    EXPECT_TRUE(contains(note, "порог — <span style=\"white-space:pre\">1\u202F628,80\u00A0₽</span> в месяц"));
+    EXPECT_TRUE(contains(note, "<span style=\"white-space:pre\">439\u202F776\u00A0₽</span> при"));
+    EXPECT_FALSE(contains(note, "руб."));
+    EXPECT_TRUE(contains(estimate::NoteHtml(DecimalSeparator::Point), "1\u202F628.80"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The desktop's ledger window and the web page word the working and the note
+// alike: the page's texts as its C interface (web/api.cpp, built here
+// natively, as it is for the browser) hands them out, the desktop's as its
+// window shows them, both with the markup stripped.
+
+#include "estimate/inputs.h"
+#include "testmain.h"
+#include "ui/ledger/ledgerwindow.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextDocument>
+
+#include <clocale>
+#include <cstdint>
+
+extern "C" {
+const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
+                         int inflation, std::uint32_t separator);
+const char *pe_note_html(std::uint32_t separator);
+}
+
+Q_DECLARE_METATYPE(estimate::EstimateInputs)
+
+namespace {
+
+QString plainOf(const QString &html)
+{
+    QTextDocument doc;
+    doc.setHtml(html);
+    return doc.toRawText();
+}
+
+QJsonObject pageTexts(const estimate::EstimateInputs &in)
+{
+    const char *json = pe_calculate(in.BirthYear, in.IsMale ? estimate::kSexMan : estimate::kSexWoman,
+                                    in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear,
+                                    in.Inflation, U',');
+    return QJsonDocument::fromJson(QByteArray(json)).object().value(QStringLiteral("texts")).toObject();
+}
+
+// The label of the window's note: the one that starts the note's prose.
+QString desktopNote(const QWidget &window)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("<b>Декабрь 2026 года.</b>")))
+            return label->text();
+    return {};
+}
+
+}  // namespace
+
+class SharedTexts : public QObject {
+    Q_OBJECT
+private slots:
+    // The page's core runs in the C locale; Qt took the environment's, whose
+    // decimal comma would reach the chart's numbers in the JSON.
+    void initTestCase() { std::setlocale(LC_NUMERIC, "C"); }
+
+    void workingAndNoteAsOnThePage_data()
+    {
+        QTest::addColumn<estimate::EstimateInputs>("inputs");
+        QTest::addColumn<bool>("today");
+        const estimate::EstimateInputs defaults{1967, true, 15, 15, 8, 8, 2005, 4};
+        QTest::newRow("nominal") << defaults << false;
+        QTest::newRow("today's money") << defaults << true;
+        QTest::newRow("born before 1967") << estimate::EstimateInputs{1960, false, 50, 15, 8, 8, 2005, 4} << false;
+        QTest::newRow("already retired") << estimate::EstimateInputs{1960, true, 50, 15, 8, 8, 2026, 4} << false;
+        QTest::newRow("already retired, today's money")
+            << estimate::EstimateInputs{1960, true, 50, 15, 8, 8, 2026, 4} << true;
+        QTest::newRow("long-form amounts") << estimate::EstimateInputs{2005, true, 99, 99, 99, 99, 1900, 4} << false;
+        QTest::newRow("long-form amounts, today's money")
+            << estimate::EstimateInputs{2005, true, 99, 99, 99, 99, 1900, 40} << true;
+    }
+
+    void workingAndNoteAsOnThePage()
+    {
+        QFETCH(estimate::EstimateInputs, inputs);
+        QFETCH(bool, today);
+        LedgerWindow window;
+        window.inflationBox()->setValue(inputs.Inflation);  // the window's own input
+        window.showCalculation(inputs, estimate::DecimalSeparator::Comma);
+        QCOMPARE(window.presentation().inputs().Inflation, inputs.Inflation);
+        if (today)
+            window.todayButton()->click();
+        const QJsonObject texts = pageTexts(inputs);
+        const QJsonObject page = texts.value(today ? QStringLiteral("today") : QStringLiteral("nominal")).toObject();
+
+        const QString working = plainOf(window.workingLabel()->text());
+        QVERIFY(working.contains(QStringLiteral("Пенсия")));
+        QCOMPARE(working, plainOf(page.value(QStringLiteral("working")).toString()));
+
+        const QString note = plainOf(desktopNote(window));
+        QVERIFY(note.contains(QStringLiteral("Инфляция")));
+        QCOMPARE(note, plainOf(QString::fromUtf8(pe_note_html(U','))));
+    }
+};
+
+PENSION_TEST_MAIN(SharedTexts)
+#include "tst_shared_texts.moc"
