@@ -177,9 +177,9 @@ struct ParsedMoney {
     MoneyError error = MoneyError::None;
 };
 // Digits, at most one decimal comma or point followed by at most `decimals`
-// digits, and spaces (U+0020, U+00A0, U+202F) only between groups of three
-// digits before it; surrounding white space ignored. TooLarge past
-// 10^15 units, before any range is applied.
+// digits, and single spaces (U+0020, U+00A0, U+202F) between the digits
+// before it, however grouped; surrounding white space and a trailing rouble
+// sign ignored. TooLarge past 10^15 units, before any range is applied.
 ParsedMoney ParseMoney(std::string_view text, int decimals);
 
 // The results, as every front end names them.
