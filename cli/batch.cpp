@@ -57,11 +57,11 @@ private:
 
     void record(long line, std::size_t fields, bool anyText) override
     {
-        if (!m_columns.headerRead())
-            return header(line);
         if (!anyText)
             return;  // a row of empty cells, as spreadsheets save blank rows
-        if (fields != m_columns.count()) {
+        if (!m_columns.headerRead())
+            return header(line);
+        if (!m_columns.complete(fields)) {
             broken(line, std::to_string(fields) + (fields == 1 ? " field" : " fields") + ", the header has " +
                              std::to_string(m_columns.count()));
         } else {

@@ -68,6 +68,21 @@ std::optional<std::string> Columns::takeHeader()
     return std::nullopt;
 }
 
+bool Columns::complete(std::size_t fields)
+{
+    if (fields > m_slotOf.size())
+        return false;
+    for (std::size_t column = fields; column < m_slotOf.size(); ++column) {
+        const int slot = m_slotOf[column];
+        if (slot >= 0 && static_cast<std::size_t>(slot) != kRulesColumn && !isOptional(static_cast<Field>(slot)))
+            return false;
+    }
+    for (std::size_t column = fields; column < m_slotOf.size(); ++column)
+        if (m_slotOf[column] >= 0)
+            m_values[static_cast<std::size_t>(m_slotOf[column])].clear();
+    return true;
+}
+
 // An optional column's empty cell keeps the default.
 bool Columns::given(std::size_t column) const
 {

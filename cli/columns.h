@@ -29,6 +29,10 @@ public:
     // How many columns the header has, as each row must.
     std::size_t count() const { return m_slotOf.size(); }
 
+    // Whether a row of `fields` fields can be read: as many as the header's
+    // columns, or fewer when the missing ones at the end are optional or
+    // ignored (they then take their defaults).
+    bool complete(std::size_t fields);
     // The row's inputs over the defaults, or what is wrong with it.
     std::optional<std::string> check(estimate::EstimateInputs &in, estimate::EstimateRules &rules) const;
     // After a row: a long value's buffer is given back rather than kept for

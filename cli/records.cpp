@@ -46,16 +46,27 @@ char delimiterOf(std::string_view line)
     return ',';
 }
 
+// A line of empty cells, whatever the delimiter: "", ;; or tabs.
+bool emptyCells(std::string_view line)
+{
+    std::size_t quotes = 0;
+    for (char c : line) {
+        if (c == '"')
+            ++quotes;
+        else if (c != ',' && c != ';' && c != '\t' && c != ' ')
+            return false;
+    }
+    return quotes % 2 == 0;
+}
+
 int isSpace(unsigned char c) { return c == ' ' || c == '\t'; }
 int isSpaceNotTab(unsigned char c) { return c == ' '; }
 
 }  // namespace
 
 RecordReader::RecordReader(char delimiter, RecordHandler &handler)
-    : m_handler(handler), m_delimiter(delimiter), m_parser(std::make_unique<csv_parser>())
+    : m_handler(handler), m_given(delimiter), m_parser(std::make_unique<csv_parser>())
 {
-    if (m_delimiter)
-        startParser(m_delimiter);
 }
 
 RecordReader::~RecordReader() { csv_free(m_parser.get()); }
@@ -68,42 +79,52 @@ void RecordReader::read(std::string_view piece)
         scan(piece);
 }
 
-// The first non-blank line decides the delimiter; until it is whole, the
-// text is kept (at most a record's length).
+// The first line with text decides the delimiter, unless it was given; until
+// it is whole, the text is kept (at most a record's length). Lines before it
+// that are blank or only empty cells in any delimiter are no header.
 void RecordReader::findDelimiter(std::string_view piece, bool atEnd)
 {
     constexpr auto npos = std::string::npos;
-    std::size_t from = m_head.size();
-    m_head.append(piece);
-    if (m_headStart == npos) {
-        m_headStart = m_head.find_first_not_of(" \t\r\n", from);
-        if (m_headStart == npos && !atEnd) {  // blank lines only, so far
-            for (char c : m_head)
-                lineEnd(std::string_view(&c, 1));
-            m_head.clear();
-            return;
+    for (;;) {
+        std::size_t from = m_head.size();
+        m_head.append(piece);
+        piece = {};
+        if (m_headStart == npos) {
+            m_headStart = m_head.find_first_not_of(" \t\r\n", from);
+            if (m_headStart == npos && !atEnd) {  // blank lines only, so far
+                for (char c : m_head)
+                    lineEnd(std::string_view(&c, 1));
+                m_head.clear();
+                return;
+            }
+            from = m_headStart;
         }
-        from = m_headStart;
-    }
-    const std::size_t end = m_headStart == npos ? npos : m_head.find_first_of("\r\n", from);
-    if (end == npos && m_head.size() <= kLongestRecord && !atEnd)
-        return;
-    const std::string_view line = std::string_view(m_head).substr(0, end).substr(std::min(m_headStart, m_head.size()));
-    std::string head;
-    if (line.size() == 5 && line.substr(0, 4) == "sep=" && delimiterOf(line.substr(4)) == line[4]) {
-        // Excel's own line naming the delimiter, before the header: a line of
-        // the file, but no record.
-        for (char c : std::string_view(m_head).substr(0, end))
-            lineEnd(std::string_view(&c, 1));
-        startParser(line[4]);
-        if (end != npos)
-            head = m_head.substr(end);
-    } else {
-        startParser(delimiterOf(line));
+        const std::size_t end = m_headStart == npos ? npos : m_head.find_first_of("\r\n", from);
+        if (end == npos && m_head.size() <= kLongestRecord && !atEnd)
+            return;
+        const std::string_view line =
+            std::string_view(m_head).substr(0, end).substr(std::min(m_headStart, m_head.size()));
+        const bool sepLine = line.size() == 5 && line.substr(0, 4) == "sep=" && delimiterOf(line.substr(4)) == line[4];
+        if (end != npos && (sepLine || emptyCells(line))) {
+            // Excel's own line naming the delimiter, or a spreadsheet's row of
+            // empty cells: a line of the file, but no header.
+            for (char c : std::string_view(m_head).substr(0, end))
+                lineEnd(std::string_view(&c, 1));
+            if (sepLine && !m_given)
+                m_given = line[4];
+            // Its line end goes with what follows, where CR LF is one.
+            m_rest.assign(m_head, end);
+            m_head.clear();
+            m_headStart = npos;
+            piece = m_rest;
+            continue;
+        }
+        startParser(m_given ? m_given : delimiterOf(line));
+        std::string head;
         head.swap(m_head);
+        scan(head);
+        return;
     }
-    m_head.clear();
-    scan(head);
 }
 
 void RecordReader::startParser(char delimiter)

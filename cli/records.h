@@ -63,10 +63,12 @@ private:
     static void onRecordEnd(int, void *self);
 
     RecordHandler &m_handler;
-    char m_delimiter;
+    char m_given;           // the delimiter given, or named by a sep= line; 0: none
+    char m_delimiter = 0;   // the one in use, once the header line is found
     std::unique_ptr<csv_parser> m_parser;  // started once the delimiter is known
     std::string m_head;     // the text before the header line is whole
     std::size_t m_headStart = std::string::npos;  // its first character that is not blank
+    std::string m_rest;  // the text after a line that is no header
 
     long m_line = 1;  // the physical line being read
     bool m_afterCr = false;

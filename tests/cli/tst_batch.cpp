@@ -245,6 +245,44 @@ const std::vector<Fault> &faults()
          2,
          "",
          "-:1: the header has no column \"born\"\n"},
+        {"delimiter_given_and_excel_sep_line",
+         {"--delimiter", ";"},
+         "sep=;\r\nborn;sex;made;salary;indexation;yield;year\r\n1967;m;15;15;8;8;2005\r\n",
+         0,
+         goodRows({3}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        // A spreadsheet's empty rows above the header are no header, and
+        // don't choose the delimiter.
+        {"empty_cells_before_the_header",
+         {},
+         ",,,,\n \"\";;\r\nborn;sex;made;salary;indexation;yield;year\n1967;m;15;15;8;8;2005\n",
+         0,
+         goodRows({4}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        {"empty_cells_before_the_given_delimiter",
+         {"--delimiter", ";"},
+         ";;;\nborn;sex;made;salary;indexation;yield;year\n1967;m;15;15;8;8;2005\n",
+         0,
+         goodRows({3}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        // Cells left off at the end take their defaults when their columns
+        // may be left out; a needed one may not be.
+        {"optional_cells_left_off_at_the_end",
+         {"--year", "2005"},
+         "born,sex,made,salary,indexation,yield,year,note\n1967,m,15,15,8,8\n1967,m,15,15,8,8,,x\n1967,m,15,15,8\n",
+         1,
+         goodRows({2, 3}),
+         "-:4: 5 fields, the header has 8\n-: 3 rows: 2 written, 1 rejected\n"},
+        {"left_off_cells_keep_no_value_of_the_row_before",
+         {"--year", "2005"},
+         "born,sex,made,salary,indexation,yield,year\n1967,m,15,15,8,8,1990\n1967,m,15,15,8,8\n",
+         0,
+         [] {
+             std::string out = goodRows({3});
+             const std::string amounts = clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 1990}));
+             return out.insert(kOutHeader.size(), "2,1967,m,15,15,8,8,1990," + amounts + "\n");
+         }(),
+         "-: 2 rows: 2 written, 0 rejected\n"},
         // Too many bad rows: the wrong file.
         {"max_errors",
          {"--max-errors", "2"},
@@ -508,6 +546,9 @@ Generated generate(std::mt19937_64 &rng)
         return v;
     };
 
+    const auto needed = [](const std::string &column) {
+        return column != "year" && column != "inflation" && column != "rules" && column != "note";
+    };
     std::string text;
     long line = 1;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -600,16 +641,20 @@ Generated generate(std::mt19937_64 &rng)
         const bool noteShown = std::find(columns.begin(), columns.end(), "note") != columns.end();
         if (fault == 6 && !noteShown)
             value["yield"] = std::string(between(1 << 20, 2 << 20), '8');
+        // A row short of fields: cut before its last needed column (the
+        // optional and ignored ones at the end may be left off).
+        std::size_t cells = columns.size();
+        if (fault == 7)
+            while (cells > 0 && !needed(columns[--cells])) {
+            }
         std::string row;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < cells; ++c) {
             std::string v = value[columns[c]];
             if (fault == 1 && delimiter == ',' && columns[c] == "made")
                 v = "\"" + v + "\"";
             const bool asIs = fault == 4 || v.size() > 1000 || v.find_first_of(",\"") != std::string::npos;
             row += (c ? std::string(1, delimiter) : "") + (asIs ? v : cell(v));
         }
-        if (fault == 7)  // a field short
-            row = row.substr(0, row.rfind(delimiter));
         text += row;
         text += lineEnd();
         ++g.rows;

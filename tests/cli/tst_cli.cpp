@@ -237,7 +237,7 @@ TEST(Batch, badRowsAreReportedAndSkipped)
         "8,8,15,15,m,1967,2005\n"                       // 2
         "8,8,15,15,f,1955,2005\n"                       // 3 woman before 1957
         "\n"                                            // 4 empty: skipped
-        "8,8,15,15,m,1967\n"                            // 5 a field short
+        "8,8,15,15,m\n"                                 // 5 a needed field short
         "8,8,15,15,m,1967,2005,9\n"                     // 6 a field over
         "8,8,15,15,x,1967,2005\n"                       // 7 sex
         "8,8,15,abc,m,1967,2005\n"                      // 8 not a number
@@ -255,7 +255,7 @@ TEST(Batch, badRowsAreReportedAndSkipped)
                          "13,1970,f,20,30,5,7,2011," + joined(coreAmounts(kWoman1970)) + "\n" +
                          "14,1967,m,15,15,8,8,2005," + defaults + "\n");
     EXPECT_EQ(r.err, "-:3: born \"1955\": for a woman the earliest year of birth is 1957\n"
-                     "-:5: 6 fields, the header has 7\n"
+                     "-:5: 5 fields, the header has 7\n"
                      "-:6: 8 fields, the header has 7\n"
                      "-:7: sex \"x\": the sex is m or f (м or ж)\n"
                      "-:8: made \"abc\": the sum already paid in (thousands of roubles) is a whole number\n"
