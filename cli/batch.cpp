@@ -65,12 +65,12 @@ private:
             broken(line, std::to_string(fields) + (fields == 1 ? " field" : " fields") + ", the header has " +
                              std::to_string(m_columns.count()));
         } else {
-            estimate::EstimateInputs in = m_options.defaults;
+            Entries entries = m_options.defaults;
             estimate::EstimateRules rules = m_options.rules;
-            if (auto problem = m_columns.check(in, rules))
+            if (auto problem = m_columns.check(entries, rules))
                 broken(line, *problem);
             else
-                write(line, in, rules);
+                write(line, entries, rules);
         }
         m_columns.rowDone();
     }
@@ -81,22 +81,22 @@ private:
             return m_report.giveUp(m_report.at(line, *problem));
         m_headerTaken = true;
         if (m_options.format == BatchFormat::Csv)
-            appendEstimateHeading(m_csv, "line");
+            appendEstimateHeading(m_csv, m_options.withPds, "line");
     }
 
-    void write(long line, const estimate::EstimateInputs &in, const estimate::EstimateRules &rules)
+    void write(long line, const Entries &entries, const estimate::EstimateRules &rules)
     {
-        const Amounts r = computeAmounts(in, rules);
+        const Amounts r = computeAmounts(entries, rules, m_options.withPds);
         if (m_options.format == BatchFormat::JsonLines) {
             std::string &out = m_report.rows();
             out += "{\"line\":";
             out += std::to_string(line);
             out += ',';
-            appendEstimateJson(out, in, r, m_options.separator);
+            appendEstimateJson(out, r, m_options.separator);
             out += "}\n";
         } else {
             m_csv.number(line);
-            appendEstimateRow(m_csv, in, r);
+            appendEstimateRow(m_csv, r, m_options.separator);
         }
         m_report.written();
     }
@@ -104,7 +104,7 @@ private:
     const BatchOptions m_options;
     Report m_report;
     estimate::CsvWriter m_csv;  // writes into the report's rows
-    Columns m_columns;
+    Columns m_columns{m_options.withPds};
     RecordReader m_records;
     bool m_headerTaken = false;  // read, and it names every column needed
 };

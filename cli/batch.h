@@ -7,6 +7,7 @@
 // kLongestRecord bytes, and nothing longer is ever held.
 
 #include "cli/cli.h"
+#include "cli/fields.h"
 #include "cli/io.h"
 #include "cli/records.h"
 #include "estimate/estimate.h"
@@ -21,8 +22,9 @@ enum class BatchFormat { Csv, JsonLines };
 
 struct BatchOptions {
     // The year and the inflation of rows that don't give them.
-    estimate::EstimateInputs defaults;
+    Entries defaults;
     estimate::EstimateRules rules;  // of rows that don't choose them
+    bool withPds = false;           // the comparison with the programme, and its columns read
     estimate::DecimalSeparator separator;
     char delimiter = 0;       // ',', ';' or '\t'; 0: found from the header line
     BatchFormat format = BatchFormat::Csv;

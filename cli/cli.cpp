@@ -93,6 +93,29 @@ std::string text(const Estimate &e, bool withLedger)
                "\nВеличина обязательств" + when + ": " + estimate::FormatAmount(result->Liability, e.separator) +
                "\nОжидаемый размер пенсии" + when + ": " + estimate::FormatAmount(result->Pension, e.separator) +
                "\n";
+    const estimate::Payout2026 &payout = e.amounts.payout;
+    out += "Пенсия по правилам 2026 года: " + estimate::FormatAmount(payout.Pension, e.separator) +
+           "\nВыплата по правилам 2026 года: " + std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n";
+    if (e.amounts.pds) {
+        const estimate::PdsComparison &c = *e.amounts.pds;
+        const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);
+        out += "\nПДС: " + std::string(chosen.choice.caption) + "\n";
+        const std::pair<const char *, const estimate::Extended estimate::PdsAmounts::*> lines[] = {
+            {"Счёт ПДС", &estimate::PdsAmounts::Account},
+            {"Свои взносы", &estimate::PdsAmounts::Own},
+            {"Софинансирование государства", &estimate::PdsAmounts::Cofinancing},
+            {"Инвестиционный доход", &estimate::PdsAmounts::InvestmentIncome},
+            {"Налоговые вычеты (получает человек)", &estimate::PdsAmounts::Refunds},
+            {"Пенсия из накоплений, в месяц (иллюстрация)", &estimate::PdsAmounts::Pension}};
+        out += "Накопления, если оставить: " + estimate::FormatAmount(c.Columns[0].Nominal.Kept, e.separator) +
+               "; в ценах " + std::to_string(e.in.CurrentYear) + " года: " +
+               estimate::FormatAmount(c.Columns[0].Real.Kept, e.separator) + "\n";
+        for (const auto &[caption, member] : lines)
+            out += std::string(caption) + ": " + estimate::FormatAmount(chosen.Nominal.*member, e.separator) +
+                   "; в ценах " + std::to_string(e.in.CurrentYear) + " года: " +
+                   estimate::FormatAmount(chosen.Real.*member, e.separator) + "\n";
+        out += "Выплаты из ПДС возможны с " + std::to_string(c.FirstPayoutYear) + " года\n";
+    }
     if (!withLedger)
         return out;
     const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
@@ -120,15 +143,15 @@ std::string csv(const Estimate &e, bool withLedger)
                                    estimate::LedgerCsvHeading::Keys, true);
     std::string text;
     estimate::CsvWriter csv(estimate::CsvDialect::Plain(e.separator), text);
-    appendEstimateHeading(csv);
-    appendEstimateRow(csv, e.in, e.amounts);
+    appendEstimateHeading(csv, e.amounts.pds.has_value());
+    appendEstimateRow(csv, e.amounts, e.separator);
     return text;
 }
 
 std::string json(const Estimate &e, bool withLedger)
 {
     std::string out = "{";
-    appendEstimateJson(out, e.in, e.amounts, e.separator);
+    appendEstimateJson(out, e.amounts, e.separator);
     if (withLedger) {
         out += ",\"ledger\":[";
         const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
@@ -186,12 +209,24 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         const estimate::InputRange &range = estimate::Describe(f).range;
         values[f] = f == Field::Sex    ? sexText(range.initial == 1)
                     : f == Field::Year ? std::to_string(currentYear)
+                    : f == Field::Move ? "no"
                                        : std::to_string(range.initial);
     }
     std::map<Field, CLI::Option *> options;
-    for (const estimate::InputDescription &d : estimate::kInputs)  // in the description's order
-        options[d.input] =
-            app.add_option("--" + std::string(d.key), values[d.input], fieldHelp(d.input))->type_name("VALUE");
+    // In the descriptions' order: the estimate's, in roubles, the programme's.
+    for (const auto *inputs : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0]}) {
+        const std::size_t n = inputs == &estimate::kInputs[0]           ? estimate::kInputs.size()
+                              : inputs == &estimate::kOwnUnitInputs[0] ? estimate::kOwnUnitInputs.size()
+                                                                        : estimate::kPdsInputs.size();
+        for (const estimate::InputDescription *d = inputs; d != inputs + n; ++d)
+            options[d->input] =
+                app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
+                    ->type_name(d->alternativeTo ? "RUB" : "VALUE");
+    }
+    bool withPds = false;
+    app.add_flag("--pds", withPds,
+                                   "add the comparison with the long-term savings programme (ПДС) for --move")
+                          ->disable_flag_override();
     std::string rulesName(estimate::kOwnRules.key);
     app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name("RULES");
     std::string separator = ".", format = "text", batch, delimiter, maxErrors;
@@ -249,11 +284,20 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
     if (!sep)
         return usage(value("separator", separator, "the separator is one visible character, not a digit, a sign or E"));
+    for (Field f : kSettingOrder) {
+        const auto other = alternativeOf(f);
+        if (other && options[f]->count() && options[*other]->count() && isOptional(f))
+            return usage("--" + optionName(f) + " and --" + optionName(*other) +
+                         " are one input in two forms: give one");
+        if (isPds(f) && options[f]->count() && !withPds)
+            return usage("--" + optionName(f) + " applies with --pds only");
+    }
     // What a batch takes as the default of its rows is checked for either.
-    estimate::EstimateInputs inputs;
-    for (Field f : {Field::Year, Field::Inflation})
-        if (auto problem = setField(inputs, f, values[f]))
-            return usage(value(std::string(fieldName(f)), values[f], *problem));
+    Entries inputs;
+    for (Field f : kSettingOrder)
+        if (f == Field::Year || f == Field::Inflation || (isPds(f) && options[f]->count()))
+            if (auto problem = setField(inputs, f, values[f]))
+                return usage(value(optionName(f), values[f], *problem));
     estimate::EstimateRules rules;
     if (auto problem = setRules(rules, rulesName))
         return usage(value(std::string(kRulesName), rulesName, *problem));
@@ -262,13 +306,14 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         if (batch.empty())
             return usage("--batch: the file name is empty");
         for (Field f : kFields)
-            if (!isOptional(f) && options[f]->count())
-                return usage("--" + std::string(fieldName(f)) + " does not apply to --batch: each row gives it");
+            if (f != Field::Year && f != Field::Inflation && options[f]->count())
+                return usage("--" + optionName(f) + " does not apply to --batch: each row gives it");
         if (ledgerOption->count())
             return usage("--ledger does not apply to --batch");
         BatchOptions o;
         o.defaults = inputs;
         o.rules = rules;
+        o.withPds = withPds;
         o.separator = *sep;
         o.quiet = quiet;
         if (format == "jsonl")
@@ -300,12 +345,13 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     if (format != "text" && format != "csv" && format != "json" && format != "jsonl")
         return usage(value("format", format, "the format is text, csv or json"));
     for (Field f : kSettingOrder)
-        if (auto problem = setField(inputs, f, values[f]))
-            return usage(value(std::string(fieldName(f)), values[f], *problem));
-    if (auto problem = checkBirthYear(inputs))
+        if (!(isOptional(f) && !options[f]->count()) || f == Field::Year || f == Field::Inflation)
+            if (auto problem = setField(inputs, f, values[f]))
+                return usage(value(optionName(f), values[f], *problem));
+    if (auto problem = checkBirthYear(inputs.in))
         return usage(value("born", values[Field::Born], *problem));
 
-    const Estimate e{inputs, rules, *sep, computeAmounts(inputs, rules)};
+    const Estimate e{inputs.in, rules, *sep, computeAmounts(inputs, rules, withPds)};
     out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
     return kExitDone;
 }

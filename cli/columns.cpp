@@ -47,7 +47,7 @@ void Columns::field(std::size_t column, std::string_view text)
     const std::string name = headerName(text);
     m_slotOf.push_back(-1);
     for (std::size_t slot = 0; slot < kColumnCount; ++slot) {
-        if (name != columnName(slot))
+        if (name != columnName(slot) || (slot != kRulesColumn && isPds(static_cast<Field>(slot)) && !m_withPds))
             continue;
         int &at = m_columnOf[slot];
         if (at >= 0)
@@ -62,10 +62,31 @@ std::optional<std::string> Columns::takeHeader()
     m_headerRead = true;
     if (m_twice >= 0)
         return "the column " + quoted(columnName(static_cast<std::size_t>(m_twice))) + " is named twice";
-    for (Field f : kSettingOrder)
-        if (!isOptional(f) && m_columnOf[static_cast<std::size_t>(f)] < 0)
-            return "the header has no column " + quoted(fieldName(f));
+    for (Field f : kSettingOrder) {
+        const auto other = alternativeOf(f);
+        const bool here = m_columnOf[static_cast<std::size_t>(f)] >= 0;
+        if (other && here && m_columnOf[static_cast<std::size_t>(*other)] >= 0 && isOptional(f))
+            return "the columns " + quoted(fieldName(f)) + " and " + quoted(fieldName(*other)) +
+                   " are one input in two forms: keep one";
+        if (!isOptional(f) && !here) {
+            if (other && m_columnOf[static_cast<std::size_t>(*other)] >= 0)
+                continue;
+            return "the header has no column " + quoted(fieldName(f)) +
+                   (other ? " (or " + quoted(fieldName(*other)) + ")" : std::string());
+        }
+    }
     return std::nullopt;
+}
+
+// A column every row gives: a needed one, or the form of the savings or the
+// salary that the header chose.
+bool Columns::needed(std::size_t column) const
+{
+    if (column == kRulesColumn)
+        return false;
+    const auto f = static_cast<Field>(column);
+    const auto other = alternativeOf(f);
+    return !isOptional(f) || (other && m_columnOf[static_cast<std::size_t>(*other)] < 0);
 }
 
 bool Columns::complete(std::size_t fields)
@@ -74,7 +95,7 @@ bool Columns::complete(std::size_t fields)
         return false;
     for (std::size_t column = fields; column < m_slotOf.size(); ++column) {
         const int slot = m_slotOf[column];
-        if (slot >= 0 && static_cast<std::size_t>(slot) != kRulesColumn && !isOptional(static_cast<Field>(slot)))
+        if (slot >= 0 && needed(static_cast<std::size_t>(slot)))
             return false;
     }
     for (std::size_t column = fields; column < m_slotOf.size(); ++column)
@@ -88,18 +109,19 @@ bool Columns::given(std::size_t column) const
 {
     if (m_columnOf[column] < 0)
         return false;
-    if (column != kRulesColumn && !isOptional(static_cast<Field>(column)))
+    if (needed(column))
         return true;
     return m_values[column].find_first_not_of(" \t") != std::string::npos;
 }
 
-std::optional<std::string> Columns::check(estimate::EstimateInputs &in, estimate::EstimateRules &rules) const
+std::optional<std::string> Columns::check(Entries &entries, estimate::EstimateRules &rules) const
 {
+    const estimate::EstimateInputs &in = entries.in;
     for (Field f : kSettingOrder) {
         const auto column = static_cast<std::size_t>(f);
         if (!given(column))
             continue;
-        if (auto problem = setField(in, f, m_values[column]))
+        if (auto problem = setField(entries, f, m_values[column]))
             return std::string(fieldName(f)) + " " + quoted(m_values[column]) + ": " + *problem;
     }
     if (given(kRulesColumn)) {

@@ -18,7 +18,8 @@ namespace cli {
 
 class Columns {
 public:
-    Columns() { m_columnOf.fill(-1); }
+    // `withPds`: the programme's columns are read; without, they are ignored.
+    explicit Columns(bool withPds) : m_withPds(withPds) { m_columnOf.fill(-1); }
 
     // A field of the header or, once it is read, of a row: only the columns
     // used are kept.
@@ -34,18 +35,20 @@ public:
     // ignored (they then take their defaults).
     bool complete(std::size_t fields);
     // The row's inputs over the defaults, or what is wrong with it.
-    std::optional<std::string> check(estimate::EstimateInputs &in, estimate::EstimateRules &rules) const;
+    std::optional<std::string> check(Entries &entries, estimate::EstimateRules &rules) const;
     // After a row: a long value's buffer is given back rather than kept for
     // the rest of the file.
     void rowDone();
 
 private:
     bool given(std::size_t column) const;
+    bool needed(std::size_t column) const;
 
     static constexpr std::size_t kRulesColumn = kFieldCount;
     static constexpr std::size_t kColumnCount = kFieldCount + 1;
     static std::string_view columnName(std::size_t column);
 
+    const bool m_withPds;
     bool m_headerRead = false;
     int m_twice = -1;                          // a column the header names twice
     std::array<int, kColumnCount> m_columnOf;  // where each column is in the file, or -1

@@ -38,13 +38,14 @@ using clitest::run;
 
 const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
 const std::string kGood = "1967,m,15,15,8,8,2005";  // the window's defaults: known amounts
-const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
-                               "real_sum_payment,real_liability,real_pension\n";
+const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
+                               "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,"
+                               "pension_2026\n";
 
 // The output of kGood rows at these lines.
 std::string goodRows(std::initializer_list<int> lines)
 {
-    const std::string amounts = clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005}));
+    const std::string amounts = clitest::afterYear({1967, true, 15, 15, 8, 8, 2005});
     std::string out = kOutHeader;
     for (int line : lines)
         out += std::to_string(line) + ",1967,m,15,15,8,8,2005," + amounts + "\n";
@@ -279,7 +280,7 @@ const std::vector<Fault> &faults()
          0,
          [] {
              std::string out = goodRows({3});
-             const std::string amounts = clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 1990}));
+             const std::string amounts = clitest::afterYear({1967, true, 15, 15, 8, 8, 1990});
              return out.insert(kOutHeader.size(), "2,1967,m,15,15,8,8,1990," + amounts + "\n");
          }(),
          "-: 2 rows: 2 written, 0 rejected\n"},
@@ -297,11 +298,9 @@ const std::vector<Fault> &faults()
          kHeader + "x\n" + kGood + "\n",
          1,
          [] {
-             const auto a = clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005});
              return "{\"line\":3,\"born\":1967,\"sex\":\"m\",\"made\":15,\"salary\":15,\"indexation\":8,\"yield\":8,"
-                    "\"year\":2005,\"sum_payment\":\"" + a[0] + "\",\"liability\":\"" + a[1] + "\",\"pension\":\"" + a[2] +
-                    "\",\"real_sum_payment\":\"" + a[3] + "\",\"real_liability\":\"" + a[4] + "\",\"real_pension\":\"" +
-                    a[5] + "\"}\n";
+                    "\"year\":2005" +
+                    clitest::jsonAfterYear({1967, true, 15, 15, 8, 8, 2005}) + "}\n";
          }(),
          "-:2: 1 field, the header has 7\n-: 2 rows: 1 written, 1 rejected\n"},
     };
@@ -665,7 +664,7 @@ Generated generate(std::mt19937_64 &rng)
             g.badLines.push_back(first);
             continue;
         }
-        const auto amounts = clitest::coreAmounts(in, rules);
+
         const std::string n[] = {std::to_string(first),     std::to_string(in.BirthYear),
                                  male ? "m" : "f",          std::to_string(in.SumPrimaryPayment),
                                  std::to_string(in.Salary), std::to_string(in.SalaryIndexing),
@@ -673,12 +672,10 @@ Generated generate(std::mt19937_64 &rng)
         if (jsonl)
             g.out += "{\"line\":" + n[0] + ",\"born\":" + n[1] + ",\"sex\":\"" + n[2] + "\",\"made\":" + n[3] +
                      ",\"salary\":" + n[4] + ",\"indexation\":" + n[5] + ",\"yield\":" + n[6] + ",\"year\":" + n[7] +
-                     ",\"sum_payment\":\"" + amounts[0] + "\",\"liability\":\"" + amounts[1] + "\",\"pension\":\"" +
-                     amounts[2] + "\",\"real_sum_payment\":\"" + amounts[3] + "\",\"real_liability\":\"" + amounts[4] +
-                     "\",\"real_pension\":\"" + amounts[5] + "\"}\n";
+                     clitest::jsonAfterYear(in, rules) + "}\n";
         else
             g.out += n[0] + "," + n[1] + "," + n[2] + "," + n[3] + "," + n[4] + "," + n[5] + "," + n[6] + "," + n[7] +
-                     "," + clitest::joined(amounts) + "\n";
+                     "," + clitest::afterYear(in, rules) + "\n";
     }
     // The last line ends or not; an unclosed quote there is its row's fault.
     if (pick(3) == 0 && !text.empty()) {

@@ -38,9 +38,10 @@ constexpr bool kSanitized = false;
 const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
 const std::string kGood = "1967,m,15,15,8,8,2005\n";
 const std::string kGoodOut =
-    ",1967,m,15,15,8,8,2005," + clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005})) + "\n";
-const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
-                               "real_sum_payment,real_liability,real_pension\n";
+    ",1967,m,15,15,8,8,2005," + clitest::afterYear({1967, true, 15, 15, 8, 8, 2005}) + "\n";
+const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
+                               "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,"
+                               "pension_2026\n";
 
 enum class Into { Pipe, DevFull, Closed, ReaderGone };
 
