@@ -26,33 +26,116 @@ namespace {
 constexpr const char *kProgram = "pension-estimate-cli";
 constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) " PENSION_VERSION;
 
-constexpr const char *kFooter = R"(Batch (--batch FILE, or - for standard input):
-  CSV whose header line names the columns born, sex, made, salary, indexation
-  and yield, in any order and any case, and optionally year, inflation and
-  rules (an empty cell there takes the option's value, or its default); other
-  columns are ignored. The delimiter is the header line's comma, semicolon or
-  tab (or Excel's first line sep=;), unless --delimiter gives it. The text is
-  UTF-8, with or without a byte-order mark, or UTF-16; sex is m or f, м or ж,
-  also in Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of
-  empty cells are skipped; a line may be at most 1 MiB long.
-  Written: one row per good row, in CSV with the columns line, born, sex, made,
-  salary, indexation, yield, year, sum_payment, liability, pension,
-  real_sum_payment, real_liability, real_pension (line is the row's line in
-  FILE), or with --format jsonl one JSON object per line with the same keys.
-  Each bad row is reported on standard error as FILE:LINE: message and
-  skipped; a closing line counts the rows.
+constexpr const char *kFooter = R"(The model (a rough estimate on fixed assumptions):
+  retirement at 60 for a man and 55 for a woman; the years from the current
+  year to the one before retirement are projected; contributions of 4 % of
+  the salary before 2008 and 6 % from 2008, only for those born in 1967 or
+  later; the salary grows by the indexation and the savings by the fund's
+  yield every year; the pension is the liabilities over 228 months. With
+  --rules 2026 the rules in force in 2026: no new contributions, 270 months.
+  paid_at_once_2026 and pension_2026 are always under the 2026 rules: paid at
+  once when that monthly pension would be at most {threshold}.
+  --savings and --monthly-salary give the savings and the salary in roubles,
+  instead of --made and --salary in thousands; give one form of each.
+
+Output:
+  text, CSV or JSON with the inputs (made and salary empty, or null in JSON,
+  when given in roubles), inflation, rules, savings, monthly_salary, then
+  sum_payment, liability, pension, the same in today's money (real_...),
+  paid_at_once_2026 and pension_2026. With --pds also keep_balance,
+  pds_balance, pds_own, pds_cofinancing, pds_investment_income, pds_refunds,
+  pds_first_payout_year, pds_pension and the real_ counterparts of the
+  amounts. In JSON every amount is a string with two decimals, so no reader
+  rounds it; from 10^18 up an amount is written in exponent form with 15
+  significant digits (3.23097143750685E37).
 
 Today's money: the real_ amounts are in the prices of the calculation year,
 each year's amounts divided by the price level --inflation reaches by then.
+
+Batch (--batch FILE, or - for standard input):
+  CSV whose header line names the columns born, sex, made (or savings),
+  salary (or monthly_salary), indexation and yield, in any order and any
+  case, and optionally year, inflation and rules, and with --pds
+  pds_monthly, income, tax_rate and move (an empty or missing cell there
+  takes the option's value, or its default); other columns are ignored. The
+  delimiter is the header line's comma, semicolon or tab (or Excel's first
+  line sep=;), unless --delimiter gives it. The text is UTF-8, with or
+  without a byte-order mark, or UTF-16; sex is m or f, м or ж, also in
+  Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
+  cells are skipped; a line may be at most 1 MiB long.
+  Written: one row per good row, led by line (the row's line in FILE), in
+  CSV, or with --format jsonl one JSON object per line. Each bad row is
+  reported on standard error as FILE:LINE: message and skipped; a closing
+  line counts the rows.
 
 Exit status:
   0  done
   1  a batch had rejected rows; every other row was written
   2  bad usage, or a batch that can't be read or was given up
   3  standard output or standard error could not be written
+  A reader that goes away (| head) ends the program by SIGPIPE, silently, as
+  any filter (status 141 in the shell); where SIGPIPE is ignored, status 3.
 
 Report bugs at the project's issue tracker.
 )";
+
+// Help lines longer than `width` wrapped at spaces, an option's description
+// under its own column.
+std::string wrapped(const std::string &help, std::size_t width = 80)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < help.size()) {
+        std::size_t end = help.find('\n', at);
+        if (end == std::string::npos)
+            end = help.size();
+        std::string line = help.substr(at, end - at);
+        at = end + 1;
+        std::size_t indent = line.find_first_not_of(' ');
+        if (line.rfind("  -", 0) == 0) {
+            const std::size_t gap = line.find("  ", 2);
+            indent = gap == std::string::npos ? indent : line.find_first_not_of(' ', gap);
+        }
+        if (indent == std::string::npos || indent > width / 2)
+            indent = 0;
+        while (characters(line) > width) {
+            std::size_t cut = line.size();
+            for (std::size_t i = 0, chars = 0; i < line.size(); ++i) {
+                if ((line[i] & 0xC0) != 0x80 && ++chars > width + 1)
+                    break;
+                if (line[i] == ' ' && i > indent)
+                    cut = i;
+            }
+            if (cut == line.size())
+                break;
+            out += line.substr(0, cut) + '\n';
+            line = std::string(indent, ' ') + line.substr(line.find_first_not_of(' ', cut));
+        }
+        out += line + '\n';
+    }
+    return out;
+}
+
+// What an option's value is, as the help names it.
+std::string valueName(Field field)
+{
+    switch (field) {
+    case Field::Born:
+    case Field::Year:
+        return "YEAR";
+    case Field::Sex:
+        return "m|f";
+    case Field::Made:
+    case Field::Salary:
+        return "THOUSANDS";
+    case Field::TaxRate:
+        return "RATE";
+    case Field::Move:
+        return "yes|no";
+    default:
+        return estimate::Describe(field).unit == "%" ? "PERCENT" : "RUB";
+    }
+}
 
 // The choices of --rules, each with what it means, from the rules themselves.
 std::string rulesHelp()
@@ -199,11 +282,14 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         return kExitUnusable;
     };
 
-    CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same exact "
-                 "arithmetic as the pension-estimate window.",
+    CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same "
+                 "exact arithmetic as the pension-estimate window.",
                  kProgram};
     app.set_version_flag("--version", kVersion);
-    app.footer(kFooter);
+    std::string footer = kFooter;
+    footer.replace(footer.find("{threshold}"), 11,
+                   kopecksText(estimate::kLumpSumThresholdKopecks2026, estimate::DecimalSeparator::Point));
+    app.footer(footer);
     std::map<Field, std::string> values;
     for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
@@ -221,7 +307,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         for (const estimate::InputDescription *d = inputs; d != inputs + n; ++d)
             options[d->input] =
                 app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
-                    ->type_name(d->alternativeTo ? "RUB" : "VALUE");
+                    ->type_name(valueName(d->input));
     }
     bool withPds = false;
     app.add_flag("--pds", withPds,
@@ -269,7 +355,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp &) {
-        out.write(app.help());
+        out.write(wrapped(app.help()));
         return kExitDone;
     } catch (const CLI::CallForVersion &) {
         out.write(std::string(kVersion) + '\n');

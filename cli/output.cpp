@@ -210,14 +210,10 @@ std::string jsonString(std::string_view text)
     return out + '"';
 }
 
-namespace {
-
 std::size_t characters(std::string_view s)
 {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
-
-}  // namespace
 
 std::string textTable(const std::vector<std::vector<std::string>> &rows)
 {

@@ -60,6 +60,8 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
 
 // The text as a JSON string, quotes included.
 std::string jsonString(std::string_view text);
+// Characters of UTF-8 text, as a terminal shows them.
+std::size_t characters(std::string_view s);
 // Columns padded to their widest cell, every cell right-aligned.
 std::string textTable(const std::vector<std::vector<std::string>> &rows);
 
