@@ -148,14 +148,20 @@ std::string rulesHelp()
     return help + " (default " + std::string(estimate::kOwnRules.key) + ")";
 }
 
-// A whole number from 1 up, as --max-errors takes it.
+// The most rejected rows --max-errors takes.
+constexpr long kMostErrors = 1'000'000'000;
+
+// A whole number from 1 to kMostErrors, as --max-errors takes it; 0 for
+// anything else.
 long positiveOf(std::string_view s)
 {
     long v = 0;
     for (char c : s) {
-        if (c < '0' || c > '9' || v > 1'000'000'000)
+        if (c < '0' || c > '9')
             return 0;
         v = v * 10 + (c - '0');
+        if (v > kMostErrors)
+            return 0;
     }
     return v;
 }
@@ -361,11 +367,17 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         out.write(std::string(kVersion) + '\n');
         return kExitDone;
     } catch (const CLI::ParseError &e) {
-        return usage(std::string(kProgram) + ": " + escaped(e.what()) + " (see --help)");
+        // In the words and the form of every other usage message.
+        std::string what = e.what();
+        if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z')
+            what[0] = static_cast<char>(what[0] - 'A' + 'a');
+        if (what.find("disallowed flag override") != std::string::npos)
+            what = "--" + what.substr(0, what.find(' ')) + " takes no value";
+        return usage(escaped(what, kQuotedCharacters * 5) + "; --help lists the options");
     }
 
     const auto value = [](const std::string &option, const std::string &v, const std::string &rule) {
-        return "--" + option + ' ' + escaped(v.substr(0, 200)) + ": " + rule;
+        return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
     };
     const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
     if (!sep)
@@ -415,7 +427,8 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
                 return usage(value("delimiter", delimiter, "the delimiter is , ; or tab"));
         }
         if (maxErrorsOption->count() && (o.maxErrors = positiveOf(maxErrors)) == 0)
-            return usage(value("max-errors", maxErrors, "the most rejected rows is a whole number from 1"));
+            return usage(value("max-errors", maxErrors,
+                               "the most rejected rows is a whole number from 1 to " + std::to_string(kMostErrors)));
         if (batch == "-")
             return RunBatch(in, "-", out, err, o);
         OpenFile file{::open(batch.c_str(), O_RDONLY | O_CLOEXEC)};

@@ -22,6 +22,9 @@ long nextCodePoint(std::string_view s, std::size_t &i);
 // and \uNNNN for C1 controls, line and paragraph separators and the
 // direction overrides.
 std::string escaped(std::string_view text);
+// The same, its first `maxCharacters` characters only (never part of one),
+// then "…".
+std::string escaped(std::string_view text, std::size_t maxCharacters);
 
 // The value escaped and in quotes, its first kQuotedCharacters characters
 // only, then "…": born "19x7".

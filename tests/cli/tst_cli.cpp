@@ -186,7 +186,16 @@ const BadOption kBadOptions[] = {
     {"delimiter_without_batch", {"--delimiter", ";"}, "--delimiter applies to --batch only\n"},
     {"delimiter_unknown", {"--batch", "-", "--delimiter", "|"}, "--delimiter |: the delimiter is , ; or tab\n"},
     {"max_errors_zero", {"--batch", "-", "--max-errors", "0"},
-     "--max-errors 0: the most rejected rows is a whole number from 1\n"},
+     "--max-errors 0: the most rejected rows is a whole number from 1 to 1000000000\n"},
+    {"max_errors_too_many", {"--batch", "-", "--max-errors", "99999999999"},
+     "--max-errors 99999999999: the most rejected rows is a whole number from 1 to 1000000000\n"},
+    // The parser's messages in the same form as the rest.
+    {"no_such_option", {"--no-such"}, "the following argument was not expected: --no-such; --help lists the options\n"},
+    {"flag_with_a_value", {"--ledger=yes"}, "--ledger takes no value; --help lists the options\n"},
+    // A long value is cut between characters, never inside one.
+    {"long_value_cut_between_characters",
+     {"--sex", "жжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжж"},
+     "--sex жжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжж…: the sex is m or f (м or ж)\n"},
     {"batch_missing_file", {"--batch", "/nonexistent/people.csv"}, "/nonexistent/people.csv: No such file or directory\n"},
 };
 
@@ -320,3 +329,4 @@ TEST(Batch, unreadableOrHeaderless)
 }
 
 }  // namespace
+
