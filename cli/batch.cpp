@@ -9,6 +9,8 @@
 #include "cli/report.h"
 #include "cli/text.h"
 
+#include <charconv>
+
 namespace cli {
 namespace {
 
@@ -89,8 +91,9 @@ private:
         const Amounts r = computeAmounts(entries, rules, m_options.withPds);
         if (m_options.format == BatchFormat::JsonLines) {
             std::string &out = m_report.rows();
+            char digits[24];
             out += "{\"line\":";
-            out += std::to_string(line);
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, line).ptr);
             out += ',';
             appendEstimateJson(out, r, m_options.separator);
             out += "}\n";

@@ -144,7 +144,7 @@ void appendAmount(std::string &out, std::string_view key, const estimate::Extend
                   estimate::DecimalSeparator separator)
 {
     appendKey(out, key);
-    out += jsonString(estimate::FormatAmount(amount, separator));
+    appendJsonString(out, estimate::FormatAmount(amount, separator));
 }
 
 }  // namespace
@@ -161,11 +161,14 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
             const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v.number);
             out.append(digits, end);
         } else {
-            out += v.kind == Kind::None ? "null" : jsonString(v.text);
+            if (v.kind == Kind::None)
+                out += "null";
+            else
+                appendJsonString(out, v.text);
         }
         if (f == Field::Inflation) {
             appendKey(out, kRulesName);
-            out += jsonString(rulesKey(amounts.rules));
+            appendJsonString(out, rulesKey(amounts.rules));
         }
     }
     const auto values = amountsOf(amounts);
@@ -190,9 +193,9 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
     }
 }
 
-std::string jsonString(std::string_view text)
+void appendJsonString(std::string &out, std::string_view text)
 {
-    std::string out = "\"";
+    out += '"';
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -207,7 +210,14 @@ std::string jsonString(std::string_view text)
             out += c;
         }
     }
-    return out + '"';
+    out += '"';
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string out;
+    appendJsonString(out, text);
+    return out;
 }
 
 std::size_t characters(std::string_view s)

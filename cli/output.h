@@ -58,8 +58,9 @@ void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimat
 // "born":1967,"sex":"m",...,"pension":"5365.01".
 void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::DecimalSeparator separator);
 
-// The text as a JSON string, quotes included.
+// The text as a JSON string, quotes included; or appended to `out`.
 std::string jsonString(std::string_view text);
+void appendJsonString(std::string &out, std::string_view text);
 // Characters of UTF-8 text, as a terminal shows them.
 std::size_t characters(std::string_view s);
 // Columns padded to their widest cell, every cell right-aligned.
