@@ -6,6 +6,7 @@
 // the rules of bad options, and batches with bad rows among good ones.
 
 #include "estimate/ledger.h"
+#include "cli/output.h"
 #include "tests/cli/harness.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +238,16 @@ TEST(OneEstimate, helpAndVersion)
     EXPECT_NE(help.out.find("Usage: pension-estimate-cli"), std::string::npos);
     for (const char *told : {"born, sex, made", "semicolon", "sep=;", "UTF-16", "Windows-1251", "sum_payment, liability, pension",
                              "jsonl", "3  standard output or standard error could not be written"})
+        EXPECT_NE(help.out.find(told), std::string::npos) << told;
+    // A terminal's 80 columns; each value named for what it is; the model's
+    // assumptions and the outputs' forms told.
+    for (std::size_t at = 0, end; (end = help.out.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_LE(cli::characters(std::string_view(help.out).substr(at, end - at)), 80u)
+            << help.out.substr(at, end - at);
+    EXPECT_EQ(help.out.find("VALUE"), std::string::npos);
+    for (const char *told : {"--born YEAR", "--made THOUSANDS", "--yield PERCENT", "--savings RUB", "--move yes|no",
+                             "retirement at 60 for a man and 55 for a woman", "228 months", "is a string",
+                             "exponent form"})
         EXPECT_NE(help.out.find(told), std::string::npos) << told;
     const auto version = run({"--version"});
     EXPECT_EQ(version.status, 0);
