@@ -83,7 +83,7 @@ void runBatch(benchmark::State &state, const std::string &csv)
 {
     NullSink out, err;
     cli::BatchOptions options;
-    options.defaults.CurrentYear = 2026;
+    options.defaults.in.CurrentYear = 2026;
     for (auto _ : state) {
         TextSource in(csv);
         benchmark::DoNotOptimize(cli::RunBatch(in, "-", out, err, options));

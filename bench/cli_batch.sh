@@ -29,14 +29,14 @@ awk -v n="$rows" 'BEGIN {
     printf "%d,%s,%d,%d,%d,%d,%d\n", (male ? 1953 : 1957) + int(rand() * (male ? 53 : 49)), male ? "m" : "f",
       int(rand() * 100), 1 + int(rand() * 99), 1 + int(rand() * 99), 1 + int(rand() * 99), 2000 + int(rand() * 31)
   } }' >"$work/good.csv"
-# Out of range, not a number, a field short, an unknown sex, a woman born too early.
+# Out of range, not a number, a needed field short, an unknown sex, a woman born too early.
 awk -v n="$rows" 'BEGIN {
   srand(1216); print "born,sex,made,salary,indexation,yield,year"
   for (i = 0; i < n; i++) {
     k = i % 5; made = int(rand() * 100)
     if (k == 0) printf "1970,m,%d,0,8,8,2010\n", made
     else if (k == 1) printf "1970,m,%d,1x5,8,8,2010\n", made
-    else if (k == 2) printf "1970,m,%d,15,8,8\n", made
+    else if (k == 2) printf "1970,m,%d,15,8\n", made
     else if (k == 3) printf "1970,x,%d,15,8,8,2010\n", made
     else printf "1955,f,%d,15,8,8,2010\n", made
   } }' >"$work/bad.csv"

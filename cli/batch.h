@@ -6,7 +6,10 @@
 // time. Memory stays bounded whatever the input: a record may be at most
 // kLongestRecord bytes, and nothing longer is ever held.
 
+#include "cli/cli.h"
+#include "cli/fields.h"
 #include "cli/io.h"
+#include "cli/records.h"
 #include "estimate/estimate.h"
 #include "estimate/separator.h"
 
@@ -15,27 +18,19 @@
 
 namespace cli {
 
-inline constexpr std::size_t kLongestRecord = 1 << 20;
-inline constexpr const char *kLongestRecordText = "1 MiB";
-
 enum class BatchFormat { Csv, JsonLines };
 
 struct BatchOptions {
     // The year and the inflation of rows that don't give them.
-    estimate::EstimateInputs defaults;
+    Entries defaults;
     estimate::EstimateRules rules;  // of rows that don't choose them
+    bool withPds = false;           // the comparison with the programme, and its columns read
     estimate::DecimalSeparator separator;
     char delimiter = 0;       // ',', ';' or '\t'; 0: found from the header line
     BatchFormat format = BatchFormat::Csv;
     long maxErrors = 0;       // stop after this many rejected rows; 0: never
     bool quiet = false;       // no closing summary
 };
-
-// Batch exit statuses, as the program's.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitRejected = 1;   // rows were rejected; every other row was written
-inline constexpr int kExitUnusable = 2;   // bad usage, or a batch that can't be read or was given up
-inline constexpr int kExitOutput = 3;     // standard output or standard error could not be written
 
 // Reads CSV (RFC 4180; see TextReader for the encodings) whose header names
 // born, sex, made, salary, indexation, yield in any order, in any case and with

@@ -27,33 +27,116 @@ namespace {
 constexpr const char *kProgram = "pension-estimate-cli";
 constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) " PENSION_VERSION;
 
-constexpr const char *kFooter = R"(Batch (--batch FILE, or - for standard input):
-  CSV whose header line names the columns born, sex, made, salary, indexation
-  and yield, in any order and any case, and optionally year, inflation and
-  rules (an empty cell there takes the option's value, or its default); other
-  columns are ignored. The delimiter is the header line's comma, semicolon or
-  tab (or Excel's first line sep=;), unless --delimiter gives it. The text is
-  UTF-8, with or without a byte-order mark, or UTF-16; sex is m or f, м or ж,
-  also in Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of
-  empty cells are skipped; a line may be at most 1 MiB long.
-  Written: one row per good row, in CSV with the columns line, born, sex, made,
-  salary, indexation, yield, year, sum_payment, liability, pension,
-  real_sum_payment, real_liability, real_pension (line is the row's line in
-  FILE), or with --format jsonl one JSON object per line with the same keys.
-  Each bad row is reported on standard error as FILE:LINE: message and
-  skipped; a closing line counts the rows.
+constexpr const char *kFooter = R"(The model (a rough estimate on fixed assumptions):
+  retirement at 60 for a man and 55 for a woman; the years from the current
+  year to the one before retirement are projected; contributions of 4 % of
+  the salary before 2008 and 6 % from 2008, only for those born in 1967 or
+  later; the salary grows by the indexation and the savings by the fund's
+  yield every year; the pension is the liabilities over 228 months. With
+  --rules 2026 the rules in force in 2026: no new contributions, 270 months.
+  paid_at_once_2026 and pension_2026 are always under the 2026 rules: paid at
+  once when that monthly pension would be at most {threshold}.
+  --savings and --monthly-salary give the savings and the salary in roubles,
+  instead of --made and --salary in thousands; give one form of each.
+
+Output:
+  text, CSV or JSON with the inputs (made and salary empty, or null in JSON,
+  when given in roubles), inflation, rules, savings, monthly_salary, then
+  sum_payment, liability, pension, the same in today's money (real_...),
+  paid_at_once_2026 and pension_2026. With --pds also keep_balance,
+  pds_balance, pds_own, pds_cofinancing, pds_investment_income, pds_refunds,
+  pds_first_payout_year, pds_pension and the real_ counterparts of the
+  amounts. In JSON every amount is a string with two decimals, so no reader
+  rounds it; from 10^18 up an amount is written in exponent form with 15
+  significant digits (3.23097143750685E37).
 
 Today's money: the real_ amounts are in the prices of the calculation year,
 each year's amounts divided by the price level --inflation reaches by then.
+
+Batch (--batch FILE, or - for standard input):
+  CSV whose header line names the columns born, sex, made (or savings),
+  salary (or monthly_salary), indexation and yield, in any order and any
+  case, and optionally year, inflation and rules, and with --pds
+  pds_monthly, income, tax_rate and move (an empty or missing cell there
+  takes the option's value, or its default); other columns are ignored. The
+  delimiter is the header line's comma, semicolon or tab (or Excel's first
+  line sep=;), unless --delimiter gives it. The text is UTF-8, with or
+  without a byte-order mark, or UTF-16; sex is m or f, м or ж, also in
+  Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
+  cells are skipped; a line may be at most 1 MiB long.
+  Written: one row per good row, led by line (the row's line in FILE), in
+  CSV, or with --format jsonl one JSON object per line. Each bad row is
+  reported on standard error as FILE:LINE: message and skipped; a closing
+  line counts the rows.
 
 Exit status:
   0  done
   1  a batch had rejected rows; every other row was written
   2  bad usage, or a batch that can't be read or was given up
   3  standard output or standard error could not be written
+  A reader that goes away (| head) ends the program by SIGPIPE, silently, as
+  any filter (status 141 in the shell); where SIGPIPE is ignored, status 3.
 
 Report bugs at the project's issue tracker.
 )";
+
+// Help lines longer than `width` wrapped at spaces, an option's description
+// under its own column.
+std::string wrapped(const std::string &help, std::size_t width = 80)
+{
+    std::string out;
+    std::size_t at = 0;
+    while (at < help.size()) {
+        std::size_t end = help.find('\n', at);
+        if (end == std::string::npos)
+            end = help.size();
+        std::string line = help.substr(at, end - at);
+        at = end + 1;
+        std::size_t indent = line.find_first_not_of(' ');
+        if (line.rfind("  -", 0) == 0) {
+            const std::size_t gap = line.find("  ", 2);
+            indent = gap == std::string::npos ? indent : line.find_first_not_of(' ', gap);
+        }
+        if (indent == std::string::npos || indent > width / 2)
+            indent = 0;
+        while (characters(line) > width) {
+            std::size_t cut = line.size();
+            for (std::size_t i = 0, chars = 0; i < line.size(); ++i) {
+                if ((line[i] & 0xC0) != 0x80 && ++chars > width + 1)
+                    break;
+                if (line[i] == ' ' && i > indent)
+                    cut = i;
+            }
+            if (cut == line.size())
+                break;
+            out += line.substr(0, cut) + '\n';
+            line = std::string(indent, ' ') + line.substr(line.find_first_not_of(' ', cut));
+        }
+        out += line + '\n';
+    }
+    return out;
+}
+
+// What an option's value is, as the help names it.
+std::string valueName(Field field)
+{
+    switch (field) {
+    case Field::Born:
+    case Field::Year:
+        return "YEAR";
+    case Field::Sex:
+        return "m|f";
+    case Field::Made:
+    case Field::Salary:
+        return "THOUSANDS";
+    case Field::TaxRate:
+        return "RATE";
+    case Field::Move:
+        return "yes|no";
+    default:
+        return estimate::Describe(field).unit == "%" ? "PERCENT" : "RUB";
+    }
+}
 
 // The choices of --rules, each with what it means, from the rules themselves.
 std::string rulesHelp()
@@ -66,14 +149,20 @@ std::string rulesHelp()
     return help + " (default " + std::string(estimate::kOwnRules.key) + ")";
 }
 
-// A whole number from 1 up, as --max-errors takes it.
+// The most rejected rows --max-errors takes.
+constexpr long kMostErrors = 1'000'000'000;
+
+// A whole number from 1 to kMostErrors, as --max-errors takes it; 0 for
+// anything else.
 long positiveOf(std::string_view s)
 {
     long v = 0;
     for (char c : s) {
-        if (c < '0' || c > '9' || v > 1'000'000'000)
+        if (c < '0' || c > '9')
             return 0;
         v = v * 10 + (c - '0');
+        if (v > kMostErrors)
+            return 0;
     }
     return v;
 }
@@ -95,6 +184,30 @@ std::string text(const Estimate &e, bool withLedger)
                                         {estimate::Result::Pension, &result->Pension}})
             out += std::string(estimate::Describe(r).caption) + when + ": " + estimate::FormatAmount(*amount, e.separator) +
                    "\n";
+    const estimate::Payout2026 &payout = e.amounts.payout;
+    out += "Пенсия по правилам 2026 года: " + estimate::FormatAmount(payout.Pension, e.separator) +
+           "\nВыплата по правилам 2026 года: " + std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n";
+    if (e.amounts.pds) {
+        const estimate::PdsComparison &c = *e.amounts.pds;
+        const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);
+        const std::string todays = estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
+        out += "\nПДС: " + std::string(chosen.choice.caption) + "\n";
+        const std::pair<const char *, const estimate::Extended estimate::PdsAmounts::*> lines[] = {
+            {"Счёт ПДС", &estimate::PdsAmounts::Account},
+            {"Свои взносы", &estimate::PdsAmounts::Own},
+            {"Софинансирование государства", &estimate::PdsAmounts::Cofinancing},
+            {"Инвестиционный доход", &estimate::PdsAmounts::InvestmentIncome},
+            {"Налоговые вычеты (получает человек)", &estimate::PdsAmounts::Refunds},
+            {"Пенсия из накоплений, в месяц (иллюстрация)", &estimate::PdsAmounts::Pension}};
+        out += "Накопления, если оставить: " + estimate::FormatAmount(c.Columns[0].Nominal.Kept, e.separator) +
+               "; " + todays + ": " +
+               estimate::FormatAmount(c.Columns[0].Real.Kept, e.separator) + "\n";
+        for (const auto &[caption, member] : lines)
+            out += std::string(caption) + ": " + estimate::FormatAmount(chosen.Nominal.*member, e.separator) +
+                   "; " + todays + ": " +
+                   estimate::FormatAmount(chosen.Real.*member, e.separator) + "\n";
+        out += "Выплаты из ПДС возможны с " + std::to_string(c.FirstPayoutYear) + " года\n";
+    }
     if (!withLedger)
         return out;
     const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
@@ -122,15 +235,15 @@ std::string csv(const Estimate &e, bool withLedger)
                                    estimate::LedgerCsvHeading::Keys, true);
     std::string text;
     estimate::CsvWriter csv(estimate::CsvDialect::Plain(e.separator), text);
-    appendEstimateHeading(csv);
-    appendEstimateRow(csv, e.in, e.amounts);
+    appendEstimateHeading(csv, e.amounts.pds.has_value());
+    appendEstimateRow(csv, e.amounts, e.separator);
     return text;
 }
 
 std::string json(const Estimate &e, bool withLedger)
 {
     std::string out = "{";
-    appendEstimateJson(out, e.in, e.amounts, e.separator);
+    appendEstimateJson(out, e.amounts, e.separator);
     if (withLedger) {
         out += ",\"ledger\":[";
         const estimate::Ledger ledger = estimate::ComputeLedger(e.in, e.rules);
@@ -178,22 +291,37 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         return kExitUnusable;
     };
 
-    CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same exact "
-                 "arithmetic as the pension-estimate window.",
+    CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same "
+                 "exact arithmetic as the pension-estimate window.",
                  kProgram};
     app.set_version_flag("--version", kVersion);
-    app.footer(kFooter);
+    std::string footer = kFooter;
+    footer.replace(footer.find("{threshold}"), 11,
+                   kopecksText(estimate::kLumpSumThresholdKopecks2026, estimate::DecimalSeparator::Point));
+    app.footer(footer);
     std::map<Field, std::string> values;
     for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
         values[f] = f == Field::Sex    ? sexText(estimate::IsMan(range.initial))
                     : f == Field::Year ? std::to_string(currentYear)
+                    : f == Field::Move ? "no"
                                        : std::to_string(range.initial);
     }
     std::map<Field, CLI::Option *> options;
-    for (const estimate::InputDescription &d : estimate::kInputs)  // in the description's order
-        options[d.input] =
-            app.add_option("--" + std::string(d.key), values[d.input], fieldHelp(d.input))->type_name("VALUE");
+    // In the descriptions' order: the estimate's, in roubles, the programme's.
+    for (const auto *inputs : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0]}) {
+        const std::size_t n = inputs == &estimate::kInputs[0]           ? estimate::kInputs.size()
+                              : inputs == &estimate::kOwnUnitInputs[0] ? estimate::kOwnUnitInputs.size()
+                                                                        : estimate::kPdsInputs.size();
+        for (const estimate::InputDescription *d = inputs; d != inputs + n; ++d)
+            options[d->input] =
+                app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
+                    ->type_name(valueName(d->input));
+    }
+    bool withPds = false;
+    app.add_flag("--pds", withPds,
+                                   "add the comparison with the long-term savings programme (ПДС) for --move")
+                          ->disable_flag_override();
     std::string rulesName(estimate::kOwnRules.key);
     app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name("RULES");
     std::string separator = ".", format = "text", batch, delimiter, maxErrors;
@@ -236,26 +364,41 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     try {
         app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp &) {
-        out.write(app.help());
+        out.write(wrapped(app.help()));
         return kExitDone;
     } catch (const CLI::CallForVersion &) {
         out.write(std::string(kVersion) + '\n');
         return kExitDone;
     } catch (const CLI::ParseError &e) {
-        return usage(std::string(kProgram) + ": " + escaped(e.what()) + " (see --help)");
+        // In the words and the form of every other usage message.
+        std::string what = e.what();
+        if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z')
+            what[0] = static_cast<char>(what[0] - 'A' + 'a');
+        if (what.find("disallowed flag override") != std::string::npos)
+            what = "--" + what.substr(0, what.find(' ')) + " takes no value";
+        return usage(escaped(what, kQuotedCharacters * 5) + "; --help lists the options");
     }
 
     const auto value = [](const std::string &option, const std::string &v, const std::string &rule) {
-        return "--" + option + ' ' + escaped(v.substr(0, 200)) + ": " + rule;
+        return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
     };
     const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
     if (!sep)
         return usage(value("separator", separator, "the separator is one visible character, not a digit, a sign or E"));
+    for (Field f : kSettingOrder) {
+        const auto other = alternativeOf(f);
+        if (other && options[f]->count() && options[*other]->count() && isOptional(f))
+            return usage("--" + optionName(f) + " and --" + optionName(*other) +
+                         " are one input in two forms: give one");
+        if (isPds(f) && options[f]->count() && !withPds)
+            return usage("--" + optionName(f) + " applies with --pds only");
+    }
     // What a batch takes as the default of its rows is checked for either.
-    estimate::EstimateInputs inputs;
-    for (Field f : {Field::Year, Field::Inflation})
-        if (auto problem = setField(inputs, f, values[f]))
-            return usage(value(std::string(fieldName(f)), values[f], *problem));
+    Entries inputs;
+    for (Field f : kSettingOrder)
+        if (f == Field::Year || f == Field::Inflation || (isPds(f) && options[f]->count()))
+            if (auto problem = setField(inputs, f, values[f]))
+                return usage(value(optionName(f), values[f], *problem));
     estimate::EstimateRules rules;
     if (auto problem = setRules(rules, rulesName))
         return usage(value(std::string(kRulesName), rulesName, *problem));
@@ -264,13 +407,14 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         if (batch.empty())
             return usage("--batch: the file name is empty");
         for (Field f : kFields)
-            if (!isOptional(f) && options[f]->count())
-                return usage("--" + std::string(fieldName(f)) + " does not apply to --batch: each row gives it");
+            if (f != Field::Year && f != Field::Inflation && options[f]->count())
+                return usage("--" + optionName(f) + " does not apply to --batch: each row gives it");
         if (ledgerOption->count())
             return usage("--ledger does not apply to --batch");
         BatchOptions o;
         o.defaults = inputs;
         o.rules = rules;
+        o.withPds = withPds;
         o.separator = *sep;
         o.quiet = quiet;
         if (format == "jsonl")
@@ -286,7 +430,8 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
                 return usage(value("delimiter", delimiter, "the delimiter is , ; or tab"));
         }
         if (maxErrorsOption->count() && (o.maxErrors = positiveOf(maxErrors)) == 0)
-            return usage(value("max-errors", maxErrors, "the most rejected rows is a whole number from 1"));
+            return usage(value("max-errors", maxErrors,
+                               "the most rejected rows is a whole number from 1 to " + std::to_string(kMostErrors)));
         if (batch == "-")
             return RunBatch(in, "-", out, err, o);
         OpenFile file{::open(batch.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -302,12 +447,13 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     if (format != "text" && format != "csv" && format != "json" && format != "jsonl")
         return usage(value("format", format, "the format is text, csv or json"));
     for (Field f : kSettingOrder)
-        if (auto problem = setField(inputs, f, values[f]))
-            return usage(value(std::string(fieldName(f)), values[f], *problem));
-    if (auto problem = checkBirthYear(inputs))
+        if (!(isOptional(f) && !options[f]->count()) || f == Field::Year || f == Field::Inflation)
+            if (auto problem = setField(inputs, f, values[f]))
+                return usage(value(optionName(f), values[f], *problem));
+    if (auto problem = checkBirthYear(inputs.in))
         return usage(value("born", values[Field::Born], *problem));
 
-    const Estimate e{inputs, rules, *sep, computeAmounts(inputs, rules)};
+    const Estimate e{inputs.in, rules, *sep, computeAmounts(inputs, rules, withPds)};
     out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
     return kExitDone;
 }

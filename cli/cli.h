@@ -14,9 +14,13 @@
 
 namespace cli {
 
-// Exit statuses: 0 done; 1 a batch had rejected rows (every other row was
-// written); 2 bad usage, or a batch that can't be read or was given up; 3
-// standard output or standard error could not be written. `args` are the
+// The exit statuses.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRejected = 1;  // a batch had rejected rows; every other row was written
+inline constexpr int kExitUnusable = 2;  // bad usage, or a batch that can't be read or was given up
+inline constexpr int kExitOutput = 3;    // standard output or standard error could not be written
+
+// Runs the program; returns its exit status. `args` are the
 // arguments after the program's name; `currentYear` is the default of --year.
 // A batch file is opened by name; `in` is read for "--batch -".
 int Run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear);

@@ -19,21 +19,71 @@ std::string_view trimmed(std::string_view s)
 
 }  // namespace
 
+std::string optionName(Field field)
+{
+    std::string name(fieldName(field));
+    std::replace(name.begin(), name.end(), '_', '-');
+    return name;
+}
+
+std::string kopecksText(std::int64_t kopecks, estimate::DecimalSeparator separator)
+{
+    const std::int64_t cents = kopecks % 100;
+    return std::to_string(kopecks / 100) + std::string(separator.utf8()) + static_cast<char>('0' + cents / 10) +
+           static_cast<char>('0' + cents % 10);
+}
+
+namespace {
+
+// A bound as the input is written: kopecks as roubles.
+std::string boundText(const estimate::InputDescription &d, std::int64_t bound)
+{
+    return d.decimals == 2 ? kopecksText(bound, estimate::DecimalSeparator::Point) : std::to_string(bound);
+}
+
+std::string taxRates()
+{
+    std::string rates;
+    for (std::size_t i = 0; i < estimate::kTaxRates.size(); ++i)
+        rates += std::string(i == 0 ? "" : i + 1 == estimate::kTaxRates.size() ? " or " : ", ") +
+                 std::to_string(estimate::kTaxRates[i]);
+    return rates;
+}
+
+std::string rangeProblem(const estimate::InputDescription &d)
+{
+    if (d.input == Field::TaxRate)
+        return "the tax rate is " + taxRates();
+    return "the " + std::string(d.what) + " is from " + boundText(d, d.range.min) + " to " +
+           boundText(d, d.range.max);
+}
+
+}  // namespace
+
 std::string fieldHelp(Field field)
 {
     const estimate::InputDescription &d = estimate::Describe(field);
     if (field == Field::Sex)
         return std::string("m or f (also м or ж) (default ") + sexText(estimate::IsMan(d.range.initial)) + ")";
-    std::string help = std::string(d.what) + ": " + std::to_string(d.range.min) + ".." + std::to_string(d.range.max);
+    if (field == Field::Move)
+        return "move the savings into the programme: yes or no (default no)";
+    if (field == Field::TaxRate)
+        return "income-tax rate for the deduction: " + taxRates() + " (default " + std::to_string(d.range.initial) +
+               ")";
+    std::string help = std::string(d.what) + ": " + boundText(d, d.range.min) + ".." + boundText(d, d.range.max);
     if (field == Field::Born)
         help += ", " + std::to_string(estimate::EarliestBirthYear(false)) + ".." + std::to_string(d.range.max) +
                 " for a woman";
-    return help + " (default " + (field == Field::Year ? std::string("this year") : std::to_string(d.range.initial)) +
+    if (d.alternativeTo)
+        return help + (d.decimals ? ", a decimal comma or point and spaces between digit groups allowed" : "") +
+               "; instead of --" + optionName(*d.alternativeTo);
+    return help + " (default " + (field == Field::Year ? std::string("this year") : boundText(d, d.range.initial)) +
            ")";
 }
 
-std::optional<std::string> setField(estimate::EstimateInputs &in, Field field, std::string_view text)
+std::optional<std::string> setField(Entries &entries, Field field, std::string_view text)
 {
+    estimate::EstimateInputs &in = entries.in;
     text = trimmed(text);
     if (field == Field::Sex) {
         // m/f, or the Russian м/ж, in either case; a lone byte of Windows-1251
@@ -46,24 +96,62 @@ std::optional<std::string> setField(estimate::EstimateInputs &in, Field field, s
             return "the sex is m or f (м or ж)";
         return std::nullopt;
     }
-    const estimate::InputDescription &d = estimate::Describe(field);
-    // One sign at most, then digits only: "+-1" and "1e3" are not numbers.
-    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-');
-    const bool negative = i && text[0] == '-';
-    if (i == text.size())
-        return "the " + std::string(d.what) + " is a whole number";
-    std::int64_t value = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return "the " + std::string(d.what) + " is a whole number";
-        value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t{1} << 40);
+    if (field == Field::Move) {
+        if (text == "yes" || text == "no")
+            entries.pds.Move = text == "yes";
+        else
+            return "move is yes or no";
+        return std::nullopt;
     }
-    if (negative)
-        value = -value;
-    if (value < d.range.min || value > d.range.max)
-        return "the " + std::string(d.what) + " is from " + std::to_string(d.range.min) + " to " +
-               std::to_string(d.range.max);
-    in.*d.member = static_cast<std::int32_t>(value);
+    const estimate::InputDescription &d = estimate::Describe(field);
+    std::int64_t value = 0;
+    if (d.alternativeTo) {
+        // An amount as a person writes it, through the core's one parser.
+        const estimate::ParsedMoney money = estimate::ParseMoney(text, d.decimals);
+        using estimate::MoneyError;
+        if (money.error == MoneyError::Empty || money.error == MoneyError::NotANumber)
+            return "the " + std::string(d.what) + " is an amount such as " +
+                   (d.decimals ? "312 456,78" : "100 000");
+        if (money.error == MoneyError::TooManyDecimals)
+            return "the " + std::string(d.what) + (d.decimals ? " has at most two decimals" : " is whole roubles");
+        if (!money.value || !estimate::InRange(d, *money.value))
+            return rangeProblem(d);
+        value = *money.value;
+    } else {
+        // One sign at most, then digits only: "+-1" and "1e3" are not numbers.
+        std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-');
+        const bool negative = i && text[0] == '-';
+        if (i == text.size())
+            return "the " + std::string(d.what) + " is a whole number";
+        for (; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return "the " + std::string(d.what) + " is a whole number";
+            value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t{1} << 40);
+        }
+        if (negative)
+            value = -value;
+        if (!estimate::InRange(d, value))
+            return rangeProblem(d);
+    }
+    switch (field) {
+    case Field::Savings:
+        in.SavingsKopecks = value;
+        break;
+    case Field::MonthlySalary:
+        in.MonthlySalaryRoubles = value;
+        break;
+    case Field::PdsMonthly:
+        entries.pds.MonthlyContribution = value;
+        break;
+    case Field::Income:
+        entries.pds.Income = value;
+        break;
+    case Field::TaxRate:
+        entries.pds.TaxRate = static_cast<std::int32_t>(value);
+        break;
+    default:
+        in.*d.member = static_cast<std::int32_t>(value);
+    }
     return std::nullopt;
 }
 

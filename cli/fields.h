@@ -8,6 +8,8 @@
 
 #include "estimate/estimate.h"
 #include "estimate/inputs.h"
+#include "estimate/pds.h"
+#include "estimate/separator.h"
 
 #include <optional>
 #include <string>
@@ -16,18 +18,53 @@
 namespace cli {
 
 using Field = estimate::Input;
+// Everything a person's options or a batch row give, beside the rules.
+struct Entries {
+    estimate::EstimateInputs in;
+    estimate::PdsInputs pds;
+};
 // The inputs an estimate's row repeats in its output.
-inline constexpr Field kFields[] = {Field::Born,       Field::Sex,   Field::Made, Field::Salary,
-                                    Field::Indexation, Field::Yield, Field::Year};
+inline constexpr Field kFields[] = {Field::Born, Field::Sex,  Field::Made,    Field::Salary,
+                                    Field::Indexation, Field::Yield, Field::Year, Field::Inflation,
+                                    Field::Savings,    Field::MonthlySalary};
 // The order entries are set in: the sex first, as the year of birth's lower
 // bound depends on it. Every input there is, each an option and a batch
-// column: the inflation too, which only the amounts in today's money follow.
-inline constexpr Field kSettingOrder[] = {Field::Sex,   Field::Born, Field::Made,     Field::Salary, Field::Indexation,
-                                          Field::Yield, Field::Year, Field::Inflation};
+// column, in the order of their Field's values after the first two.
+inline constexpr Field kSettingOrder[] = {Field::Sex,        Field::Born,    Field::Made,    Field::Salary,
+                                          Field::Indexation, Field::Yield,   Field::Year,    Field::Inflation,
+                                          Field::Savings,    Field::MonthlySalary, Field::PdsMonthly, Field::Income,
+                                          Field::TaxRate,    Field::Move};
 inline constexpr std::size_t kFieldCount = std::size(kSettingOrder);
+// The comparison with the long-term savings programme's inputs, read with --pds.
+constexpr bool isPds(Field field) { return field >= Field::PdsMonthly; }
+// The savings or the salary in a person's own units, or in the window's
+// thousands: one form of each is given, not both.
+constexpr std::optional<Field> alternativeOf(Field field)
+{
+    for (const estimate::InputDescription &own : estimate::kOwnUnitInputs) {
+        if (own.input == field)
+            return own.alternativeTo;
+        if (own.alternativeTo == field)
+            return own.input;
+    }
+    return std::nullopt;
+}
+constexpr bool isOwnUnit(Field field)
+{
+    for (const estimate::InputDescription &own : estimate::kOwnUnitInputs)
+        if (own.input == field)
+            return true;
+    return false;
+}
 // A batch may leave these columns out, or a cell of them empty: the row then
-// takes the option's value, or its default.
-constexpr bool isOptional(Field field) { return field == Field::Year || field == Field::Inflation; }
+// takes the option's value, or its default. The savings and the salary are
+// needed in one form or the other.
+constexpr bool isOptional(Field field)
+{
+    return field == Field::Year || field == Field::Inflation || isPds(field) || isOwnUnit(field);
+}
+// The option's name without its dashes: the key with '-' for '_'.
+std::string optionName(Field field);
 
 // The option and the batch column that choose the rules, by their key.
 inline constexpr std::string_view kRulesName = "rules";
@@ -43,8 +80,11 @@ std::string fieldHelp(Field field);
 // Sets one entry from its text; on failure says which rule it breaks, e.g.
 // "for a woman the earliest year of birth is 1957". The year of birth's lower
 // bound depends on the sex, so check Born after Sex (checkBirthYear).
-std::optional<std::string> setField(estimate::EstimateInputs &inputs, Field field, std::string_view text);
+std::optional<std::string> setField(Entries &entries, Field field, std::string_view text);
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &inputs);
+
+// An amount of kopecks as "312456.78", with the separator.
+std::string kopecksText(std::int64_t kopecks, estimate::DecimalSeparator separator);
 
 // The sex as written in output: "m" or "f".
 inline const char *sexText(bool isMale) { return isMale ? "m" : "f"; }

@@ -54,6 +54,13 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+std::string escaped(std::string_view text, std::size_t maxCharacters)
+{
+    std::string out;
+    appendEscaped(out, text, maxCharacters);
+    return out;
+}
+
 std::string quoted(std::string_view value)
 {
     std::string out = "\"";

@@ -18,6 +18,9 @@ inline constexpr std::size_t kQuotedCharacters = 40;
 // and \uNNNN for C1 controls, line and paragraph separators and the
 // direction overrides.
 std::string escaped(std::string_view text);
+// The same, its first `maxCharacters` characters only (never part of one),
+// then "…".
+std::string escaped(std::string_view text, std::size_t maxCharacters);
 
 // The value escaped and in quotes, its first kQuotedCharacters characters
 // only, then "…": born "19x7".

@@ -11,20 +11,48 @@
 
 namespace cli {
 
-void appendEstimateHeading(estimate::CsvWriter &csv, std::string_view first)
+void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_view first)
 {
     if (!first.empty())
         csv.field(first);
-    for (Field f : kFields)
+    for (Field f : kFields) {
         csv.field(fieldName(f));
+        if (f == Field::Inflation)
+            csv.field(kRulesName);
+    }
     for (std::string_view key : kAmountColumns)
         csv.field(key);
+    for (std::string_view key : kPayoutColumns)
+        csv.field(key);
+    if (withPds) {
+        for (std::string_view key : kPdsColumns)
+            csv.field(key);
+        for (std::string_view key : kRealPdsColumns)
+            csv.field(key);
+    }
     csv.endRow();
 }
 
-Amounts computeAmounts(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules)
+Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds)
 {
-    return {estimate::ComputeEstimate(in, rules), estimate::ComputeEstimateInTodaysMoney(in, rules)};
+    Amounts a{entries,
+              rules,
+              estimate::ComputeEstimate(entries.in, rules),
+              estimate::ComputeEstimateInTodaysMoney(entries.in, rules),
+              estimate::ComputePayout2026(entries.in),
+              std::nullopt};
+    if (withPds)
+        a.pds = estimate::ComparePds(entries.in, entries.pds);
+    return a;
+}
+
+std::string_view rulesKey(const estimate::EstimateRules &rules)
+{
+    for (const estimate::RulesChoice &choice : estimate::kRulesChoices)
+        if (choice.rules.NewContributions == rules.NewContributions &&
+            choice.rules.PayoutMonths == rules.PayoutMonths)
+            return choice.key;
+    return {};
 }
 
 namespace {
@@ -35,52 +63,139 @@ std::array<const estimate::Extended *, kAmountColumns.size()> amountsOf(const Am
             &a.real.SumPayment,    &a.real.Liability,    &a.real.Pension};
 }
 
+// One of a column's amounts, nominal and real, in kPdsColumns' order less the year.
+std::array<const estimate::Extended *, kRealPdsColumns.size()> pdsAmountsOf(const estimate::PdsComparison &c,
+                                                                            const estimate::PdsInputs &pds,
+                                                                            bool real)
+{
+    const estimate::PdsAmounts &keep = real ? c.Columns[0].Real : c.Columns[0].Nominal;
+    const estimate::PdsColumn &chosen = c.Chosen(pds);
+    const estimate::PdsAmounts &own = real ? chosen.Real : chosen.Nominal;
+    return {&keep.Kept, &own.Account, &own.Own, &own.Cofinancing, &own.InvestmentIncome, &own.Refunds, &own.Pension};
+}
+
+// A field's value: a number, a text, an amount text, or nothing (the
+// thousands' form when the roubles' was given).
+enum class Kind { Number, Text, Amount, None };
+struct Value {
+    Kind kind;
+    std::int64_t number = 0;
+    std::string text = {};
+};
+Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator)
+{
+    const estimate::EstimateInputs &in = a.entries.in;
+    switch (f) {
+    case Field::Sex:
+        return {Kind::Text, 0, sexText(in.IsMale)};
+    case Field::Made:
+        return in.SavingsKopecks ? Value{Kind::None} : Value{Kind::Number, in.SumPrimaryPayment};
+    case Field::Salary:
+        return in.MonthlySalaryRoubles ? Value{Kind::None} : Value{Kind::Number, in.Salary};
+    case Field::Savings:
+        return {Kind::Amount, 0, kopecksText(estimate::SavingsKopecks(in), separator)};
+    case Field::MonthlySalary:
+        return {Kind::Number, estimate::MonthlySalaryRoubles(in)};
+    default:
+        return {Kind::Number, in.*estimate::Describe(f).member};
+    }
+}
+
 }  // namespace
 
-void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs &in, const Amounts &amounts)
+void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimate::DecimalSeparator separator)
 {
     for (Field f : kFields) {
-        if (const auto member = estimate::Describe(f).member)
-            csv.number(in.*member);
+        const Value v = valueOf(f, amounts, separator);
+        if (v.kind == Kind::Number)
+            csv.number(v.number);
         else
-            csv.field(sexText(in.IsMale));
+            csv.field(v.text);
+        if (f == Field::Inflation)
+            csv.field(rulesKey(amounts.rules));
     }
     for (const estimate::Extended *amount : amountsOf(amounts))
         csv.amount(*amount);
+    csv.field(amounts.payout.PaidAtOnce ? "true" : "false");
+    csv.amount(amounts.payout.Pension);
+    if (amounts.pds) {
+        const auto nominal = pdsAmountsOf(*amounts.pds, amounts.entries.pds, false);
+        for (std::size_t i = 0; i < nominal.size(); ++i) {
+            if (i + 1 == nominal.size())
+                csv.number(amounts.pds->FirstPayoutYear);
+            csv.amount(*nominal[i]);
+        }
+        for (const estimate::Extended *amount : pdsAmountsOf(*amounts.pds, amounts.entries.pds, true))
+            csv.amount(*amount);
+    }
     csv.endRow();
 }
 
-void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, const Amounts &amounts,
-                        estimate::DecimalSeparator separator)
+namespace {
+
+void appendKey(std::string &out, std::string_view key, bool first = false)
 {
-    char digits[16];
+    out += first ? "\"" : ",\"";
+    out += key;
+    out += "\":";
+}
+
+void appendAmount(std::string &out, std::string_view key, const estimate::Extended &amount,
+                  estimate::DecimalSeparator separator)
+{
+    appendKey(out, key);
+    appendJsonString(out, estimate::FormatAmount(amount, separator));
+}
+
+}  // namespace
+
+void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::DecimalSeparator separator)
+{
+    char digits[24];
     bool first = true;
     for (Field f : kFields) {
-        out += first ? "\"" : ",\"";
+        appendKey(out, fieldName(f), first);
         first = false;
-        out += fieldName(f);
-        out += "\":";
-        if (const auto member = estimate::Describe(f).member) {
-            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, in.*member);
+        const Value v = valueOf(f, amounts, separator);
+        if (v.kind == Kind::Number) {
+            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v.number);
             out.append(digits, end);
         } else {
-            out += '"';
-            out += sexText(in.IsMale);
-            out += '"';
+            if (v.kind == Kind::None)
+                out += "null";
+            else
+                appendJsonString(out, v.text);
+        }
+        if (f == Field::Inflation) {
+            appendKey(out, kRulesName);
+            appendJsonString(out, rulesKey(amounts.rules));
         }
     }
     const auto values = amountsOf(amounts);
-    for (std::size_t i = 0; i < kAmountColumns.size(); ++i) {
-        out += ",\"";
-        out += kAmountColumns[i];
-        out += "\":";
-        out += jsonString(estimate::FormatAmount(*values[i], separator));
+    for (std::size_t i = 0; i < kAmountColumns.size(); ++i)
+        appendAmount(out, kAmountColumns[i], *values[i], separator);
+    appendKey(out, kPayoutColumns[0]);
+    out += amounts.payout.PaidAtOnce ? "true" : "false";
+    appendAmount(out, kPayoutColumns[1], amounts.payout.Pension, separator);
+    if (amounts.pds) {
+        const auto nominal = pdsAmountsOf(*amounts.pds, amounts.entries.pds, false);
+        for (std::size_t i = 0, k = 0; i < kPdsColumns.size(); ++i) {
+            if (kPdsColumns[i] == "pds_first_payout_year") {
+                appendKey(out, kPdsColumns[i]);
+                out += std::to_string(amounts.pds->FirstPayoutYear);
+            } else {
+                appendAmount(out, kPdsColumns[i], *nominal[k++], separator);
+            }
+        }
+        const auto real = pdsAmountsOf(*amounts.pds, amounts.entries.pds, true);
+        for (std::size_t i = 0; i < kRealPdsColumns.size(); ++i)
+            appendAmount(out, kRealPdsColumns[i], *real[i], separator);
     }
 }
 
-std::string jsonString(std::string_view text)
+void appendJsonString(std::string &out, std::string_view text)
 {
-    std::string out = "\"";
+    out += '"';
     for (char c : text) {
         const auto u = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
@@ -95,17 +210,20 @@ std::string jsonString(std::string_view text)
             out += c;
         }
     }
-    return out + '"';
+    out += '"';
 }
 
-namespace {
+std::string jsonString(std::string_view text)
+{
+    std::string out;
+    appendJsonString(out, text);
+    return out;
+}
 
 std::size_t characters(std::string_view s)
 {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
-
-}  // namespace
 
 std::string textTable(const std::vector<std::vector<std::string>> &rows)
 {

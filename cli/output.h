@@ -6,41 +6,63 @@
 // writer) and in JSON; JSON strings; and a text table aligned by characters
 // rather than bytes (the headings are Cyrillic).
 
+#include "cli/fields.h"
 #include "estimate/csv.h"
 #include "estimate/estimate.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cli {
 
-// An estimate's columns, in CSV and JSON: the inputs by their keys, then the
-// three amounts, then the same in today's money.
+// An estimate's columns, in CSV and JSON: the inputs by their keys (made and
+// salary empty when given in roubles), the rules, then the three amounts, the
+// same in today's money, and the payout under the 2026 rules.
 inline constexpr std::array<std::string_view, 6> kAmountColumns{
     "sum_payment", "liability", "pension", "real_sum_payment", "real_liability", "real_pension"};
+inline constexpr std::array<std::string_view, 2> kPayoutColumns{"paid_at_once_2026", "pension_2026"};
+// With --pds, the comparison with the long-term savings programme, for the
+// person's own choice (--move): the amounts, the first payout year, and the
+// amounts in today's money.
+inline constexpr std::array<std::string_view, 8> kPdsColumns{
+    "keep_balance", "pds_balance", "pds_own", "pds_cofinancing", "pds_investment_income", "pds_refunds",
+    "pds_first_payout_year", "pds_pension"};
+inline constexpr std::array<std::string_view, 7> kRealPdsColumns{
+    "real_keep_balance", "real_pds_balance", "real_pds_own", "real_pds_cofinancing", "real_pds_investment_income",
+    "real_pds_refunds", "real_pds_pension"};
 // What the ledger adds to its columns: its totals in today's money.
 using estimate::kRealLedgerColumns;
 
-// An estimate's amounts: as they will be, and in the prices of the
+// An estimate's inputs and amounts: as they will be, and in the prices of the
 // calculation year.
 struct Amounts {
+    Entries entries;
+    estimate::EstimateRules rules;
     estimate::EstimateResult nominal, real;
+    estimate::Payout2026 payout;
+    std::optional<estimate::PdsComparison> pds;  // with --pds
 };
-Amounts computeAmounts(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules);
+Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds);
+
+// The rules' key: "2002" or "2026".
+std::string_view rulesKey(const estimate::EstimateRules &rules);
 
 // The heading row: the columns, after `first` when it is given ("line").
-void appendEstimateHeading(estimate::CsvWriter &csv, std::string_view first = {});
+void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_view first = {});
 // The row's fields (after whatever the caller wrote first), and its end.
-void appendEstimateRow(estimate::CsvWriter &csv, const estimate::EstimateInputs &in, const Amounts &amounts);
+void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimate::DecimalSeparator separator);
 // The members of the estimate's JSON object, without its braces:
 // "born":1967,"sex":"m",...,"pension":"5365.01".
-void appendEstimateJson(std::string &out, const estimate::EstimateInputs &in, const Amounts &amounts,
-                        estimate::DecimalSeparator separator);
+void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::DecimalSeparator separator);
 
-// The text as a JSON string, quotes included.
+// The text as a JSON string, quotes included; or appended to `out`.
 std::string jsonString(std::string_view text);
+void appendJsonString(std::string &out, std::string_view text);
+// Characters of UTF-8 text, as a terminal shows them.
+std::size_t characters(std::string_view s);
 // Columns padded to their widest cell, every cell right-aligned.
 std::string textTable(const std::vector<std::vector<std::string>> &rows);
 

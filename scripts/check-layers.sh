@@ -6,6 +6,9 @@
 #   estimate/, cli/ and web/ include no Qt;
 #   controls/ includes nothing of ui/ or estimate/;
 #   cli/ and web/ include nothing of ui/ or controls/;
+#   the batch's rooms: the records know only text (nothing of estimate/ or the
+#   rest of cli/), the report only where it writes (cli/io.h, cli/cli.h), the
+#   columns nothing of reading or writing;
 #   the ledger module (ui/ledger/) includes nothing of the main window: of ui/
 #   only its own folder and the module's interface, ui/ledgerplugin.h.
 #   scripts/check-layers.sh [SOURCE_DIR]
@@ -29,6 +32,15 @@ forbid "the web page's core includes no Qt" web "$qt"
 forbid "controls/ knows nothing of ui/ or estimate/" controls 'ui/|estimate/'
 forbid "the command line knows nothing of the windows" cli 'ui/|controls/'
 forbid "the web page knows nothing of the windows" web 'ui/|controls/'
+for f in cli/records.h cli/records.cpp; do
+  forbid "the batch's records know only text" "$f" 'estimate/|cli/(batch|columns|report|output|fields|text|message|io|cli)\.h'
+done
+for f in cli/report.h cli/report.cpp; do
+  forbid "the batch's report knows only where it writes" "$f" 'estimate/|cli/(batch|columns|records|output|fields|text|message)\.h'
+done
+for f in cli/columns.h cli/columns.cpp; do
+  forbid "the batch's columns know nothing of reading or writing" "$f" 'cli/(io|records|report|batch|text|output)\.h'
+done
 forbid "the ledger module knows nothing of the main window's controls" ui/ledger 'controls/'
 others=$(grep -rhoE --include='*.h' --include='*.cpp' '^\s*#\s*include\s*"ui/[^"]+"' ui/ledger 2>/dev/null \
   | grep -vE '"ui/ledger/[^"]+"|"ui/ledgerplugin\.h"')

@@ -8,6 +8,7 @@
 
 #include "cli/cli.h"
 #include "estimate/estimate.h"
+#include "estimate/separator.h"
 
 #include <algorithm>
 #include <array>
@@ -100,6 +101,44 @@ inline std::string joined(const std::array<std::string, 6> &a, bool quote = fals
     for (const std::string &v : a)
         s += (s.empty() ? "" : ",") + (quote ? "\"" + v + "\"" : v);
     return s;
+}
+
+// A CSV row's cells after the year, as the core makes them: the inflation,
+// the rules, the savings and the monthly salary in roubles, the six amounts,
+// and the 2026 payout (paid at once, the pension); the amounts and the savings
+// quoted when `quote`.
+inline std::string afterYear(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules = {},
+                             char32_t separator = U'.', bool quote = false)
+{
+    const auto q = [quote](const std::string &v) { return quote ? "\"" + v + "\"" : v; };
+    std::string sep;
+    estimate::AppendUtf8(sep, separator);
+    const std::int64_t kopecks = estimate::SavingsKopecks(in);
+    const std::string savings = std::to_string(kopecks / 100) + sep + char('0' + kopecks % 100 / 10) +
+                                char('0' + kopecks % 10);
+    const auto payout = estimate::ComputePayout2026(in);
+    return std::to_string(in.Inflation) + "," + (rules.NewContributions ? "2002" : "2026") + "," + q(savings) + "," +
+           std::to_string(estimate::MonthlySalaryRoubles(in)) + "," + joined(coreAmounts(in, rules, separator), quote) +
+           "," + (payout.PaidAtOnce ? "true" : "false") + "," +
+           q(estimate::FormatAmount(payout.Pension, separator));
+}
+
+// The same as JSON members, after "year": ,"inflation":4,...,"pension_2026":"302.03".
+inline std::string jsonAfterYear(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules = {})
+{
+    static const char *const keys[] = {"sum_payment", "liability", "pension",
+                                       "real_sum_payment", "real_liability", "real_pension"};
+    const auto a = coreAmounts(in, rules);
+    const std::int64_t kopecks = estimate::SavingsKopecks(in);
+    std::string out = ",\"inflation\":" + std::to_string(in.Inflation) + ",\"rules\":\"" +
+                      (rules.NewContributions ? "2002" : "2026") + "\",\"savings\":\"" + std::to_string(kopecks / 100) +
+                      "." + char('0' + kopecks % 100 / 10) + char('0' + kopecks % 10) +
+                      "\",\"monthly_salary\":" + std::to_string(estimate::MonthlySalaryRoubles(in));
+    for (std::size_t i = 0; i < a.size(); ++i)
+        out += ",\"" + std::string(keys[i]) + "\":\"" + a[i] + "\"";
+    const auto payout = estimate::ComputePayout2026(in);
+    return out + ",\"paid_at_once_2026\":" + (payout.PaidAtOnce ? "true" : "false") + ",\"pension_2026\":\"" +
+           estimate::FormatAmount(payout.Pension, U'.') + "\"";
 }
 
 }  // namespace clitest

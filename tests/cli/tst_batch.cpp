@@ -39,13 +39,14 @@ using clitest::run;
 
 const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
 const std::string kGood = "1967,m,15,15,8,8,2005";  // the window's defaults: known amounts
-const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
-                               "real_sum_payment,real_liability,real_pension\n";
+const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
+                               "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,"
+                               "pension_2026\n";
 
 // The output of kGood rows at these lines.
 std::string goodRows(std::initializer_list<int> lines)
 {
-    const std::string amounts = clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005}));
+    const std::string amounts = clitest::afterYear({1967, true, 15, 15, 8, 8, 2005});
     std::string out = kOutHeader;
     for (int line : lines)
         out += std::to_string(line) + ",1967,m,15,15,8,8,2005," + amounts + "\n";
@@ -246,6 +247,44 @@ const std::vector<Fault> &faults()
          2,
          "",
          "-:1: the header has no column \"born\"\n"},
+        {"delimiter_given_and_excel_sep_line",
+         {"--delimiter", ";"},
+         "sep=;\r\nborn;sex;made;salary;indexation;yield;year\r\n1967;m;15;15;8;8;2005\r\n",
+         0,
+         goodRows({3}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        // A spreadsheet's empty rows above the header are no header, and
+        // don't choose the delimiter.
+        {"empty_cells_before_the_header",
+         {},
+         ",,,,\n \"\";;\r\nborn;sex;made;salary;indexation;yield;year\n1967;m;15;15;8;8;2005\n",
+         0,
+         goodRows({4}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        {"empty_cells_before_the_given_delimiter",
+         {"--delimiter", ";"},
+         ";;;\nborn;sex;made;salary;indexation;yield;year\n1967;m;15;15;8;8;2005\n",
+         0,
+         goodRows({3}),
+         "-: 1 row: 1 written, 0 rejected\n"},
+        // Cells left off at the end take their defaults when their columns
+        // may be left out; a needed one may not be.
+        {"optional_cells_left_off_at_the_end",
+         {"--year", "2005"},
+         "born,sex,made,salary,indexation,yield,year,note\n1967,m,15,15,8,8\n1967,m,15,15,8,8,,x\n1967,m,15,15,8\n",
+         1,
+         goodRows({2, 3}),
+         "-:4: 5 fields, the header has 8\n-: 3 rows: 2 written, 1 rejected\n"},
+        {"left_off_cells_keep_no_value_of_the_row_before",
+         {"--year", "2005"},
+         "born,sex,made,salary,indexation,yield,year\n1967,m,15,15,8,8,1990\n1967,m,15,15,8,8\n",
+         0,
+         [] {
+             std::string out = goodRows({3});
+             const std::string amounts = clitest::afterYear({1967, true, 15, 15, 8, 8, 1990});
+             return out.insert(kOutHeader.size(), "2,1967,m,15,15,8,8,1990," + amounts + "\n");
+         }(),
+         "-: 2 rows: 2 written, 0 rejected\n"},
         // Too many bad rows: the wrong file.
         {"max_errors",
          {"--max-errors", "2"},
@@ -260,11 +299,9 @@ const std::vector<Fault> &faults()
          kHeader + "x\n" + kGood + "\n",
          1,
          [] {
-             const auto a = clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005});
              return "{\"line\":3,\"born\":1967,\"sex\":\"m\",\"made\":15,\"salary\":15,\"indexation\":8,\"yield\":8,"
-                    "\"year\":2005,\"sum_payment\":\"" + a[0] + "\",\"liability\":\"" + a[1] + "\",\"pension\":\"" + a[2] +
-                    "\",\"real_sum_payment\":\"" + a[3] + "\",\"real_liability\":\"" + a[4] + "\",\"real_pension\":\"" +
-                    a[5] + "\"}\n";
+                    "\"year\":2005" +
+                    clitest::jsonAfterYear({1967, true, 15, 15, 8, 8, 2005}) + "}\n";
          }(),
          "-:2: 1 field, the header has 7\n-: 2 rows: 1 written, 1 rejected\n"},
     };
@@ -509,6 +546,9 @@ Generated generate(std::mt19937_64 &rng)
         return v;
     };
 
+    const auto needed = [](const std::string &column) {
+        return column != "year" && column != "inflation" && column != "rules" && column != "note";
+    };
     std::string text;
     long line = 1;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -601,16 +641,20 @@ Generated generate(std::mt19937_64 &rng)
         const bool noteShown = std::find(columns.begin(), columns.end(), "note") != columns.end();
         if (fault == 6 && !noteShown)
             value["yield"] = std::string(between(1 << 20, 2 << 20), '8');
+        // A row short of fields: cut before its last needed column (the
+        // optional and ignored ones at the end may be left off).
+        std::size_t cells = columns.size();
+        if (fault == 7)
+            while (cells > 0 && !needed(columns[--cells])) {
+            }
         std::string row;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t c = 0; c < cells; ++c) {
             std::string v = value[columns[c]];
             if (fault == 1 && delimiter == ',' && columns[c] == "made")
                 v = "\"" + v + "\"";
             const bool asIs = fault == 4 || v.size() > 1000 || v.find_first_of(",\"") != std::string::npos;
             row += (c ? std::string(1, delimiter) : "") + (asIs ? v : cell(v));
         }
-        if (fault == 7)  // a field short
-            row = row.substr(0, row.rfind(delimiter));
         text += row;
         text += lineEnd();
         ++g.rows;
@@ -621,7 +665,7 @@ Generated generate(std::mt19937_64 &rng)
             g.badLines.push_back(first);
             continue;
         }
-        const auto amounts = clitest::coreAmounts(in, rules);
+
         const std::string n[] = {std::to_string(first),     std::to_string(in.BirthYear),
                                  male ? "m" : "f",          std::to_string(in.SumPrimaryPayment),
                                  std::to_string(in.Salary), std::to_string(in.SalaryIndexing),
@@ -629,12 +673,10 @@ Generated generate(std::mt19937_64 &rng)
         if (jsonl)
             g.out += "{\"line\":" + n[0] + ",\"born\":" + n[1] + ",\"sex\":\"" + n[2] + "\",\"made\":" + n[3] +
                      ",\"salary\":" + n[4] + ",\"indexation\":" + n[5] + ",\"yield\":" + n[6] + ",\"year\":" + n[7] +
-                     ",\"sum_payment\":\"" + amounts[0] + "\",\"liability\":\"" + amounts[1] + "\",\"pension\":\"" +
-                     amounts[2] + "\",\"real_sum_payment\":\"" + amounts[3] + "\",\"real_liability\":\"" + amounts[4] +
-                     "\",\"real_pension\":\"" + amounts[5] + "\"}\n";
+                     clitest::jsonAfterYear(in, rules) + "}\n";
         else
             g.out += n[0] + "," + n[1] + "," + n[2] + "," + n[3] + "," + n[4] + "," + n[5] + "," + n[6] + "," + n[7] +
-                     "," + clitest::joined(amounts) + "\n";
+                     "," + clitest::afterYear(in, rules) + "\n";
     }
     // The last line ends or not; an unclosed quote there is its row's fault.
     if (pick(3) == 0 && !text.empty()) {

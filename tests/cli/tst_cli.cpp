@@ -6,6 +6,7 @@
 // the rules of bad options, and batches with bad rows among good ones.
 
 #include "estimate/ledger.h"
+#include "cli/output.h"
 #include "tests/cli/harness.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 namespace {
 
 using clitest::coreAmounts;
+using clitest::afterYear;
 using clitest::joined;
+using clitest::jsonAfterYear;
 using clitest::run;
 
 std::string amount(const estimate::Extended &v, char32_t separator = U'.')
@@ -43,23 +46,27 @@ TEST(OneEstimate, threeFormatsAgainstTheCore)
         const auto args = with(kWoman1970Args, {"--rules", std::string(rules.key)});
         const auto text = run(args);
         EXPECT_EQ(text.status, 0);
+        const auto payout = estimate::ComputePayout2026(kWoman1970);
         EXPECT_EQ(text.out, "Сумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
                                 "\nОжидаемый размер пенсии: " + a[2] + "\nСумма взносов в ценах 2011 года: " + a[3] +
                                 "\nВеличина обязательств в ценах 2011 года: " + a[4] +
-                                "\nОжидаемый размер пенсии в ценах 2011 года: " + a[5] + "\n");
+                                "\nОжидаемый размер пенсии в ценах 2011 года: " + a[5] +
+                                "\nПенсия по правилам 2026 года: " + amount(payout.Pension) +
+                                "\nВыплата по правилам 2026 года: " +
+                                std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n");
 
         // A decimal comma is quoted in CSV.
         const auto csv = run(with(args, {"--format", "csv", "--separator", ","}));
-        EXPECT_EQ(csv.out, "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
-                           "real_sum_payment,real_liability,real_pension\n"
+        EXPECT_EQ(csv.out, "born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,"
+                           "sum_payment,liability,pension,real_sum_payment,real_liability,real_pension,"
+                           "paid_at_once_2026,pension_2026\n"
                            "1970,f,20,30,5,7,2011," +
-                               joined(coreAmounts(kWoman1970, rules.rules, U','), true) + "\n");
+                               afterYear(kWoman1970, rules.rules, U',', true) + "\n");
 
         const auto json = run(with(args, {"--format", "json"}));
         EXPECT_EQ(json.out, "{\"born\":1970,\"sex\":\"f\",\"made\":20,\"salary\":30,\"indexation\":5,\"yield\":7,"
-                            "\"year\":2011,\"sum_payment\":\"" + a[0] + "\",\"liability\":\"" + a[1] +
-                                "\",\"pension\":\"" + a[2] + "\",\"real_sum_payment\":\"" + a[3] +
-                                "\",\"real_liability\":\"" + a[4] + "\",\"real_pension\":\"" + a[5] + "\"}\n");
+                            "\"year\":2011" +
+                                jsonAfterYear(kWoman1970, rules.rules) + "}\n");
     }
 }
 
@@ -72,7 +79,7 @@ TEST(OneEstimate, inflationAndRules)
         estimate::EstimateInputs in = kWoman1970;
         in.Inflation = std::stoi(inflation);
         const auto r = run(with(kWoman1970Args, {"--inflation", inflation, "--format", "csv"}));
-        EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "1970,f,20,30,5,7,2011," + joined(coreAmounts(in)) + "\n");
+        EXPECT_EQ(r.out.substr(r.out.find('\n') + 1), "1970,f,20,30,5,7,2011," + afterYear(in) + "\n");
     }
     const auto zero = coreAmounts(kWoman1970 /* inflation 4 */);
     estimate::EstimateInputs none = kWoman1970;
@@ -93,12 +100,15 @@ TEST(OneEstimate, defaultsAreTheWindows)
     EXPECT_EQ(run({"--year", "2005"}).out,
               "Сумма взносов: 602245.92\nВеличина обязательств: 1223221.59\nОжидаемый размер пенсии: 5365.01\n"
               "Сумма взносов в ценах 2005 года: " + a[3] + "\nВеличина обязательств в ценах 2005 года: " + a[4] +
-                  "\nОжидаемый размер пенсии в ценах 2005 года: " + a[5] + "\n");
+                  "\nОжидаемый размер пенсии в ценах 2005 года: " + a[5] +
+                  "\nПенсия по правилам 2026 года: 302.03\nВыплата по правилам 2026 года: сразу, одной выплатой\n");
     // The year defaults to the caller's current year (2026 here): one year left,
     // in its own prices.
     EXPECT_EQ(run({"--format", "csv"}).out,
-              "born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,real_sum_payment,"
-              "real_liability,real_pension\n1967,m,15,15,8,8,2026,25800.00,27000.00,118.42,25800.00,27000.00,118.42\n");
+              "born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
+              "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,pension_2026\n"
+              "1967,m,15,15,8,8,2026,4,2002,15000.00,15000,25800.00,27000.00,118.42,25800.00,27000.00,118.42,true,"
+              "60.00\n");
 }
 
 TEST(OneEstimate, ledgerRowsAreTheCores)
@@ -177,7 +187,16 @@ const BadOption kBadOptions[] = {
     {"delimiter_without_batch", {"--delimiter", ";"}, "--delimiter applies to --batch only\n"},
     {"delimiter_unknown", {"--batch", "-", "--delimiter", "|"}, "--delimiter |: the delimiter is , ; or tab\n"},
     {"max_errors_zero", {"--batch", "-", "--max-errors", "0"},
-     "--max-errors 0: the most rejected rows is a whole number from 1\n"},
+     "--max-errors 0: the most rejected rows is a whole number from 1 to 1000000000\n"},
+    {"max_errors_too_many", {"--batch", "-", "--max-errors", "99999999999"},
+     "--max-errors 99999999999: the most rejected rows is a whole number from 1 to 1000000000\n"},
+    // The parser's messages in the same form as the rest.
+    {"no_such_option", {"--no-such"}, "the following argument was not expected: --no-such; --help lists the options\n"},
+    {"flag_with_a_value", {"--ledger=yes"}, "--ledger takes no value; --help lists the options\n"},
+    // A long value is cut between characters, never inside one.
+    {"long_value_cut_between_characters",
+     {"--sex", "жжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжж"},
+     "--sex жжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжжж…: the sex is m or f (м or ж)\n"},
     {"batch_missing_file", {"--batch", "/nonexistent/people.csv"}, "/nonexistent/people.csv: No such file or directory\n"},
 };
 
@@ -220,14 +239,25 @@ TEST(OneEstimate, helpAndVersion)
     for (const char *told : {"born, sex, made", "semicolon", "sep=;", "UTF-16", "Windows-1251", "sum_payment, liability, pension",
                              "jsonl", "3  standard output or standard error could not be written"})
         EXPECT_NE(help.out.find(told), std::string::npos) << told;
+    // A terminal's 80 columns; each value named for what it is; the model's
+    // assumptions and the outputs' forms told.
+    for (std::size_t at = 0, end; (end = help.out.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_LE(cli::characters(std::string_view(help.out).substr(at, end - at)), 80u)
+            << help.out.substr(at, end - at);
+    EXPECT_EQ(help.out.find("VALUE"), std::string::npos);
+    for (const char *told : {"--born YEAR", "--made THOUSANDS", "--yield PERCENT", "--savings RUB", "--move yes|no",
+                             "retirement at 60 for a man and 55 for a woman", "228 months", "is a string",
+                             "exponent form"})
+        EXPECT_NE(help.out.find(told), std::string::npos) << told;
     const auto version = run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "pension-estimate-cli (pension-estimate) 1.0.0\n");
     EXPECT_EQ(run({"--no-such-option"}).status, 2);
 }
 
-const char *kHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
-                      "real_sum_payment,real_liability,real_pension\n";
+const char *kHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,"
+                      "sum_payment,liability,pension,real_sum_payment,real_liability,real_pension,"
+                      "paid_at_once_2026,pension_2026\n";
 
 // Good rows around each bad one come out intact and in order, with their lines.
 TEST(Batch, badRowsAreReportedAndSkipped)
@@ -237,7 +267,7 @@ TEST(Batch, badRowsAreReportedAndSkipped)
         "8,8,15,15,m,1967,2005\n"                       // 2
         "8,8,15,15,f,1955,2005\n"                       // 3 woman before 1957
         "\n"                                            // 4 empty: skipped
-        "8,8,15,15,m,1967\n"                            // 5 a field short
+        "8,8,15,15,m\n"                                 // 5 a needed field short
         "8,8,15,15,m,1967,2005,9\n"                     // 6 a field over
         "8,8,15,15,x,1967,2005\n"                       // 7 sex
         "8,8,15,abc,m,1967,2005\n"                      // 8 not a number
@@ -249,13 +279,13 @@ TEST(Batch, badRowsAreReportedAndSkipped)
         "8,8,15,15,m,1967,2005";                        // 14 no line end
     const auto r = run({"--batch", "-"}, input);
     EXPECT_EQ(r.status, 1);
-    const std::string defaults = joined(coreAmounts({1967, true, 15, 15, 8, 8, 2005}));
+    const std::string defaults = afterYear({1967, true, 15, 15, 8, 8, 2005});
     EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005," + defaults + "\n" +
-                         "11,1970,m,15,15,8,8,2010," + joined(coreAmounts({1970, true, 15, 15, 8, 8, 2010})) + "\n" +
-                         "13,1970,f,20,30,5,7,2011," + joined(coreAmounts(kWoman1970)) + "\n" +
+                         "11,1970,m,15,15,8,8,2010," + afterYear({1970, true, 15, 15, 8, 8, 2010}) + "\n" +
+                         "13,1970,f,20,30,5,7,2011," + afterYear(kWoman1970) + "\n" +
                          "14,1967,m,15,15,8,8,2005," + defaults + "\n");
     EXPECT_EQ(r.err, "-:3: born \"1955\": for a woman the earliest year of birth is 1957\n"
-                     "-:5: 6 fields, the header has 7\n"
+                     "-:5: 5 fields, the header has 7\n"
                      "-:6: 8 fields, the header has 7\n"
                      "-:7: sex \"x\": the sex is m or f (м or ж)\n"
                      "-:8: made \"abc\": the sum already paid in (thousands of roubles) is a whole number\n"
@@ -273,7 +303,7 @@ TEST(Batch, bomCrlfAndDecimalComma)
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "-: 1 row: 1 written, 0 rejected\n");
     EXPECT_EQ(r.out, std::string(kHeader) + "2,1967,m,15,15,8,8,2005," +
-                         joined(coreAmounts({1967, true, 15, 15, 8, 8, 2005}, {}, U','), true) + "\n");
+                         afterYear({1967, true, 15, 15, 8, 8, 2005}, {}, U',', true) + "\n");
 }
 
 // The optional columns: an empty cell, or none, takes the option's value or
@@ -292,9 +322,9 @@ TEST(Batch, inflationAndRulesColumns)
     two.Inflation = 9;
     three.Inflation = 0, three.CurrentYear = 2015;
     six.Inflation = 13;
-    EXPECT_EQ(r.out, std::string(kHeader) + "2,1970,f,20,30,5,7,2011," + joined(coreAmounts(two, estimate::kRules2026)) +
-                         "\n3,1970,f,20,30,5,7,2015," + joined(coreAmounts(three, estimate::kRules2026)) +
-                         "\n6,1970,f,20,30,5,7,2011," + joined(coreAmounts(six)) + "\n");
+    EXPECT_EQ(r.out, std::string(kHeader) + "2,1970,f,20,30,5,7,2011," + afterYear(two, estimate::kRules2026) +
+                         "\n3,1970,f,20,30,5,7,2015," + afterYear(three, estimate::kRules2026) +
+                         "\n6,1970,f,20,30,5,7,2011," + afterYear(six) + "\n");
     EXPECT_EQ(r.err, "-:4: inflation \"100\": the inflation (per cent) is from 0 to 99\n"
                      "-:5: rules \"2020\": the rules are 2002 or 2026\n"
                      "-: 5 rows: 3 written, 2 rejected\n");
@@ -310,3 +340,4 @@ TEST(Batch, unreadableOrHeaderless)
 }
 
 }  // namespace
+

@@ -14,7 +14,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,9 +40,10 @@ constexpr bool kSanitized = false;
 const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
 const std::string kGood = "1967,m,15,15,8,8,2005\n";
 const std::string kGoodOut =
-    ",1967,m,15,15,8,8,2005," + clitest::joined(clitest::coreAmounts({1967, true, 15, 15, 8, 8, 2005})) + "\n";
-const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,sum_payment,liability,pension,"
-                               "real_sum_payment,real_liability,real_pension\n";
+    ",1967,m,15,15,8,8,2005," + clitest::afterYear({1967, true, 15, 15, 8, 8, 2005}) + "\n";
+const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
+                               "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,"
+                               "pension_2026\n";
 
 enum class Into { Pipe, DevFull, Closed, ReaderGone };
 
@@ -326,6 +329,29 @@ TEST(Process, slowPipeShowsEachRowWithoutWaitingForMore)
     waitpid(pid, &status, 0);
     ::close(outPipe[0]);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What a reader that goes away does (the test above: SIGPIPE ends the program
+// silently, status 141 in a shell), as --help, the manual page and README say
+// it: none may promise status 3 for it while the signal is at its default.
+TEST(Process, aReaderThatGoesAwayIsDescribedAsItBehaves)
+{
+    const auto help = clitest::run({"--help"});
+    std::vector<std::pair<std::string, std::string>> texts{{"--help", help.out}};
+    for (const char *file : {"README.md", "packaging/pension-estimate-cli.1"}) {
+        std::ifstream in(std::string(CLI_SOURCE_DIR) + "/" + file);
+        ASSERT_TRUE(in) << file;
+        texts.emplace_back(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    for (const auto &[name, text] : texts) {
+        EXPECT_NE(text.find("SIGPIPE"), std::string::npos) << name;
+        EXPECT_NE(text.find("141"), std::string::npos) << name;
+        EXPECT_EQ(text.find("a pipe nobody\nreads: never"), std::string::npos) << name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cli/columns.h"
+
+#include "cli/message.h"
+
+namespace cli {
+namespace {
+
+// A value's buffer grown past this by one long field is given back after its
+// row.
+constexpr std::size_t kKeptCapacity = 4096;
+
+// The header's column names and Field's names, compared as a person reads
+// them: in any case, without the spaces around or a byte-order mark.
+std::string headerName(std::string_view name)
+{
+    if (name.substr(0, 3) == "\xEF\xBB\xBF")
+        name.remove_prefix(3);
+    while (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
+        name.remove_prefix(1);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.remove_suffix(1);
+    std::string lower(name);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+}  // namespace
+
+// The columns a batch reads: one per input, by its Field's value, then the rules.
+std::string_view Columns::columnName(std::size_t column)
+{
+    return column == kRulesColumn ? kRulesName : fieldName(static_cast<Field>(column));
+}
+
+void Columns::field(std::size_t column, std::string_view text)
+{
+    if (m_headerRead) {
+        if (column < m_slotOf.size() && m_slotOf[column] >= 0)
+            m_values[static_cast<std::size_t>(m_slotOf[column])].assign(text);
+        return;
+    }
+    const std::string name = headerName(text);
+    m_slotOf.push_back(-1);
+    for (std::size_t slot = 0; slot < kColumnCount; ++slot) {
+        if (name != columnName(slot) || (slot != kRulesColumn && isPds(static_cast<Field>(slot)) && !m_withPds))
+            continue;
+        int &at = m_columnOf[slot];
+        if (at >= 0)
+            m_twice = static_cast<int>(slot);
+        at = static_cast<int>(column);
+        m_slotOf.back() = static_cast<signed char>(slot);
+    }
+}
+
+std::optional<std::string> Columns::takeHeader()
+{
+    m_headerRead = true;
+    if (m_twice >= 0)
+        return "the column " + quoted(columnName(static_cast<std::size_t>(m_twice))) + " is named twice";
+    for (Field f : kSettingOrder) {
+        const auto other = alternativeOf(f);
+        const bool here = m_columnOf[static_cast<std::size_t>(f)] >= 0;
+        if (other && here && m_columnOf[static_cast<std::size_t>(*other)] >= 0 && isOptional(f))
+            return "the columns " + quoted(fieldName(f)) + " and " + quoted(fieldName(*other)) +
+                   " are one input in two forms: keep one";
+        if (!isOptional(f) && !here) {
+            if (other && m_columnOf[static_cast<std::size_t>(*other)] >= 0)
+                continue;
+            return "the header has no column " + quoted(fieldName(f)) +
+                   (other ? " (or " + quoted(fieldName(*other)) + ")" : std::string());
+        }
+    }
+    return std::nullopt;
+}
+
+// A column every row gives: a needed one, or the form of the savings or the
+// salary that the header chose.
+bool Columns::needed(std::size_t column) const
+{
+    if (column == kRulesColumn)
+        return false;
+    const auto f = static_cast<Field>(column);
+    const auto other = alternativeOf(f);
+    return !isOptional(f) || (other && m_columnOf[static_cast<std::size_t>(*other)] < 0);
+}
+
+bool Columns::complete(std::size_t fields)
+{
+    if (fields > m_slotOf.size())
+        return false;
+    for (std::size_t column = fields; column < m_slotOf.size(); ++column) {
+        const int slot = m_slotOf[column];
+        if (slot >= 0 && needed(static_cast<std::size_t>(slot)))
+            return false;
+    }
+    for (std::size_t column = fields; column < m_slotOf.size(); ++column)
+        if (m_slotOf[column] >= 0)
+            m_values[static_cast<std::size_t>(m_slotOf[column])].clear();
+    return true;
+}
+
+// An optional column's empty cell keeps the default.
+bool Columns::given(std::size_t column) const
+{
+    if (m_columnOf[column] < 0)
+        return false;
+    if (needed(column))
+        return true;
+    return m_values[column].find_first_not_of(" \t") != std::string::npos;
+}
+
+std::optional<std::string> Columns::check(Entries &entries, estimate::EstimateRules &rules) const
+{
+    const estimate::EstimateInputs &in = entries.in;
+    for (Field f : kSettingOrder) {
+        const auto column = static_cast<std::size_t>(f);
+        if (!given(column))
+            continue;
+        if (auto problem = setField(entries, f, m_values[column]))
+            return std::string(fieldName(f)) + " " + quoted(m_values[column]) + ": " + *problem;
+    }
+    if (given(kRulesColumn)) {
+        if (auto problem = setRules(rules, m_values[kRulesColumn]))
+            return std::string(kRulesName) + " " + quoted(m_values[kRulesColumn]) + ": " + *problem;
+    }
+    if (auto problem = checkBirthYear(in))
+        return "born " + quoted(std::to_string(in.BirthYear)) + ": " + *problem;
+    return std::nullopt;
+}
+
+void Columns::rowDone()
+{
+    for (std::string &v : m_values)
+        if (v.capacity() > kKeptCapacity)
+            std::string().swap(v);
+}
+
+}  // namespace cli
