@@ -198,7 +198,7 @@ std::string text(const Estimate &e, bool withLedger)
             {"Софинансирование государства", &estimate::PdsAmounts::Cofinancing},
             {"Инвестиционный доход", &estimate::PdsAmounts::InvestmentIncome},
             {"Налоговые вычеты (получает человек)", &estimate::PdsAmounts::Refunds},
-            {"Пенсия из накоплений, в месяц (иллюстрация)", &estimate::PdsAmounts::Pension}};
+            {"Пенсия из счёта ПДС, в месяц (иллюстрация)", &estimate::PdsAmounts::AccountPension}};
         out += "Накопления, если оставить: " + estimate::FormatAmount(c.Columns[0].Nominal.Kept, e.separator) +
                "; " + todays + ": " +
                estimate::FormatAmount(c.Columns[0].Real.Kept, e.separator) + "\n";

@@ -71,7 +71,7 @@ std::array<const estimate::Extended *, kRealPdsColumns.size()> pdsAmountsOf(cons
     const estimate::PdsAmounts &keep = real ? c.Columns[0].Real : c.Columns[0].Nominal;
     const estimate::PdsColumn &chosen = c.Chosen(pds);
     const estimate::PdsAmounts &own = real ? chosen.Real : chosen.Nominal;
-    return {&keep.Kept, &own.Account, &own.Own, &own.Cofinancing, &own.InvestmentIncome, &own.Refunds, &own.Pension};
+    return {&keep.Kept, &own.Account, &own.Own, &own.Cofinancing, &own.InvestmentIncome, &own.Refunds, &own.AccountPension};
 }
 
 // A field's value: a number, a text, an amount text, or nothing (the

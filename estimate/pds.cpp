@@ -51,6 +51,7 @@ PdsAmounts project(const EstimateInputs &in, const PdsInputs &pds, bool moved, b
     a.Account = account;
     a.Total = a.Kept + a.Account;
     a.Pension = a.Total / fromInt(kRules2026.PayoutMonths);
+    a.AccountPension = a.Account / fromInt(kRules2026.PayoutMonths);
     a.MovedWithGrowth = moved ? kept : zero;
     a.InvestmentIncome = a.Account - a.MovedWithGrowth - a.Own - a.Cofinancing;
     return a;
@@ -63,6 +64,7 @@ PdsAmounts divided(const PdsAmounts &n, const Extended &d)
     r.Account = n.Account / d;
     r.Total = n.Total / d;
     r.Pension = r.Total / fromInt(kRules2026.PayoutMonths);
+    r.AccountPension = r.Account / fromInt(kRules2026.PayoutMonths);
     r.MovedWithGrowth = n.MovedWithGrowth / d;
     r.Own = n.Own / d;
     r.Cofinancing = n.Cofinancing / d;

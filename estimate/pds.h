@@ -74,6 +74,7 @@ struct PdsAmounts {
     Extended Account;           // the programme's account (B)
     Extended Total;             // Kept + Account
     Extended Pension;           // Total / 270: an illustration; the fund sets the real payout
+    Extended AccountPension;    // Account / 270: the programme's part alone, as illustrated
     Extended MovedWithGrowth;   // the moved savings grown (K when moved, else 0)
     Extended Own;               // own contributions paid in
     Extended Cofinancing;       // the state's co-financing

@@ -131,12 +131,12 @@ TEST(Pds, singleEstimateAgainstTheCore)
             "\",\"pds_cofinancing\":\"" + amount(chosen.Nominal.Cofinancing) + "\",\"pds_investment_income\":\"" +
             amount(chosen.Nominal.InvestmentIncome) + "\",\"pds_refunds\":\"" + amount(chosen.Nominal.Refunds) +
             "\",\"pds_first_payout_year\":" + std::to_string(c.FirstPayoutYear) + ",\"pds_pension\":\"" +
-            amount(chosen.Nominal.Pension) + "\",\"real_keep_balance\":\"" + amount(c.Columns[0].Real.Kept) +
+            amount(chosen.Nominal.AccountPension) + "\",\"real_keep_balance\":\"" + amount(c.Columns[0].Real.Kept) +
             "\",\"real_pds_balance\":\"" + amount(chosen.Real.Account) + "\",\"real_pds_own\":\"" +
             amount(chosen.Real.Own) + "\",\"real_pds_cofinancing\":\"" + amount(chosen.Real.Cofinancing) +
             "\",\"real_pds_investment_income\":\"" + amount(chosen.Real.InvestmentIncome) +
             "\",\"real_pds_refunds\":\"" + amount(chosen.Real.Refunds) + "\",\"real_pds_pension\":\"" +
-            amount(chosen.Real.Pension) + "\"}\n";
+            amount(chosen.Real.AccountPension) + "\"}\n";
         ASSERT_GT(r.out.size(), want.size());
         EXPECT_EQ(r.out.substr(r.out.size() - want.size()), want) << move;
         EXPECT_NE(r.out.find(clitest::jsonAfterYear(in)), std::string::npos);

@@ -78,6 +78,7 @@ TEST(Pds, twoYearsWorkedByHand)
         EXPECT_EQ(text(moved.Nominal.InvestmentIncome), c.investment) << c.name;
         EXPECT_EQ(text(moved.Nominal.Refunds), c.refunds) << c.name;
         EXPECT_EQ(text(moved.Nominal.Kept), "0,00") << c.name;
+        EXPECT_EQ(Decompose(moved.Nominal.AccountPension), Decompose(moved.Nominal.Pension)) << c.name;
         EXPECT_EQ(comparison.FirstPayoutYear, 2026) << c.name;
         // Kept, no programme: the 2026 rules' savings.
         EXPECT_EQ(text(comparison.Columns[0].Nominal.Total), "121000,00") << c.name;
