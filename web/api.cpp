@@ -228,7 +228,9 @@ const char *pe_ledger_heading(int i)
 //    "real_ledger": [[year, age, price level, sum, liability], ...], "real_plot": [...],
 //    "rules2026": {"liability": text, "pension": text, "months": 270, "paid_at_once": bool},
 //    "payout2026": {"savings": text, "pension": text, "paid_at_once": bool, "how": text,
-//                   "real_savings": text, "real_pension": text}}
+//                   "real_savings": text, "real_pension": text},
+//    "shown": {"result": [3 texts], "real": [3 texts], "payout2026": [savings, pension, real_savings,
+//              real_pension]}: the same amounts grouped, as the page shows them}
 // savingsKopecks and monthlySalary, whole numbers below 2^53 (a double
 // carries them exactly), take the place of made and salary when not negative.
 // The text stays valid until the next call.
@@ -243,7 +245,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     const auto rows = estimate::FormatLedger(ledger, sep);
     const estimate::EstimateResult rules2026 = estimate::ComputeEstimate(in, estimate::kRules2026);
     const estimate::Payout2026 payout = estimate::ComputePayout2026(in);
-        std::string &o = g_json;
+    std::string &o = g_json;
     o.clear();
     o += "{\"result\":[";
     appendText(o, estimate::FormatAmount(ledger.Result.SumPayment, sep));
@@ -299,6 +301,15 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendText(o, amount(payout.RealSavings));
     o += ",\"real_pension\":";
     appendText(o, amount(payout.RealPension));
+    // The headline amounts as the page shows them: grouped by a narrow no-break space.
+    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, "\u202F"); };
+    o += "},\"shown\":{\"result\":";
+    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
+    o += ",\"real\":";
+    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
+                    grouped(ledger.RealResult.Pension)});
+    o += ",\"payout2026\":";
+    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
     o += "}}";
     return o.c_str();
 }
@@ -372,11 +383,12 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
 }
 
 // The last calculation's ledger as the desktop saves it: a BOM, Russian
-// headings, ';' between fields beside the decimal comma, CRLF.
-const char *pe_ledger_csv()
+// headings, ';' between fields beside the decimal comma, CRLF; with the
+// totals in today's money after them when asked (the page shows those).
+const char *pe_ledger_csv(int withRealTotals)
 {
     g_json = estimate::LedgerCsv(g_ledger, estimate::CsvDialect::Spreadsheet(estimate::DecimalSeparator::Comma),
-                                 estimate::LedgerCsvHeading::Russian);
+                                 estimate::LedgerCsvHeading::Russian, withRealTotals != 0);
     return g_json.c_str();
 }
 
