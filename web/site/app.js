@@ -3,17 +3,20 @@
 //
 // The page over the core: the form read into an entry and written back, the
 // inputs' rules (inputs.js) applied as the person types, the calculation
-// (calls.js) shown (view.js), and the inputs kept in the URL fragment.
-// Nothing is sent anywhere.
+// (calls.js) shown (view.js) once every field holds a valid value, and the
+// inputs kept in the URL fragment. Nothing is sent anywhere.
 'use strict';
 
 (function (Pension) {
   const $ = (id) => document.getElementById(id);
   const I = Pension.inputs;
+  const SETTLE_MS = 250;  // typing pauses this long before the results follow
 
   let core = null;   // the core's calls, once loaded
   let desc = null;   // the core's description of the inputs
+  let keys = [];     // the inputs this form shows, in the description's order
   let view = null;
+  let pending = 0;   // the timer of a calculation waiting for typing to pause
 
   function showStatus(text) {
     const status = $('status');
@@ -25,7 +28,7 @@
 
   function entryNow() {
     const texts = {};
-    for (const key of I.numericKeys(desc)) texts[key] = $(key).value;
+    for (const key of I.numericKeys(keys)) texts[key] = $(key).value;
     return { texts, male: $('sex-m').checked };
   }
 
@@ -44,18 +47,21 @@
 
   function salaryRule() {
     const off = I.salaryOff(desc, core, entryNow());
-    $('salary').disabled = off;
-    $('indexation').disabled = off;
+    for (const key of keys.filter(I.isSalaryKey)) $(key).disabled = off;
     $('salary-rule').hidden = !off;
   }
 
   function applyDescription() {
-    for (const key of I.numericKeys(desc)) {
+    for (const key of I.numericKeys(keys)) {
       const s = desc.byKey[key];
       const input = $(key);
-      input.min = s.min;
-      input.max = s.max;
-      input.value = s.byDefault;
+      if (I.isMoney(desc, key)) {
+        input.value = I.moneyText(desc, key, s.byDefault);
+      } else {
+        input.min = s.min;
+        input.max = s.max;
+        input.value = s.byDefault;
+      }
       const label = document.querySelector('label[for="' + key + '"]');
       if (s.caption) label.textContent = s.caption;
       $(key + '-unit').textContent = s.unit;
@@ -67,15 +73,9 @@
     salaryRule();
   }
 
-  // A typed number beyond the bounds becomes the nearer bound when the field is left.
+  // A typed whole number beyond the bounds becomes the nearer bound when the field is left.
   function clampField(key) {
-    const entry = entryNow();
-    if (!I.isWhole(entry.texts[key])) {
-      if (entry.texts[key].trim() === '' && $(key).validity.badInput)
-        setNote(key, 'Не число: берётся наименьшее значение, ' + I.minOf(desc, core, key, entry.male) + '.');
-      return;
-    }
-    const c = I.clamp(desc, core, entry, key);
+    const c = I.clamp(desc, core, entryNow(), key);
     if (!c) return;
     write({ texts: { [key]: c.text }, notes: { [key]: c.note } });
     if (key === 'born') salaryRule();
@@ -93,8 +93,8 @@
   }
 
   function applyFragment(hash) {
-    const { entry, notes, unknown } = I.readFragment(desc, core, hash, entryNow());
-    for (const key of desc.order) setNote(key, '');
+    const { entry, notes, unknown } = I.readFragment(desc, core, keys, hash, entryNow());
+    for (const key of keys) setNote(key, '');
     $('sex-m').checked = entry.male;
     $('sex-f').checked = !entry.male;
     bornBound();
@@ -107,14 +107,44 @@
 
   // ---- calculating ---------------------------------------------------------------
 
+  // A field's own error, shown beside it; a note of a correction stays until
+  // the field is edited.
+  function markField(key, error) {
+    const input = $(key);
+    if (error) {
+      input.setAttribute('aria-invalid', 'true');
+      setNote(key, error);
+    } else if (input.getAttribute('aria-invalid') === 'true') {
+      input.removeAttribute('aria-invalid');
+      setNote(key, '');
+    }
+  }
+
+  // Every field valid: the results for them, and the link; else the fields
+  // say why, and the results are marked as not current.
   function calculate() {
-    write(I.settle(desc, core, entryNow()));
-    salaryRule();
-    const v = I.valuesOf(desc, core, entryNow());
-    view.showResults(v, core.calculate(v), I.inputsLine(v));
-    const fragment = '#' + I.fragmentOf(desc, v);
+    clearTimeout(pending);
+    pending = 0;
+    const entry = entryNow();
+    const { values, errors } = I.checkAll(desc, core, keys, entry);
+    for (const key of I.numericKeys(keys)) markField(key, errors[key]);
+    if (Object.keys(errors).length) {
+      view.markStale(true);
+      return;
+    }
+    const off = I.salaryOff(desc, core, entry);
+    view.showResults(values, core.calculate(values), I.inputsLine(entry, values, off));
+    const fragment = '#' + I.fragmentOf(desc, keys, values);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
     performance.mark('result');  // read by the start-up benchmark
+  }
+
+  // Typing: the results are not current from the first keystroke until the
+  // calculation that follows the pause.
+  function typed() {
+    view.markStale(true);
+    clearTimeout(pending);
+    pending = setTimeout(calculate, SETTLE_MS);
   }
 
   // ---- start -----------------------------------------------------------------------
@@ -127,12 +157,15 @@
     });
     if (!core) return;
     $('born').addEventListener('input', salaryRule);
-    for (const key of I.numericKeys(desc)) {
-      $(key).addEventListener('input', () => setNote(key, ''));  // a note stays until the field is edited
-      $(key).addEventListener('change', () => clampField(key));
+    for (const key of I.numericKeys(keys)) {
+      $(key).addEventListener('input', () => {
+        if ($(key).getAttribute('aria-invalid') !== 'true') setNote(key, '');
+        typed();
+      });
+      $(key).addEventListener('change', () => { clampField(key); typed(); });
     }
-    $('sex-m').addEventListener('change', () => chooseSex(true));
-    $('sex-f').addEventListener('change', () => chooseSex(false));
+    $('sex-m').addEventListener('change', () => { chooseSex(true); typed(); });
+    $('sex-f').addEventListener('change', () => { chooseSex(false); typed(); });
     $('download-csv').addEventListener('click', () => view.downloadCsv());
     $('print').addEventListener('click', () => window.print());
     for (const id of ['view-nominal', 'view-real']) $(id).addEventListener('change', () => view.moneyChanged());
@@ -160,6 +193,13 @@
     try {
       core = await Pension.calls.load();
       desc = core.description;
+      // The form's inputs in the description's order, each in a person's own
+      // units standing where its counterpart in thousands stands.
+      const shown = (key) => key === I.CHOICE || $('inputs').contains($(key));
+      keys = desc.order.flatMap((key) => {
+        const own = desc.order.find((k) => desc.byKey[k].alternative === key && shown(k));
+        return own ? [own] : shown(key) && !desc.byKey[key].alternative ? [key] : [];
+      });
       view = Pension.view.create(core);
     } catch (e) {
       showStatus('Этот браузер не может выполнить расчёт (WebAssembly недоступен или не загрузился); поля ввода работают, но суммы не считаются.');
@@ -167,12 +207,10 @@
     wire();
     if (!core) return;
     applyDescription();
-    view.fillNote(desc.byKey.inflation.byDefault);
-    if (location.hash.length > 1) {
-      applyFragment(location.hash);
-      calculate();
-    }
+    if (location.hash.length > 1) applyFragment(location.hash);
+    calculate();
     document.documentElement.dataset.ready = 'true';
+    view.fillNote(desc.byKey.inflation.byDefault);
   }
 
   start();

@@ -22,6 +22,8 @@
         min: m._pe_input_min(i),
         max: m._pe_input_max(i),
         byDefault: m._pe_input_default(i),
+        decimals: m._pe_input_decimals(i),     // 2: the bounds and the value in kopecks
+        alternative: text(m._pe_input_alternative(i)),  // the same input in thousands, for old links
       };
     }
     byKey.year.byDefault = byKey.year.byDefault || new Date().getFullYear();
@@ -35,8 +37,10 @@
       keys[m.UTF8ToString(m._pe_ledger_key(i))] = i;
     }
     const heading = (key) => headings[keys[key]];
+    const description = readDescription(m);
+    const byDefault = { made: description.byKey.made.byDefault, salary: description.byKey.salary.byDefault };
     return {
-      description: readDescription(m),
+      description,
       // The rows of today's money: year, age, price level, the two totals divided by it.
       realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
         heading('sum_payment'), heading('liability')],
@@ -47,14 +51,23 @@
       ledgerHeadings: headings,
       ledgerColumn: keys,
       // The bytes as the core wrote them: a text decoder would drop the byte-order mark.
-      ledgerCsv: () => {
-        const start = m._pe_ledger_csv();
+      // {value} or {error: "empty" | "not_a_number" | "too_many_decimals" | "negative" | "too_large"}
+      parseMoney: (text, decimals) => {
+        const bytes = new TextEncoder().encode(text + '\0');
+        const at = m._malloc(bytes.length);
+        m.HEAPU8.set(bytes, at);
+        try { return JSON.parse(m.UTF8ToString(m._pe_parse_money(at, decimals))); } finally { m._free(at); }
+      },
+      ledgerCsv: (real) => {
+        const start = m._pe_ledger_csv(real ? 1 : 0);
         let end = start;
         while (m.HEAPU8[end] !== 0) ++end;
         return m.HEAPU8.slice(start, end);
       },
-      calculate: (v) => JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made, v.salary,
-        v.indexation, v.yield, v.year, v.inflation, SEPARATOR))),
+      // The savings in kopecks and the monthly salary in roubles take the
+      // place of the main window's thousands (passed at their defaults).
+      calculate: (v) => JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, byDefault.made, byDefault.salary,
+        v.indexation, v.yield, v.year, v.inflation, SEPARATOR, v.savings, v.monthly_salary))),
     };
   }
 

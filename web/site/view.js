@@ -30,21 +30,41 @@
     let shown = null;   // {values, result}: the calculation on the page
     let lastWidth = 0;  // the chart's width when drawn
 
+    let announced = '';
+
+    // An amount as the core wrote it; past what an amount can hold, a clear word.
+    function amount(id, text) {
+      const special = /^-?INF$|^NAN$/.test(text);
+      $(id).value = special ? 'слишком большая сумма' : text;
+      $(id).parentElement.querySelector('.sign').hidden = special;
+    }
+
     function showResults(v, r, line) {
-      $('sum-payment').value = r.result[0];
-      $('liability').value = r.result[1];
-      $('pension').value = r.result[2];
-      $('real-sum-payment').value = r.real[0];
-      $('real-liability').value = r.real[1];
-      $('real-pension').value = r.real[2];
+      const g = r.shown, p = r.payout2026;
+      ['sum-payment', 'liability', 'pension'].forEach((id, i) => {
+        amount(id, g.result[i]);
+        amount('real-' + id, g.real[i]);
+      });
+      ['savings-2026', 'pension-2026', 'real-savings-2026', 'real-pension-2026'].forEach((id, i) => amount(id, g.payout2026[i]));
+      $('payout-2026').value = p.how;
+      $('payout-2026').className = p.paid_at_once ? 'at-once' : 'monthly';
       for (const span of document.querySelectorAll('.calc-year')) span.textContent = v.year;
-      $('results-legend').textContent = 'В рублях года выхода на пенсию и в ценах ' + v.year + ' года (инфляция ' + v.inflation + ' % в год).';
-      $('announce').textContent = 'Сумма взносов ' + r.result[0] + ' руб., величина обязательств ' + r.result[1] +
-        ' руб., ожидаемый размер пенсии ' + r.result[2] + ' руб. в месяц; в ценах ' + v.year + ' года пенсия ' + r.real[2] + ' руб. в месяц.';
+      $('results-legend').textContent = 'Суммы в рублях года выхода на пенсию и в ценах ' + v.year + ' года (инфляция ' + v.inflation + ' % в год).';
       $('inputs-line').textContent = line;
       shown = { values: v, result: r };
+      markStale(false);
       $('details').hidden = false;
       showDetails();
+      // One live region, told once per new result.
+      const text = 'По правилам 2026 года: накопления ' + g.payout2026[0] + ' ₽, пенсия ' + g.payout2026[1] + ' ₽ в месяц, выплата ' + p.how +
+        '. Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; в ценах ' + v.year + ' года ' + g.real[2] + ' ₽.';
+      if (text !== announced) $('announce').textContent = announced = text;
+    }
+
+    // Results that no longer match the fields are greyed out and said to be so.
+    function markStale(stale) {
+      $('results').classList.toggle('stale', stale && shown !== null);
+      $('stale-note').hidden = !stale || shown === null;
     }
 
     function drawChart() {
@@ -86,9 +106,12 @@
       $('working-title').textContent = 'Как получены суммы ' + money;
       ledgerTable(real ? core.realLedgerHeadings(v.year) : core.ledgerHeadings, real ? r.real_ledger : r.ledger);
       const retirement = core.retirementYear(v.born, v.sex === 'm');
-      $('no-rows').hidden = r.ledger.length > 0;
-      $('no-rows').textContent = r.ledger.length ? '' : 'Год выхода на пенсию (' + retirement + ') уже наступил: годы не рассчитываются.';
-      drawChart();
+      // Someone already retired: one sentence in place of an empty table and chart.
+      const retired = r.ledger.length === 0;
+      $('retired').hidden = !retired;
+      $('years').hidden = retired;
+      $('retired').textContent = retired ? 'Год выхода на пенсию (' + retirement + ') уже наступил: по годам считать нечего, суммы равны уже накопленному.' : '';
+      if (!retired) drawChart();
       const working = $('working');
       working.replaceChildren();
       if (real) realWorking(working, v, r, retirement);
@@ -106,7 +129,7 @@
         const before = r.ledger.length > 1 ? r.ledger[r.ledger.length - 2][col.liability] : r.opening;
         working.appendChild(item('<b>Взнос за год</b> = зарплата за год × ставка (' + e(figures.rate_low) + ' % до ' + e(figures.first_year_high) +
           ' года, ' + e(figures.rate_high) + ' % с ' + e(figures.first_year_high) + ' года). Зарплата первого года: ' +
-          v.salary + ' × 1000 × 12 = ' + e(r.first_salary) + '; каждый следующий год она умножается на ' + growthText(v.indexation) +
+          v.monthly_salary + ' × 12 = ' + e(r.first_salary) + '; каждый следующий год она умножается на ' + growthText(v.indexation) +
           '. В ' + e(last[col.year]) + ' году: ' + e(last[col.salary]) + ' × ' + e(last[col.rate]) + ' % = ' + e(last[col.contribution]) +
           '. Сумма взносов = ' + e(r.opening) + ' уже внесено + взносы всех лет = ' + e(r.result[0]) + '.'));
         working.appendChild(item('<b>Обязательства на конец года</b> = обязательства на начало года × ' + growthText(v.yield) +
@@ -146,7 +169,7 @@
     function rules2026(v, r, retirement) {
       const e = escapeText, t = r.rules2026;
       $('rules-2026').innerHTML = '<b>по правилам 2026 года</b>: накопления к ' + retirement + ' году — ' + e(t.liability) +
-        ' руб., пенсия — ' + e(t.liability) + ' ÷ ' + t.months + ' = ' + e(t.pension) + ' руб. в месяц. Допущения: новых взносов нет (мораторий), уже внесённое растёт на ' +
+        ' ₽, пенсия — ' + e(t.liability) + ' ÷ ' + t.months + ' = ' + e(t.pension) + ' ₽ в месяц. Допущения: новых взносов нет (мораторий), уже внесённое растёт на ' +
         v.yield + '&nbsp;% в год; ' + t.months + ' месяцев — период выплаты 2026 года, период для года вашего выхода на пенсию ещё не известен.' +
         (t.paid_at_once ? ' Такая пенсия не больше порога ' + e(core.noteFigures.threshold) + ': по правилам 2026 года накопления выплатили бы сразу, одной суммой.' : '');
     }
@@ -168,7 +191,7 @@
     // CSV: the core writes it in the desktop's dialect (BOM, CRLF, ';' beside the decimal comma).
     function downloadCsv() {
       if (!shown) return;
-      const blob = new Blob([core.ledgerCsv()], { type: 'text/csv;charset=utf-8' });
+      const blob = new Blob([core.ledgerCsv(isReal())], { type: 'text/csv;charset=utf-8' });
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
       a.download = 'Расчёт по годам.csv';
@@ -180,10 +203,11 @@
 
     return {
       showResults,
+      markStale,
       fillNote,
       downloadCsv,
       moneyChanged: () => { if (shown) showDetails(); },
-      resized: () => { if (shown && $('chart').clientWidth !== lastWidth) drawChart(); },
+      resized: () => { if (shown && shown.result.ledger.length && $('chart').clientWidth !== lastWidth) drawChart(); },
     };
   }
 
