@@ -70,15 +70,26 @@ void appendTexts(std::string &out, std::initializer_list<std::string> texts)
     out += ']';
 }
 
+// A chart's point as JSON: an amount past a double's range is written 1e999,
+// which JSON reads as infinity (printf's "inf" is no JSON).
+void appendPoint(std::string &out, bool first, std::int64_t year, const estimate::Extended &a, const estimate::Extended &b)
+{
+    const auto number = [](double d) {
+        char text[32];
+        if (!std::isfinite(d))
+            return std::string("1e999");
+        std::snprintf(text, sizeof text, "%.17g", d);
+        return std::string(text);
+    };
+    out += first ? "[" : ",[";
+    out += std::to_string(year) + ',' + number(estimate::ApproximateDouble(a)) + ',' + number(estimate::ApproximateDouble(b)) + ']';
+}
+
 void appendPlot(std::string &out, const estimate::Ledger &ledger, bool real)
 {
     for (std::size_t r = 0; r < ledger.Rows.size(); ++r) {
         const auto &row = ledger.Rows[r];
-        char cell[96];
-        std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", r ? "," : "", static_cast<long long>(row.Year),
-                      estimate::ApproximateDouble(real ? row.RealSumPayment : row.SumPayment),
-                      estimate::ApproximateDouble(real ? row.RealLiability : row.Liability));
-        out += cell;
+        appendPoint(out, r == 0, row.Year, real ? row.RealSumPayment : row.SumPayment, real ? row.RealLiability : row.Liability);
     }
 }
 
@@ -372,10 +383,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     o += "],\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
     bool first = true;
     for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
-        char cell[96];
-        std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", first ? "" : ",", static_cast<long long>(y.Year),
-                      estimate::ApproximateDouble(y.Kept), estimate::ApproximateDouble(y.Account));
-        o += cell;
+        appendPoint(o, first, y.Year, y.Kept, y.Account);
         first = false;
     }
     o += "]}";
