@@ -14,7 +14,7 @@ const out = path.join(lib.root, 'build/screenshots');
 const hash = '#born=1975&sex=f&savings=312456,78&monthly_salary=80000&indexation=8&yield=7&year=2026&inflation=4';
 // The 2026 result on both sides of the threshold: paid at once, and monthly for life.
 const payouts = {
-  'at-once': '#born=1995&sex=f&savings=0&monthly_salary=80000&indexation=5&yield=6&year=2026&inflation=4',
+  'at-once': '#born=1980&sex=m&savings=150000&monthly_salary=80000&indexation=5&yield=5&year=2026&inflation=4',
   monthly: '#born=1985&sex=m&savings=1250000&monthly_salary=100000&indexation=6&yield=7&year=2026&inflation=4',
 };
 
