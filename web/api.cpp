@@ -331,7 +331,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
 //       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
 //    "chosen": index, "balances": [[year, K, B], ...] (approximate, for a chart)}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
-// "investment_income","refunds"} as the core's texts. The inputs as pe_calculate's, then the
+// "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.
 const char *pe_pds(int born, int isMale, int made, int yield, int year, int inflation, std::uint32_t separator,
                    double savingsKopecks, double monthlyContribution, double income, int taxRate, int move)
@@ -357,7 +357,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
                 o += ',';
             appendText(o, name);
             o += ':';
-            appendText(o, estimate::FormatAmount(*value, sep));
+            appendText(o, estimate::FormatAmount(*value, sep, "\u202F"));  // grouped, as the page shows them
         }
         o += '}';
     };
