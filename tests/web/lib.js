@@ -87,6 +87,13 @@ async function coreCalculate(v) {
   return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made ?? 15, v.salary ?? 15, v.indexation, v.yield,
     v.year, v.inflation ?? 4, ','.codePointAt(0), own('savings'), own('monthly_salary'))));
 }
+// The ПДС comparison as the core gives it.
+async function corePds(v) {
+  nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
+  const m = nodeCore;
+  return JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, 15, v.yield, v.year, v.inflation, ','.codePointAt(0),
+    v.savings, v.pds_monthly, v.income, v.tax_rate, v.move)));
+}
 async function coreNoteFigures() {
   nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
   return JSON.parse(nodeCore.UTF8ToString(nodeCore._pe_note_figures()));
@@ -166,6 +173,6 @@ async function ledgerRows(page) {
 }
 
 module.exports = {
-  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, coreNoteFigures, realEstimate,
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, corePds, coreNoteFigures, realEstimate,
   parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
 };

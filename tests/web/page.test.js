@@ -80,7 +80,8 @@ test('typed entries give the core\'s results, the 2026 payout and ledger, and th
     const shown = v.born >= 1967 ? v.monthly_salary : 15000;
     const roubles = (k) => Math.floor(k / 100) + (k % 100 ? ',' + String(k % 100).padStart(2, '0') : '');
     assert.equal(decodeURIComponent(await page.evaluate(() => location.hash)),
-      `#born=${v.born}&sex=${v.sex}&savings=${roubles(v.savings)}&monthly_salary=${shown}&indexation=${v.born >= 1967 ? v.indexation : 8}&yield=${v.yield}&year=${v.year}&inflation=${v.inflation}`);
+      `#born=${v.born}&sex=${v.sex}&savings=${roubles(v.savings)}&monthly_salary=${shown}&indexation=${v.born >= 1967 ? v.indexation : 8}&yield=${v.yield}&year=${v.year}&inflation=${v.inflation}` +
+      '&pds_monthly=0&income=100000&tax_rate=13&move=0');
   }
   // Both sides of the 2026 threshold were among them.
   assert.deepEqual(problems, []);
@@ -194,7 +195,7 @@ test('a fragment calculates at once and round-trips', async () => {
   await settled(page);
   const link = await page.evaluate(() => location.href);
   assert.match(link, /#born=1975&sex=f&savings=40000&monthly_salary=30000&indexation=8&/);
-  assert.match(link, /yield=11&year=2026&inflation=9$/);
+  assert.match(link, /yield=11&year=2026&inflation=9&/);
   const shown = [...await lib.results(page), ...await lib.realResults(page)];
   const again = await lib.open(browser, { url: link });
   assert.equal(await again.page.inputValue('#inflation'), '9');
@@ -266,6 +267,47 @@ test('someone already retired: one sentence in place of the table and chart; not
   await page.click('label:has(#view-real)');
   assert.deepEqual(await lib.ledgerRows(page), []);
   assert.match(await page.textContent('#working'), /уже наступил/);
+  await context.close();
+});
+
+test('keep or move into ПДС: typed as a person would, the core\'s four columns, the refunds, and the inputs in the link', async () => {
+  const { context, page, problems } = await lib.open(browser, { hash: '#born=1985&sex=m&savings=312456,78&yield=7&year=2026&inflation=4', viewport: { width: 360, height: 740 } });
+  const v = { born: 1985, sex: 'm', savings: 31245678, yield: 7, year: 2026, inflation: 4, pds_monthly: 0, income: 100000, tax_rate: 13, move: 0 };
+  const check = async (v) => {
+    await settled(page);
+    const want = await lib.corePds(v);
+    for (let n = 1; n <= 4; ++n) {
+      assert.equal(await page.textContent('#pds-balance-' + n), want.columns[n - 1].nominal.total + ' ₽', JSON.stringify(v) + ' ' + n);
+      assert.equal(await page.textContent('#pds-pension-' + n), want.columns[n - 1].nominal.pension + ' ₽', JSON.stringify(v) + ' ' + n);
+      assert.equal(await page.textContent('#pds-real-balance-' + n), want.columns[n - 1].real.total + ' ₽');
+    }
+    assert.equal(await page.textContent('#pds-refunds'), want.columns[want.chosen].nominal.refunds);
+    return want;
+  };
+  const none = await check(v);
+  assert.equal(none.columns[0].nominal.total, none.columns[3].nominal.total, 'keeping and moving alone end the same');
+  await typeInto(page, 'pds_monthly', '3 000');
+  await typeInto(page, 'income', '120 000');
+  await page.selectOption('#tax_rate', '15');
+  await page.selectOption('#move', '1');
+  const want = await check({ ...v, pds_monthly: 3000, income: 120000, tax_rate: 15, move: 1 });
+  assert.equal(want.chosen, 2);
+  assert.match(await page.evaluate(() => location.hash), /&pds_monthly=3000&income=120000&tax_rate=15&move=1$/);
+  // A refused value marks its field; a bad link value falls back with a note.
+  await page.fill('#income', '-1');
+  await page.waitForFunction(() => document.getElementById('income').getAttribute('aria-invalid') === 'true');
+  assert.ok(await page.isVisible('#stale-note'));
+  const bad = await lib.open(browser, { hash: '#tax_rate=14&move=2&pds_monthly=abc' });
+  assert.equal(await bad.page.inputValue('#tax_rate'), '13');
+  assert.equal(await bad.page.inputValue('#move'), '1');  // clamped to "yes", as a year is
+  for (const key of ['tax_rate', 'move', 'pds_monthly']) assert.notEqual((await bad.page.textContent('#' + key + '-note')).trim(), '', key);
+  await bad.context.close();
+  // Retired: the comparison says so.
+  const retired = await lib.open(browser, { hash: '#born=1960&sex=m&year=2030' });
+  assert.match(await retired.page.textContent('#pds-reached'), /уже наступил/);
+  assert.ok(!(await retired.page.isVisible('#pds-table')));
+  await retired.context.close();
+  assert.deepEqual(problems, []);
   await context.close();
 });
 

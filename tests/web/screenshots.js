@@ -11,7 +11,7 @@ const path = require('node:path');
 const lib = require('./lib');
 
 const out = path.join(lib.root, 'build/screenshots');
-const hash = '#born=1975&sex=f&savings=312456,78&monthly_salary=80000&indexation=8&yield=7&year=2026&inflation=4';
+const hash = '#born=1975&sex=f&savings=312456,78&monthly_salary=80000&indexation=8&yield=7&year=2026&inflation=4&pds_monthly=3000&income=100000&tax_rate=13&move=1';
 // The 2026 result on both sides of the threshold: paid at once, and monthly for life.
 const payouts = {
   'at-once': '#born=1980&sex=m&savings=150000&monthly_salary=80000&indexation=5&yield=5&year=2026&inflation=4',
@@ -28,6 +28,8 @@ const payouts = {
     await page.evaluate(() => document.getElementById('details').scrollIntoView());
     await page.screenshot({ path: path.join(out, name + '-ledger.png') });
     await page.screenshot({ path: path.join(out, name + '-full.png'), fullPage: true });
+    await page.evaluate(() => document.getElementById('pds').scrollIntoView());
+    await page.screenshot({ path: path.join(out, name + '-pds.png') });
     await page.click('label:has(#view-real)');
     await page.evaluate(() => document.getElementById('details').scrollIntoView());
     await page.screenshot({ path: path.join(out, name + '-real.png') });

@@ -57,6 +57,9 @@
       const input = $(key);
       if (I.isMoney(desc, key)) {
         input.value = I.moneyText(desc, key, s.byDefault);
+      } else if (input.tagName === 'SELECT') {
+        if (s.allowed) input.replaceChildren(...s.allowed.map((v) => new Option(String(v), String(v))));
+        input.value = String(s.byDefault);
       } else {
         input.min = s.min;
         input.max = s.max;
@@ -134,6 +137,7 @@
     }
     const off = I.salaryOff(desc, core, entry);
     view.showResults(values, core.calculate(values), I.inputsLine(entry, values, off));
+    view.showPds(core.pds(values));
     const fragment = '#' + I.fragmentOf(desc, keys, values);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
     performance.mark('result');  // read by the start-up benchmark
@@ -195,7 +199,7 @@
       desc = core.description;
       // The form's inputs in the description's order, each in a person's own
       // units standing where its counterpart in thousands stands.
-      const shown = (key) => key === I.CHOICE || $('inputs').contains($(key));
+      const shown = (key) => key === I.CHOICE || Boolean($(key) && $(key).form);
       keys = desc.order.flatMap((key) => {
         const own = desc.order.find((k) => desc.byKey[k].alternative === key && shown(k));
         return own ? [own] : shown(key) && !desc.byKey[key].alternative ? [key] : [];

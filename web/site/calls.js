@@ -27,6 +27,9 @@
       };
     }
     byKey.year.byDefault = byKey.year.byDefault || new Date().getFullYear();
+    // The tax rates the deduction may be worked out at: a list, not a range.
+    const rates = byKey.tax_rate;
+    if (rates) rates.allowed = Array.from({ length: rates.max - rates.min + 1 }, (_, i) => rates.min + i).filter((r) => m._pe_is_tax_rate(r));
     return { order, byKey };
   }
 
@@ -68,6 +71,9 @@
       // place of the main window's thousands (passed at their defaults).
       calculate: (v) => JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, byDefault.made, byDefault.salary,
         v.indexation, v.yield, v.year, v.inflation, SEPARATOR, v.savings, v.monthly_salary))),
+      // Keep the savings or move them into ПДС: four columns of the core's texts.
+      pds: (v) => JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, byDefault.made, v.yield, v.year, v.inflation,
+        SEPARATOR, v.savings, v.pds_monthly, v.income, v.tax_rate, v.move))),
     };
   }
 

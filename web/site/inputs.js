@@ -59,6 +59,7 @@
     if (text.trim() === '') return { error: 'Введите число.' };
     if (!isWhole(text)) return { error: 'Нужно целое число.' };
     const v = parseInt(text.trim(), 10);
+    if (d.allowed && !d.allowed.includes(v)) return { error: 'Одно из значений: ' + d.allowed.join(', ') + '.' };
     return v < lo || v > hi ? range() : { value: v };
   }
 
@@ -120,7 +121,7 @@
 
   // The fragment in the description's order of the page's inputs.
   function fragmentOf(desc, keys, v) {
-    return keys.map((key) => key + '=' + (isMoney(desc, key) ? encodeURIComponent(moneyText(desc, key, v[key])) : v[key])).join('&');
+    return keys.map((key) => key + '=' + (isMoney(desc, key) ? encodeURIComponent(moneyText(desc, key, v[key])).replace(/%2C/g, ',') : v[key])).join('&');
   }
 
   // The input whose place an old key of the link takes ("made" in thousands
@@ -176,6 +177,11 @@
         next.texts[key] = String(parseInt(raw, 10));
         const c = clamp(desc, rules, next, key);
         if (c) { next.texts[key] = c.text; notes[key] = c.note; }
+        const allowed = desc.byKey[key].allowed;
+        if (allowed && !allowed.includes(parseInt(next.texts[key], 10))) {
+          next.texts[key] = String(desc.byKey[key].byDefault);
+          notes[key] = '«' + raw + '» — не из списка (' + allowed.join(', ') + '): взято значение по умолчанию.';
+        }
       } else {
         const lo = minOf(desc, rules, key, next.male);
         next.texts[key] = String(lo);
