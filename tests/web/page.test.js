@@ -30,7 +30,7 @@ async function typeInto(page, id, value) {
 // in the fields now.
 async function settled(page) {
   await page.waitForFunction(() => !document.getElementById('results').classList.contains('stale') &&
-    document.querySelectorAll('[aria-invalid=true]').length === 0);
+    document.querySelectorAll('[aria-invalid=true]').length === 0 && document.documentElement.dataset.busy === undefined);
 }
 
 // Entries not used anywhere else in the tests, typed as a person would: the

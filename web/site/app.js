@@ -136,11 +136,10 @@
       return;
     }
     const off = I.salaryOff(desc, core, entry);
-    view.showResults(values, core.calculate(values), I.inputsLine(entry, values, off));
-    view.showPds(core.pds(values));
+    // The comparison is worked out with the details, after the results are painted.
+    view.showResults(values, core.calculate(values), I.inputsLine(entry, values, off), () => core.pds(values));
     const fragment = '#' + I.fragmentOf(desc, keys, values);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
-    performance.mark('result');  // read by the start-up benchmark
   }
 
   // Typing: the results are not current from the first keystroke until the
@@ -213,7 +212,6 @@
     applyDescription();
     if (location.hash.length > 1) applyFragment(location.hash);
     calculate();
-    document.documentElement.dataset.ready = 'true';
     view.fillNote(desc.byKey.inflation.byDefault);
   }
 

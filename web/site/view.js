@@ -39,7 +39,12 @@
       $(id).parentElement.querySelector('.sign').hidden = special;
     }
 
-    function showResults(v, r, line) {
+    let details = 0;  // the frame the details wait for
+
+    // The results first; the table, chart, working and the ПДС comparison once
+    // they are painted, so nothing is laid out before the answer shows.
+    // The page is marked busy until the details follow, ready after the first.
+    function showResults(v, r, line, pds) {
       const g = r.shown, p = r.payout2026;
       ['sum-payment', 'liability', 'pension'].forEach((id, i) => {
         amount(id, g.result[i]);
@@ -53,8 +58,20 @@
       $('inputs-line').textContent = line;
       shown = { values: v, result: r };
       markStale(false);
-      $('details').hidden = false;
-      showDetails();
+      const root = document.documentElement.dataset;
+      root.busy = 'true';
+      cancelAnimationFrame(details);
+      details = requestAnimationFrame(() => {
+        performance.mark('result');  // the first result about to be painted: read by the start-up benchmark
+        setTimeout(() => {
+          if (shown.result !== r) return;  // a newer calculation has its own
+          $('details').hidden = false;
+          showDetails();
+          showPds(pds());
+          delete root.busy;
+          root.ready = 'true';
+        }, 0);
+      });
       // One live region, told once per new result.
       const text = 'По правилам 2026 года: накопления ' + g.payout2026[0] + ' ₽, пенсия ' + g.payout2026[1] + ' ₽ в месяц, выплата ' + p.how +
         '. Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; в ценах ' + v.year + ' года ' + g.real[2] + ' ₽.';
