@@ -77,11 +77,14 @@
     };
   }
 
+  // The wasm is compiled from the moment this script runs, while the rest of
+  // the page's scripts are still being read.
+  const module = typeof WebAssembly === 'object' && typeof PensionCore === 'function' ? PensionCore() : null;
+
   // The core, or an error where this browser can't run it.
   async function load() {
-    if (typeof WebAssembly !== 'object' || typeof PensionCore !== 'function')
-      throw new Error('no WebAssembly');
-    return wrap(await PensionCore());
+    if (!module) throw new Error('no WebAssembly');
+    return wrap(await module);
   }
 
   Pension.calls = { load };
