@@ -72,15 +72,26 @@ void appendTexts(std::string &out, std::initializer_list<std::string> texts)
     out += ']';
 }
 
+// A chart's point as JSON: an amount past a double's range is written 1e999,
+// which JSON reads as infinity (printf's "inf" is no JSON).
+void appendPoint(std::string &out, bool first, std::int64_t year, const estimate::Extended &a, const estimate::Extended &b)
+{
+    const auto number = [](double d) {
+        char text[32];
+        if (!std::isfinite(d))
+            return std::string("1e999");
+        std::snprintf(text, sizeof text, "%.17g", d);
+        return std::string(text);
+    };
+    out += first ? "[" : ",[";
+    out += std::to_string(year) + ',' + number(estimate::ApproximateDouble(a)) + ',' + number(estimate::ApproximateDouble(b)) + ']';
+}
+
 void appendPlot(std::string &out, const estimate::Ledger &ledger, bool real)
 {
     for (std::size_t r = 0; r < ledger.Rows.size(); ++r) {
         const auto &row = ledger.Rows[r];
-        char cell[96];
-        std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", r ? "," : "", static_cast<long long>(row.Year),
-                      estimate::ApproximateDouble(real ? row.RealSumPayment : row.SumPayment),
-                      estimate::ApproximateDouble(real ? row.RealLiability : row.Liability));
-        out += cell;
+        appendPoint(out, r == 0, row.Year, real ? row.RealSumPayment : row.SumPayment, real ? row.RealLiability : row.Liability);
     }
 }
 
@@ -253,7 +264,9 @@ const char *pe_ledger_heading(int i)
 //    "real_ledger": [[year, age, price level, sum, liability], ...], "real_plot": [...],
 //    "rules2026": {"liability": text, "pension": text, "months": 270, "paid_at_once": bool},
 //    "payout2026": {"savings": text, "pension": text, "paid_at_once": bool, "how": text,
-//                   "real_savings": text, "real_pension": text}}
+//                   "real_savings": text, "real_pension": text},
+//    "shown": {"result": [3 texts], "real": [3 texts], "payout2026": [savings, pension, real_savings,
+//              real_pension]}: the same amounts grouped, as the page shows them}
 // savingsKopecks and monthlySalary, whole numbers below 2^53 (a double
 // carries them exactly), take the place of made and salary when not negative.
 //    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,
@@ -333,6 +346,15 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendTexts(o, in, estimate::Money::Nominal, sep);
     o += ",\"today\":";
     appendTexts(o, in, estimate::Money::Today, sep);
+    // The headline amounts as the page shows them: grouped by a narrow no-break space.
+    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
+    o += "},\"shown\":{\"result\":";
+    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
+    o += ",\"real\":";
+    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
+                    grouped(ledger.RealResult.Pension)});
+    o += ",\"payout2026\":";
+    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
     o += "}}";
     return o.c_str();
 }
@@ -343,7 +365,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
 //       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
 //    "chosen": index, "balances": [[year, K, B], ...] (approximate, for a chart)}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
-// "investment_income","refunds"} as the core's texts. The inputs as pe_calculate's, then the
+// "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.
 const char *pe_pds(int born, int isMale, int made, int yield, int year, int inflation, std::uint32_t separator,
                    double savingsKopecks, double monthlyContribution, double income, int taxRate, int move)
@@ -369,7 +391,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
                 o += ',';
             appendText(o, name);
             o += ':';
-            appendText(o, estimate::FormatAmount(*value, sep));
+            appendText(o, estimate::FormatAmount(*value, sep, estimate::kDigitGroup));  // grouped, as the page shows them
         }
         o += '}';
     };
@@ -395,10 +417,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     o += "],\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
     bool first = true;
     for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
-        char cell[96];
-        std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", first ? "" : ",", static_cast<long long>(y.Year),
-                      estimate::ApproximateDouble(y.Kept), estimate::ApproximateDouble(y.Account));
-        o += cell;
+        appendPoint(o, first, y.Year, y.Kept, y.Account);
         first = false;
     }
     o += "]}";
@@ -406,11 +425,12 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
 }
 
 // The last calculation's ledger as the desktop saves it: a BOM, Russian
-// headings, ';' between fields beside the decimal comma, CRLF.
-const char *pe_ledger_csv()
+// headings, ';' between fields beside the decimal comma, CRLF; with the
+// totals in today's money after them when asked (the page shows those).
+const char *pe_ledger_csv(int withRealTotals)
 {
     g_json = estimate::LedgerCsv(g_ledger, estimate::CsvDialect::Spreadsheet(estimate::DecimalSeparator::Comma),
-                                 estimate::LedgerCsvHeading::Russian);
+                                 estimate::LedgerCsvHeading::Russian, withRealTotals != 0);
     return g_json.c_str();
 }
 
