@@ -3,9 +3,35 @@
 
 #include "estimate/separator.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace estimate {
+
+namespace {
+
+struct CodePointRange {
+    char32_t first, last;
+};
+constexpr CodePointRange kNotOneVisibleCharacter[] = {
+#include "estimate/separator_refused.inc"
+};
+
+bool notOneVisibleCharacter(char32_t c)
+{
+    const auto after = std::upper_bound(std::begin(kNotOneVisibleCharacter), std::end(kNotOneVisibleCharacter), c,
+                                        [](char32_t v, const CodePointRange &r) { return v < r.first; });
+    return after != std::begin(kNotOneVisibleCharacter) && c <= std::prev(after)->last;
+}
+
+// Signs in their other forms (minus, full-width, small, super- and
+// subscript), and the letters that read as the long form's exponent
+// (Cyrillic and full-width E).
+constexpr char32_t kLookAlikes[] = {U'+',    U'-',    U'E',    U'e',    0x2212, 0xFE62, 0xFE63, 0xFF0B, 0xFF0D,
+                                    0x207A, 0x207B, 0x208A, 0x208B, 0x0415, 0x0435, 0xFF25, 0xFF45};
+
+}  // namespace
 
 const DecimalSeparator DecimalSeparator::Point{};
 const DecimalSeparator DecimalSeparator::Comma{U','};
@@ -39,10 +65,8 @@ DecimalSeparator::DecimalSeparator(char32_t c) : m_codePoint(c), m_utf8{}, m_len
 
 std::optional<DecimalSeparator> DecimalSeparator::FromCodePoint(char32_t c)
 {
-    const bool unusable = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)  // not a scalar value
-                          || c <= 0x20 || (c >= 0x7F && c <= 0xA0)       // controls and spaces
-                          || (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e' ||
-                          c == 0x2028 || c == 0x2029 || c == 0xFEFF;
+    const bool unusable = c > 0x10FFFF || notOneVisibleCharacter(c) ||
+                          std::find(std::begin(kLookAlikes), std::end(kLookAlikes), c) != std::end(kLookAlikes);
     if (unusable)
         return std::nullopt;
     return DecimalSeparator(c);

@@ -18,10 +18,12 @@ public:
     static const DecimalSeparator Point;
     static const DecimalSeparator Comma;
 
-    // Nothing when the code point can't separate the kopecks unambiguously: a
-    // surrogate or beyond U+10FFFF, a control character, a space, a digit, a
-    // sign, 'E' or 'e' (the long form's exponent), a line or paragraph
-    // separator, or the byte-order mark.
+    // Nothing when the code point can't separate the kopecks unambiguously:
+    // anything but one visible character of its own (a digit of any script, a
+    // space, a control or format character such as the byte-order mark or an
+    // invisible mark, a combining mark, a surrogate, private use, unassigned,
+    // beyond U+10FFFF), a sign in any of its forms, or a letter that reads as
+    // the long form's exponent ('E', 'e', Cyrillic and full-width E).
     static std::optional<DecimalSeparator> FromCodePoint(char32_t c);
     // Exactly one code point in valid UTF-8, as FromCodePoint accepts it.
     static std::optional<DecimalSeparator> FromUtf8(std::string_view text);

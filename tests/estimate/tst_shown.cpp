@@ -50,6 +50,20 @@ const SeparatorCase kSeparators[] = {
     {"overlong_point", "\xC0\xAE", 0},
     {"surrogate", "\xED\xA0\x80", 0},
     {"beyond_unicode", "\xF4\x90\x80\x80", 0},
+    // Not one visible character of its own, or a look-alike of a sign or the exponent.
+    {"full_width_digit", "\uFF17", 0},
+    {"arabic_indic_digit", "\u0667", 0},
+    {"minus_sign", "\u2212", 0},
+    {"ideographic_space", "\u3000", 0},
+    {"zero_width_space", "\u200B", 0},
+    {"right_to_left_mark", "\u200F", 0},
+    {"soft_hyphen", "\u00AD", 0},
+    {"combining_acute", "\u0301", 0},
+    {"cyrillic_capital_e", "\u0415", 0},
+    {"cyrillic_small_e", "\u0435", 0},
+    {"private_use", "\uE000", 0},
+    {"middle_dot", "\u00B7", U'\u00B7'},
+    {"cyrillic_letter_be", "\u0431", U'\u0431'},
 };
 
 class SeparatorCodec : public testing::TestWithParam<SeparatorCase> {};
