@@ -21,8 +21,9 @@ harness_begin "e2e_splash ($wm)"
 share() { convert "$3" -crop "$1" +repage -fuzz 15% -fill white -opaque "$2" -fill black +opaque white \
             -colorspace Gray -format "%[fx:mean]" info:; }
 
-xsession_start
+xsession_start || exit 1
 if [ "$wm" = none ]; then xsession_stop_wm; fi
+step "start the program, watch its windows for up to 15 s"
 start=$(date +%s%N)
 "$program" >/dev/null 2>&1 &
 pid=$!
@@ -36,17 +37,18 @@ while [ "$(ms)" -lt 15000 ] && kill -0 $pid 2>/dev/null; do
   echo "$(ms) ${names:-none}" >>"$timeline"
   if [ -z "$splash_wid" ]; then splash_wid=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^fmSplash$' 2>/dev/null | head -1); fi
   if [ "$shot_taken" = 0 ] && [ "$(ms)" -ge 2000 ] && [ -n "$splash_wid" ]; then
-    import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && shot_taken=1
+    import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && { shot_taken=1; step "splash taken at $(ms) ms"; }
     import -window root "$shots/splash-2s-screen.png" 2>/dev/null
     splash_rect=$(outer_rect "$splash_wid")
   fi
   if [ "$second_shot" = 0 ] && [ "$(ms)" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
-    import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && second_shot=1
+    import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && { second_shot=1; step "splash taken again at $(ms) ms"; }
   fi
   case "$names" in *"$MAIN_TITLE"*) main_seen=$(ms); break ;; esac
   sleep 0.05
 done
 
+step "watched: $(wc -l <"$timeline") looks, main window at ${main_seen:-never} ms"
 check_flag "splash on screen at two seconds" "$shot_taken" ""
 if [ "$shot_taken" = 1 ]; then
   # Regions in client coordinates, from the splash's layout table.
@@ -77,6 +79,7 @@ check_flag "nothing between the splash and the main window" \
 rm -f "$timeline"
 
 if [ -n "$main_seen" ]; then
+  step "exit button"
   APP_PID=$pid APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
   timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
   click_at $EXIT_BUTTON

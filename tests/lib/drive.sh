@@ -5,6 +5,16 @@
 # person would. Coordinates are in the main window's client area.
 MAIN_TITLE="Приблизительный расчет накопительной пенсии"
 
+# Every X client the scripts run is bounded: a display that stops answering
+# fails that one command after DRIVE_X_TIMEOUT seconds (20) instead of hanging
+# the whole test until ctest kills it.
+for _client in xdotool xclip xprop xwininfo import; do
+  eval "$_client() { timeout \"\${DRIVE_X_TIMEOUT:-20}\" $_client \"\$@\"; }"
+done
+unset _client
+# Steps are printed by the tests (harness.sh); elsewhere they are silent.
+declare -F step >/dev/null || step() { :; }
+
 # wait_window TITLE [SECONDS]: the id of a visible window so named, once one
 # appears. xdotool's own --sync wait dies with BadWindow when another window
 # (the splash) is destroyed while it looks, so the search is repeated instead.
@@ -19,6 +29,7 @@ wait_window() {
 
 # app_start BINARY: starts it and waits (up to 30 s) for the main window.
 app_start() {
+  step "start $(basename "$1"), wait for its main window"
   "$1" >"${APP_LOG:-/dev/null}" 2>&1 &
   APP_PID=$!
   APP_WID=$(wait_window "$MAIN_TITLE")
@@ -40,6 +51,7 @@ focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null; }
 # app_wait: waits for the program to end and prints its exit code.
 app_wait() {
   local rc=0
+  step "wait for the program to end" >&2
   for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID"; echo "timeout"; return; fi
   wait "$APP_PID" || rc=$?
