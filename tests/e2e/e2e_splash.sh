@@ -23,29 +23,36 @@ share() { convert "$3" -crop "$1" +repage -fuzz 15% -fill white -opaque "$2" -fi
 
 xsession_start || exit 1
 if [ "$wm" = none ]; then xsession_stop_wm; fi
-step "start the program, watch its windows for up to 15 s"
-start=$(date +%s%N)
+# Watched for up to a minute: the main window is due at five seconds, and on a
+# busy machine the looks come further apart. Each look is one X client, and
+# the clock is read without starting a process.
+step "start the program, watch its windows until its main window shows (60 s at most)"
+start=${EPOCHREALTIME/./}
 "$program" >/dev/null 2>&1 &
 pid=$!
-ms() { echo $(( ($(date +%s%N) - start) / 1000000 )); }
+clock() { ms=$(((${EPOCHREALTIME/./} - start) / 1000)); }
 
 timeline=$(mktemp)
-splash_wid="" main_seen="" shot_taken=0 second_shot=0 splash_rect=""
-while [ "$(ms)" -lt 15000 ] && kill -0 $pid 2>/dev/null; do
-  names=$(for w in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
-            LC_ALL=C.UTF-8 xdotool getwindowname "$w" 2>/dev/null; done | sort -u | paste -sd '|')
-  echo "$(ms) ${names:-none}" >>"$timeline"
-  if [ -z "$splash_wid" ]; then splash_wid=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^fmSplash$' 2>/dev/null | head -1); fi
-  if [ "$shot_taken" = 0 ] && [ "$(ms)" -ge 2000 ] && [ -n "$splash_wid" ]; then
-    import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && { shot_taken=1; step "splash taken at $(ms) ms"; }
+splash_wid="" main_seen="" shot_taken=0 second_shot=0 splash_rect="" ms=0
+while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
+  names=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid $pid getwindowname %@ 2>/dev/null | sort -u | paste -sd '|')
+  clock
+  echo "$ms ${names:-none}" >>"$timeline"
+  case "$names" in *fmSplash*)
+    [ -n "$splash_wid" ] || splash_wid=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^fmSplash$' 2>/dev/null | head -1) ;;
+  esac
+  if [ "$shot_taken" = 0 ] && [ "$ms" -ge 2000 ] && [ -n "$splash_wid" ]; then
+    import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && { shot_taken=1; step "splash taken at $ms ms"; }
     import -window root "$shots/splash-2s-screen.png" 2>/dev/null
     splash_rect=$(outer_rect "$splash_wid")
+    clock
   fi
-  if [ "$second_shot" = 0 ] && [ "$(ms)" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
-    import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && { second_shot=1; step "splash taken again at $(ms) ms"; }
+  if [ "$second_shot" = 0 ] && [ "$ms" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
+    import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && { second_shot=1; step "splash taken again at $ms ms"; }
   fi
-  case "$names" in *"$MAIN_TITLE"*) main_seen=$(ms); break ;; esac
+  case "$names" in *"$MAIN_TITLE"*) main_seen=$ms; break ;; esac
   sleep 0.05
+  clock
 done
 
 step "watched: $(wc -l <"$timeline") looks, main window at ${main_seen:-never} ms"
