@@ -27,15 +27,15 @@ if [ "$wm" = none ]; then xsession_stop_wm; fi
 # busy machine the looks come further apart. Each look is one X client, and
 # the clock is read without starting a process.
 step "start the program, watch its windows until its main window shows (60 s at most)"
-start=${EPOCHREALTIME/./}
+start=${EPOCHREALTIME//[!0-9]/}
 "$program" >/dev/null 2>&1 &
 pid=$!
-clock() { ms=$(((${EPOCHREALTIME/./} - start) / 1000)); }
+clock() { ms=$(((${EPOCHREALTIME//[!0-9]/} - start) / 1000)); }
 
 timeline=$(mktemp)
 splash_wid="" main_seen="" shot_taken=0 second_shot=0 splash_rect="" ms=0
 while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
-  names=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --pid $pid getwindowname %@ 2>/dev/null | sort -u | paste -sd '|')
+  names=$(LC_ALL=C.UTF-8 xdotool search --all --onlyvisible --pid $pid --name "" getwindowname %@ 2>/dev/null | sort -u | paste -sd '|')
   clock
   echo "$ms ${names:-none}" >>"$timeline"
   case "$names" in *fmSplash*)
@@ -43,8 +43,8 @@ while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
   esac
   if [ "$shot_taken" = 0 ] && [ "$ms" -ge 2000 ] && [ -n "$splash_wid" ]; then
     import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && { shot_taken=1; step "splash taken at $ms ms"; }
-    import -window root "$shots/splash-2s-screen.png" 2>/dev/null
     splash_rect=$(outer_rect "$splash_wid")
+    import -window root "$shots/splash-2s-screen.png" 2>/dev/null
     clock
   fi
   if [ "$second_shot" = 0 ] && [ "$ms" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
