@@ -28,8 +28,8 @@ if [ "$wm" = none ]; then xsession_stop_wm; fi
 # the clock is read without starting a process.
 step "start the program, watch its windows until its main window shows (60 s at most)"
 start=${EPOCHREALTIME//[!0-9]/}
-"$program" >/dev/null 2>&1 &
-pid=$!
+app_launch "$program"
+pid=$APP_PID
 clock() { ms=$(((${EPOCHREALTIME//[!0-9]/} - start) / 1000)); }
 
 timeline=$(mktemp)
@@ -87,7 +87,7 @@ rm -f "$timeline"
 
 if [ -n "$main_seen" ]; then
   step "exit button"
-  APP_PID=$pid APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
+  APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
   timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
   click_at $EXIT_BUTTON
   rc=$(app_wait)
