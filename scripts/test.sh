@@ -80,6 +80,8 @@ package_checks() {
   echo "== Debian package in a fresh Debian 12 minbase root"
   scripts/clean-root-check.sh build/package/pension-estimate_*.deb
 }
+# They install with sudo, which can't ask for a password in the background.
+[ "$(id -u)" = 0 ] || sudo -v
 bg package package_checks
 
 section "software Extended: core tests and comparison with the native build"
