@@ -35,7 +35,11 @@ clock() { ms=$(((${EPOCHREALTIME//[!0-9]/} - start) / 1000)); }
 timeline=$(mktemp)
 splash_wid="" main_seen="" shot_taken=0 second_shot=0 splash_rect="" ms=0
 while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
-  names=$(LC_ALL=C.UTF-8 xdotool search --all --onlyvisible --pid $pid --name "" getwindowname %@ 2>/dev/null | sort -u | paste -sd '|')
+  mapfile -t seen < <(LC_ALL=C.UTF-8 xdotool search --all --onlyvisible --pid $pid --name "" getwindowname %@ 2>/dev/null)
+  names=""
+  for name in "${seen[@]}"; do
+    case "|$names|" in *"|$name|"*) ;; *) names=${names:+$names|}$name ;; esac
+  done
   clock
   echo "$ms ${names:-none}" >>"$timeline"
   case "$names" in *fmSplash*)
@@ -43,12 +47,15 @@ while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
   esac
   if [ "$shot_taken" = 0 ] && [ "$ms" -ge 2000 ] && [ -n "$splash_wid" ]; then
     import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && { shot_taken=1; step "splash taken at $ms ms"; }
-    splash_rect=$(outer_rect "$splash_wid")
-    import -window root "$shots/splash-2s-screen.png" 2>/dev/null
     clock
   fi
+  # The slower looks (its frame, the whole screen) only once the second shot
+  # is in, so that a busy machine's slow processes don't let the pause pass.
   if [ "$second_shot" = 0 ] && [ "$ms" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
     import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && { second_shot=1; step "splash taken again at $ms ms"; }
+    splash_rect=$(outer_rect "$splash_wid")
+    import -window root "$shots/splash-4s-screen.png" 2>/dev/null
+    clock
   fi
   case "$names" in *"$MAIN_TITLE"*) main_seen=$ms; break ;; esac
   sleep 0.05
