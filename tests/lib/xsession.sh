@@ -25,7 +25,7 @@ xsession_start() {
   XSESSION_XVFB=$! XSESSION_WM=""
   trap xsession_stop EXIT
   xsession_has_number() { grep -q '^[0-9][0-9]*$' "$numfile" || ! kill -0 "$XSESSION_XVFB" 2>/dev/null; }
-  xsession_wait 60 xsession_has_number
+  xsession_wait 60 xsession_has_number || true
   local n; n=$(head -1 "$numfile"); rm -f "$numfile"
   if ! [[ "$n" =~ ^[0-9]+$ ]]; then
     echo "xsession: Xvfb gave no display number within 60 s" >&2
