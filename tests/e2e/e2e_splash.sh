@@ -48,12 +48,13 @@ while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
   if [ "$shot_taken" = 0 ] && [ "$ms" -ge 2000 ] && [ -n "$splash_wid" ]; then
     import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && { shot_taken=1; step "splash taken at $ms ms"; }
     clock
+    # Its frame measured while waiting for the second shot, if there is time;
+    # on a busy machine, where every process is slow, after that shot.
+    [ "$ms" -ge 3500 ] || { splash_rect=$(outer_rect "$splash_wid"); clock; }
   fi
-  # The slower looks (its frame, the whole screen) only once the second shot
-  # is in, so that a busy machine's slow processes don't let the pause pass.
   if [ "$second_shot" = 0 ] && [ "$ms" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
     import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && { second_shot=1; step "splash taken again at $ms ms"; }
-    splash_rect=$(outer_rect "$splash_wid")
+    [ -n "$splash_rect" ] || splash_rect=$(outer_rect "$splash_wid")
     import -window root "$shots/splash-4s-screen.png" 2>/dev/null
     clock
   fi
