@@ -53,9 +53,14 @@ while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
     [ "$ms" -ge 3500 ] || { splash_rect=$(outer_rect "$splash_wid"); clock; }
   fi
   if [ "$second_shot" = 0 ] && [ "$ms" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
-    import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && { second_shot=1; step "splash taken again at $ms ms"; }
-    [ -n "$splash_rect" ] || splash_rect=$(outer_rect "$splash_wid")
-    import -window root "$shots/splash-4s-screen.png" 2>/dev/null
+    if import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null; then
+      second_shot=1
+      step "splash taken again at $ms ms"
+      [ -n "$splash_rect" ] || splash_rect=$(outer_rect "$splash_wid")
+      import -window root "$shots/splash-4s-screen.png" 2>/dev/null
+    else
+      second_shot=gone
+    fi
     clock
   fi
   case "$names" in *"$MAIN_TITLE"*) main_seen=$ms; break ;; esac
