@@ -13,16 +13,40 @@
 #   5. every test under AddressSanitizer + UndefinedBehaviorSanitizer;
 #   6. the Debian package: built, lintian, installed with apt-get, checked, run,
 #      removed; then installed into a fresh Debian 12 root, run there, purged.
-# Each build is a preset of CMakePresets.json, in build/PRESET.
+# Each build is a preset of CMakePresets.json, in build/PRESET. The native
+# build's tests run while the other presets build, and the package's checks
+# while the core's and the sanitizer build's tests run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross web-test
+mkdir -p build
+
+# Time: each section says when it starts (minutes:seconds since the start),
+# and the last line gives the whole; bench/test_command.sh reads them.
+section() { printf '== [%d:%02d] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$*"; }
 
 log=$(mktemp)
-trap 'rm -f "$log" "$log.sh"' EXIT
+declare -A bg_pid=()
+trap 'for p in "${bg_pid[@]}"; do kill "$p" 2>/dev/null || true; done; rm -f "$log" "$log.sh"' EXIT
 run_ctest() {  # run_ctest PRESET
   ctest --preset "$1" 2>&1 | tee -a "$log"
   return "${PIPESTATUS[0]}"
+}
+# Work that mostly waits (the window tests, the package's installs) runs in
+# the background beside work that computes (the next builds, the core's
+# tests). Its output is kept in build/NAME.out and shown when it is collected,
+# so the log still reads one section after another.
+bg() {  # bg NAME COMMAND...
+  local name=$1; shift
+  "$@" >"build/$name.out" 2>&1 &
+  bg_pid[$name]=$!
+}
+collect() {  # collect NAME [TALLY_FILE]: waits for it and shows its output; its status
+  local name=$1 rc=0
+  wait "${bg_pid[$name]}" || rc=$?
+  unset "bg_pid[$name]"
+  tee -a "${2:-/dev/null}" <"build/$name.out"
+  return "$rc"
 }
 # same_digest NAME [emulator...] DIGEST_PROGRAM: its 200,000 lines must equal
 # the native build's.
@@ -38,30 +62,43 @@ same_digest() {
   fi
 }
 
-echo "== native build: every test"
+section "native build"
 scripts/build.sh release
-run_ctest release
 build/release/tests/estimate/estimate_digest 200000 >build/release.digest
+section "native build: every test (in the background), and meanwhile the other builds"
+bg release-tests ctest --preset release
+for preset in soft softfloat aarch64 armhf web asan package; do
+  section "build: $preset"
+  scripts/build.sh "$preset"
+done
+section "native build: every test"
+collect release-tests "$log"
 
-echo "== software Extended: core tests and comparison with the native build"
-scripts/build.sh soft
+section "Debian package: built, lintian, installed with apt-get, checked, run, removed; then in a fresh Debian 12 root (in the background)"
+package_checks() {
+  scripts/package-check.sh
+  echo "== Debian package in a fresh Debian 12 minbase root"
+  scripts/clean-root-check.sh build/package/pension-estimate_*.deb
+}
+# They install with sudo, which can't ask for a password in the background.
+[ "$(id -u)" = 0 ] || sudo -v
+bg package package_checks
+
+section "software Extended: core tests and comparison with the native build"
 run_ctest soft
 same_digest soft build/soft/tests/estimate/estimate_digest
-echo "== built-in software Extended (the web page's arithmetic): core tests and comparison"
-scripts/build.sh softfloat
+section "built-in software Extended (the web page's arithmetic): core tests and comparison"
 run_ctest softfloat
 same_digest softfloat build/softfloat/tests/estimate/estimate_digest
 
-echo "== ARM (software Extended, under qemu-user): core tests and comparison"
+section "ARM (software Extended, under qemu-user): core tests and comparison"
 for arch in aarch64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
   preset=${arch%%:*} triplet=${arch#*:}
-  scripts/build.sh "$preset"
   run_ctest "$preset"
   same_digest "$preset" "qemu-${triplet%%-*}" -L "/usr/$triplet" "build/$preset/tests/estimate/estimate_digest"
 done
 
-echo "== web page: the core in WebAssembly under node, the page in chromium"
-scripts/build.sh web
+section "web page: the core in WebAssembly under node, the page in chromium"
 same_digest web node build/web/web/estimate_digest.js
 (cd tests/web && npm ci --no-audit --no-fund --silent)
 web_out=$(mktemp)
@@ -75,19 +112,16 @@ echo "summary: web page in chromium: $(awk '/^# pass/ {print $3}' "$web_out") pa
 rm -f "$web_out"
 ((web_status == 0))
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer: every test"
-scripts/build.sh asan
+section "AddressSanitizer + UndefinedBehaviorSanitizer: every test"
 run_ctest asan
 
-echo "== Debian package: built, lintian, installed with apt-get, checked, run, removed"
-scripts/package-check.sh 2>&1 | tee -a "$log.sh"
-
-echo "== Debian package in a fresh Debian 12 minbase root"
-scripts/clean-root-check.sh build/package/pension-estimate_*.deb 2>&1 | tee -a "$log.sh"
+section "Debian package: built, lintian, installed with apt-get, checked, run, removed; then in a fresh Debian 12 root"
+collect package "$log.sh"
 
 # One closing line: ctest's totals (the end-to-end scripts count there as one
 # test each) and the summary lines of the checks run outside ctest.
 read -r passed failed < <(grep -oE '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" \
   | awk '{t += $NF; f += $4} END {print t - f, f + 0}')
 read -r sh_passed sh_failed < <(awk '/^summary: .*: [0-9]+ passed, [0-9]+ failed$/ {p += $(NF-3); f += $(NF-1)} END {print p + 0, f + 0}' "$log.sh")
+section "done"
 echo "all: $((passed + sh_passed)) passed, $((failed + sh_failed)) failed"

@@ -11,18 +11,23 @@ source "$here/../lib/harness.sh"
 source "$here/../lib/xsession.sh"
 program=$1
 export LANG=ru_RU.UTF-8 LC_ALL= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-xsession_start
+xsession_start || exit 1
 out=$(mktemp)
-dbus-run-session -- bash -c '
+# The session's bus, the watcher (12 s) and the program: 90 s at most.
+step "on a private AT-SPI bus: watch for 12 s, start the program, calculate"
+timeout 90 dbus-run-session -- bash -c '
+  source "'"$here"'/../lib/harness.sh"
   source "'"$here"'/../lib/drive.sh"
   layout_load "'"$(dirname "$program")"'/../tools/layout_rects" || exit 1
   "'"$here"'/atspi_watch.py" 12 pension-estimate >"'"$out"'" 2>/dev/null &
   watcher=$!
   app_start "'"$program"'" || exit 1
+  step "calculate, wait for the watcher"
   click_at $CALCULATE_BUTTON
   wait $watcher
   click_at $EXIT_BUTTON
 ' 2>/dev/null
+step "what the watcher heard: $(wc -l <"$out") lines"
 
 harness_begin e2e_accessibility
 expect() {  # expect DESCRIPTION PATTERN

@@ -65,6 +65,7 @@ csv_as_tsv() { sed -e '1s/^\xEF\xBB\xBF//' -e 's/\r$//' -e 's/;/\t/g' "$1"; }
 # save_through_dialog TITLE [PATH]: accepts the save dialog, with PATH typed
 # over the suggested name when given.
 save_through_dialog() {
+  step "save through «$1»${2:+ as $2}"
   local dialog; dialog=$(wait_window "$1" 10)
   [ -n "$dialog" ] || { echo "no dialog '$1'" >&2; return 1; }
   timeout 5 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
@@ -80,6 +81,7 @@ save_through_dialog() {
 keep_three() {
   local wid=$1 label=$2 yield
   for yield in 7 5 9; do
+    step "$label: keep a calculation with a yield of $yield"
     timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
     sleep 0.3
     replace_field $YIELD_FIELD $yield
@@ -90,6 +92,7 @@ keep_three() {
     press ctrl+d
     sleep 0.4
   done
+  step "$label: both moneys shot, the comparison's PDF"
   import -window "$wid" -frame "$shots/scenarios-$label-nominal.png"
   # «в ценах … года», under the inputs line at the window's top left.
   xdotool mousemove --window "$wid" 280 57 click 1
@@ -111,7 +114,7 @@ keep_three() {
 
 # session SIZE: a fresh display of that size (the last one stopped).
 session() {
-  XSESSION_SIZE=$1 xsession_start
+  XSESSION_SIZE=$1 xsession_start || exit 1
   trap 'xsession_stop; rm -rf "$work"' EXIT
 }
 
@@ -119,11 +122,13 @@ session 1280x1024
 app_start "$program" || exit 1
 
 # Before any calculation F2 opens nothing.
+step "F2 before calculating"
 press F2
 sleep 0.5
 check_equal "F2 before calculating opens nothing" "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name 'Расчёт по годам' | wc -l)" "0"
 
 # F1 in the main window: the note on its own, over the main window.
+step "F1 in the main window"
 press F1
 mainnote=$(wait_window 'О правилах расчёта')
 check_equal "F1 in the main window opens the note" "$([ -n "$mainnote" ] && echo yes)" "yes"
@@ -135,6 +140,7 @@ sleep 0.3
 timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
 
 # Held-out entries: a woman born 1975, 40 made, salary 30, yield 7.
+step "entries typed, calculate, F2"
 replace_field $YEAR_FIELD 1975
 click_at $FEMALE_RADIO
 replace_field $SUMPRIMARY_FIELD 40
@@ -152,24 +158,28 @@ import -window "$ledger" -frame "$shots/ledger-1280x1024.png"
 import -window root "$shots/screen-1280x1024.png"
 
 # Values on hover: the pointer over the chart, under the table.
+step "hover over the chart"
 set -- $(outer_rect "$ledger")
 xdotool mousemove --window "$ledger" $(($3 * 3 / 4)) $(($4 / 2))
 sleep 1.2
 import -window root "$shots/screen-hover.png"
 xdotool mousemove 0 0
 
+step "Ctrl+A, Ctrl+C against the core's ledger"
 want=$("$expected_tool" --ledger 1975 0 40 30 8 7 "$year" ,)
 press ctrl+a ctrl+c
 sleep 0.3
 check_equal "Ctrl+A, Ctrl+C: the core's ledger, plain numbers" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
 
 # Tab leaves the table for the first button; Space presses it (copies).
+step "Tab out of the table, Space"
 printf '' | xclip -selection clipboard
 press Tab space
 sleep 0.5
 check_equal "Tab out of the table, Space on «Копировать»" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
 
 # Ctrl+S: the dialog opens in Documents with a name that says whose it is.
+step "Ctrl+S"
 press ctrl+s
 sleep 0.5
 dialog=$(wait_window 'Сохранить таблицу в CSV' 10)
@@ -180,6 +190,7 @@ wait_file "$csv"
 check_equal "Ctrl+S saves the CSV in Documents under the suggested name" "$([ -f "$csv" ] && csv_as_tsv "$csv")" "$want"
 
 # Ctrl+Shift+S to a folder of our choosing, then Ctrl+S opens there.
+step "Ctrl+Shift+S, then Ctrl+S"
 press ctrl+shift+s
 save_through_dialog 'Сохранить расчёт в PDF' "$work/other/ledger.pdf"
 pdf="$work/other/ledger.pdf"
@@ -195,6 +206,7 @@ wait_file "$work/other/расчёт-1975-ж.csv"
 check_equal "the next dialog opens in the folder last used" "$(ls "$work/other" | grep -c 'расчёт-1975-ж.csv')" "1"
 
 # Ctrl+P with no printer: printing to a file, there, the same document.
+step "Ctrl+P"
 press ctrl+p
 printdialog=$(wait_window 'Печать' 10)
 if [ -n "$printdialog" ]; then
@@ -209,6 +221,7 @@ check_equal "Ctrl+P prints the same pages to a file in that folder" \
   "$(pdfinfo "$printed" 2>/dev/null | awk '/^Pages:/ {print $2}')" "$pages"
 
 # F1 in the ledger: the note, over the ledger.
+step "F1 in the ledger"
 timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
 sleep 0.3
 press F1
@@ -223,6 +236,7 @@ sleep 0.3
 keep_three "$ledger" 1280x1024
 
 # Minimised, F2 in the main window brings it back.
+step "minimise, F2"
 xdotool windowminimize --sync "$ledger" 2>/dev/null || xdotool windowminimize "$ledger"
 sleep 0.5
 timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
@@ -233,12 +247,14 @@ check_equal "F2 brings back a minimised ledger" \
   "$(xwininfo -id "$ledger" | awk '/Map State/ {print $3}'):$(xprop -id "$ledger" _NET_WM_STATE | grep -c HIDDEN)" "IsViewable:0"
 
 # Maximised (a double click on the title bar, as openbox has it).
+step "maximise"
 set -- $(outer_rect "$ledger")
 xdotool mousemove $(($1 + $3 / 2)) $(($2 + 6)) click --repeat 2 --delay 80 1
 sleep 1
 check_equal "maximised" "$(xprop -id "$ledger" _NET_WM_STATE | grep -c MAXIMIZED_HORZ)" "1"
 import -window "$ledger" -frame "$shots/ledger-maximised.png"
 
+step "Esc, exit button"
 timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
 press Escape
 sleep 0.5
@@ -254,6 +270,7 @@ xsession_stop
 # their PDF.
 small_screen() {
   local label=$1 scale=$2
+  step "$label"
   app_start "$program" || { check_fail "$label: main window"; return; }
   if [ "$scale" = 1 ]; then
     replace_field $YEAR_FIELD 2005
@@ -261,6 +278,7 @@ small_screen() {
     replace_field $SALARY_FIELD 99
     replace_field $YIELD_FIELD 99
   fi
+  step "$label: calculate, F2"
   set -- $CALCULATE_BUTTON
   click_at $(($1 * scale)) $(($2 * scale))
   press F2
@@ -291,6 +309,7 @@ small_screen() {
     replace_field $SALARY_FIELD 30
     keep_three "$wid" 1024x768
   fi
+  step "$label: Esc, exit button"
   press Escape
   timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   set -- $EXIT_BUTTON

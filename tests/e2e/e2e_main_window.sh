@@ -15,10 +15,11 @@ export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_main_window
 eval "$("$expected_tool" --inputs)"
 
-xsession_start
+xsession_start || exit 1
 
 # 1. A year beyond the bounds is corrected before the calculation; the results
 #    are copied out of the fields as a person would; Alt+F4 ends the program.
+step "1. a year beyond the bounds, calculate, read the results"
 app_start "$program" || exit 1
 type_text 3000
 click_at $CALCULATE_BUTTON
@@ -29,11 +30,13 @@ check_equal "year field corrected" "$(read_field $YEAR_FIELD)" "$born_max"
 check_equal "total of contributions" "$(read_field $SUM_FIELD)" "${want[0]}"
 check_equal "liabilities" "$(read_field $LIABILITY_FIELD)" "${want[1]}"
 check_equal "pension" "$(read_field $PENSION_FIELD)" "${want[2]}"
+step "Alt+F4"
 timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; press alt+F4
 check_equal "closed with Alt+F4, exit code" "$(app_wait)" "0"
 
 # 2. A woman's earliest year: a year before it is raised to it, and the salary
 #    is out of reach.
+step "2. a woman's earliest year, Tab past the salary"
 app_start "$program" || exit 1
 type_text $((woman_earliest - 2))
 click_at $FEMALE_RADIO

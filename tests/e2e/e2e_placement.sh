@@ -15,10 +15,11 @@ program=$1 launches=${2:-20}
 layout_load "$(dirname "$program")/../tools/layout_rects" || exit 1
 export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_placement
-xsession_start
+xsession_start || exit 1
 
 # launch LABEL: one start of the program; its outer rectangle must be centred.
 launch() {
+  step "$1"
   app_start "$program" || { check_fail "$1: main window"; return; }
   check_equal "$1: outer rectangle" "$(outer_rect "$APP_WID")" "$(centred_rect "$fmVklad_outer")"
   click_at $EXIT_BUTTON

@@ -21,32 +21,54 @@ harness_begin "e2e_splash ($wm)"
 share() { convert "$3" -crop "$1" +repage -fuzz 15% -fill white -opaque "$2" -fill black +opaque white \
             -colorspace Gray -format "%[fx:mean]" info:; }
 
-xsession_start
+xsession_start || exit 1
 if [ "$wm" = none ]; then xsession_stop_wm; fi
-start=$(date +%s%N)
-"$program" >/dev/null 2>&1 &
-pid=$!
-ms() { echo $(( ($(date +%s%N) - start) / 1000000 )); }
+# Watched for up to a minute: the main window is due at five seconds, and on a
+# busy machine the looks come further apart. Each look is one X client, and
+# the clock is read without starting a process.
+step "start the program, watch its windows until its main window shows (60 s at most)"
+start=${EPOCHREALTIME//[!0-9]/}
+app_launch "$program"
+pid=$APP_PID
+clock() { ms=$(((${EPOCHREALTIME//[!0-9]/} - start) / 1000)); }
 
 timeline=$(mktemp)
-splash_wid="" main_seen="" shot_taken=0 second_shot=0 splash_rect=""
-while [ "$(ms)" -lt 15000 ] && kill -0 $pid 2>/dev/null; do
-  names=$(for w in $(xdotool search --onlyvisible --pid $pid 2>/dev/null); do
-            LC_ALL=C.UTF-8 xdotool getwindowname "$w" 2>/dev/null; done | sort -u | paste -sd '|')
-  echo "$(ms) ${names:-none}" >>"$timeline"
-  if [ -z "$splash_wid" ]; then splash_wid=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^fmSplash$' 2>/dev/null | head -1); fi
-  if [ "$shot_taken" = 0 ] && [ "$(ms)" -ge 2000 ] && [ -n "$splash_wid" ]; then
-    import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && shot_taken=1
-    import -window root "$shots/splash-2s-screen.png" 2>/dev/null
-    splash_rect=$(outer_rect "$splash_wid")
+splash_wid="" main_seen="" shot_taken=0 second_shot=0 splash_rect="" ms=0
+while [ "$ms" -lt 60000 ] && kill -0 $pid 2>/dev/null; do
+  mapfile -t seen < <(LC_ALL=C.UTF-8 xdotool search --all --onlyvisible --pid $pid --name "" getwindowname %@ 2>/dev/null)
+  names=""
+  for name in "${seen[@]}"; do
+    case "|$names|" in *"|$name|"*) ;; *) names=${names:+$names|}$name ;; esac
+  done
+  clock
+  echo "$ms ${names:-none}" >>"$timeline"
+  case "$names" in *fmSplash*)
+    [ -n "$splash_wid" ] || splash_wid=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^fmSplash$' 2>/dev/null | head -1) ;;
+  esac
+  if [ "$shot_taken" = 0 ] && [ "$ms" -ge 2000 ] && [ -n "$splash_wid" ]; then
+    import -window "$splash_wid" "$shots/splash-2s.png" 2>/dev/null && { shot_taken=1; step "splash taken at $ms ms"; }
+    clock
+    # Its frame measured while waiting for the second shot, if there is time;
+    # on a busy machine, where every process is slow, after that shot.
+    [ "$ms" -ge 3500 ] || { splash_rect=$(outer_rect "$splash_wid"); clock; }
   fi
-  if [ "$second_shot" = 0 ] && [ "$(ms)" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
-    import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null && second_shot=1
+  if [ "$second_shot" = 0 ] && [ "$ms" -ge 4000 ] && [ "$shot_taken" = 1 ]; then
+    if import -window "$splash_wid" "$shots/splash-4s.png" 2>/dev/null; then
+      second_shot=1
+      step "splash taken again at $ms ms"
+      [ -n "$splash_rect" ] || splash_rect=$(outer_rect "$splash_wid")
+      import -window root "$shots/splash-4s-screen.png" 2>/dev/null
+    else
+      second_shot=gone
+    fi
+    clock
   fi
-  case "$names" in *"$MAIN_TITLE"*) main_seen=$(ms); break ;; esac
+  case "$names" in *"$MAIN_TITLE"*) main_seen=$ms; break ;; esac
   sleep 0.05
+  clock
 done
 
+step "watched: $(wc -l <"$timeline") looks, main window at ${main_seen:-never} ms"
 check_flag "splash on screen at two seconds" "$shot_taken" ""
 if [ "$shot_taken" = 1 ]; then
   # Regions in client coordinates, from the splash's layout table.
@@ -77,7 +99,8 @@ check_flag "nothing between the splash and the main window" \
 rm -f "$timeline"
 
 if [ -n "$main_seen" ]; then
-  APP_PID=$pid APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
+  step "exit button"
+  APP_WID=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$MAIN_TITLE" | head -1)
   timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1; sleep 0.3
   click_at $EXIT_BUTTON
   rc=$(app_wait)

@@ -5,6 +5,16 @@
 # person would. Coordinates are in the main window's client area.
 MAIN_TITLE="Приблизительный расчет накопительной пенсии"
 
+# Every X client the scripts run is bounded: a display that stops answering
+# fails that one command after DRIVE_X_TIMEOUT seconds (20) instead of hanging
+# the whole test until ctest kills it.
+for _client in xdotool xclip xprop xwininfo import; do
+  eval "$_client() { timeout \"\${DRIVE_X_TIMEOUT:-20}\" $_client \"\$@\"; }"
+done
+unset _client
+# Steps are printed by the tests (harness.sh); elsewhere they are silent.
+declare -F step >/dev/null || step() { :; }
+
 # wait_window TITLE [SECONDS]: the id of a visible window so named, once one
 # appears. xdotool's own --sync wait dies with BadWindow when another window
 # (the splash) is destroyed while it looks, so the search is repeated instead.
@@ -17,10 +27,21 @@ wait_window() {
   echo "$wid"
 }
 
+# app_launch BINARY: starts it. APP_PID is the program's own process; its exit
+# status is kept by the shell that started it, because app_wait runs in a
+# command substitution, which can wait for no process of ours: a program
+# still running when it begins would have no status there.
+app_launch() {
+  local pidfile; pidfile=$(mktemp)
+  APP_STATUS=$(mktemp)
+  { "$1" >"${APP_LOG:-/dev/null}" 2>&1 & echo $! >"$pidfile"; wait $!; echo $? >"$APP_STATUS"; } &
+  for _ in $(seq 100); do [ -s "$pidfile" ] && break; sleep 0.05; done
+  APP_PID=$(cat "$pidfile"); rm -f "$pidfile"
+}
 # app_start BINARY: starts it and waits (up to 30 s) for the main window.
 app_start() {
-  "$1" >"${APP_LOG:-/dev/null}" 2>&1 &
-  APP_PID=$!
+  step "start $(basename "$1"), wait for its main window"
+  app_launch "$1"
   APP_WID=$(wait_window "$MAIN_TITLE")
   [ -n "$APP_WID" ] || { echo "the main window did not appear" >&2; return 1; }
   timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
@@ -37,13 +58,15 @@ read_field() {
 type_text() { xdotool type --delay 40 "$1"; sleep 0.1; }
 press() { xdotool key --clearmodifiers "$@"; sleep 0.1; }
 focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null; }
-# app_wait: waits for the program to end and prints its exit code.
+# app_wait: waits (up to 30 s) for the program started by app_launch to end
+# and prints its exit status, or "timeout" (and ends it).
 app_wait() {
-  local rc=0
-  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  step "wait for the program to end" >&2
+  for _ in $(seq 300); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID"; echo "timeout"; return; fi
-  wait "$APP_PID" || rc=$?
-  echo "$rc"
+  for _ in $(seq 100); do [ -s "$APP_STATUS" ] && break; sleep 0.05; done
+  cat "$APP_STATUS"
+  rm -f "$APP_STATUS"
 }
 
 # layout_load TOOL: the windows' rectangles from the program's own layout

@@ -8,6 +8,9 @@
 # Commands that need root run through $SUDO ("" when already root).
 SUDO=""; [ "$(id -u)" = 0 ] || SUDO="sudo"
 
+# step TEXT: what the script does next, and when (seconds since it began), so
+# that a test stopped by its timeout shows where it was.
+step() { printf -- '-- %3ds %s\n' "$SECONDS" "$*"; }
 harness_begin() { HARNESS_NAME=$1 HARNESS_PASSED=0 HARNESS_FAILED=0; }
 check_ok() { HARNESS_PASSED=$((HARNESS_PASSED + 1)); echo "ok   $1"; }
 check_fail() { HARNESS_FAILED=$((HARNESS_FAILED + 1)); echo "FAIL $1${2:+: $2}"; }
