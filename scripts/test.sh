@@ -14,8 +14,8 @@
 #   6. the Debian package: built, lintian, installed with apt-get, checked, run,
 #      removed; then installed into a fresh Debian 12 root, run there, purged.
 # Each build is a preset of CMakePresets.json, in build/PRESET. The native
-# build's tests run while the other presets build, and the package's checks
-# while the core's and the sanitizer build's tests run.
+# build's tests run while the other presets build; its end-to-end tests and
+# the package's checks, which drive real windows, run alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross web-test
@@ -28,8 +28,8 @@ section() { printf '== [%d:%02d] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$*";
 log=$(mktemp)
 declare -A bg_pid=()
 trap 'for p in "${bg_pid[@]}"; do kill "$p" 2>/dev/null || true; done; rm -f "$log" "$log.sh"' EXIT
-run_ctest() {  # run_ctest PRESET
-  ctest --preset "$1" 2>&1 | tee -a "$log"
+run_ctest() {  # run_ctest PRESET [CTEST OPTIONS...]
+  ctest --preset "$@" 2>&1 | tee -a "$log"
   return "${PIPESTATUS[0]}"
 }
 # Work that mostly waits (the window tests, the package's installs) runs in
@@ -65,24 +65,19 @@ same_digest() {
 section "native build"
 scripts/build.sh release
 build/release/tests/estimate/estimate_digest 200000 >build/release.digest
-section "native build: every test (in the background), and meanwhile the other builds"
-bg release-tests ctest --preset release
+section "native build: every test but the end-to-end ones (in the background), and meanwhile the other builds"
+bg release-tests ctest --preset release -LE e2e
 for preset in soft softfloat aarch64 armhf web asan package; do
   section "build: $preset"
   scripts/build.sh "$preset"
 done
-section "native build: every test"
+section "native build: every test but the end-to-end ones"
 collect release-tests "$log"
+# The end-to-end tests time a real pause and real windows: they run while
+# nothing else does.
+section "native build: the end-to-end tests"
+run_ctest release -L e2e
 
-section "Debian package: built, lintian, installed with apt-get, checked, run, removed; then in a fresh Debian 12 root (in the background)"
-package_checks() {
-  scripts/package-check.sh
-  echo "== Debian package in a fresh Debian 12 minbase root"
-  scripts/clean-root-check.sh build/package/pension-estimate_*.deb
-}
-# They install with sudo, which can't ask for a password in the background.
-[ "$(id -u)" = 0 ] || sudo -v
-bg package package_checks
 
 section "software Extended: core tests and comparison with the native build"
 run_ctest soft
@@ -115,8 +110,11 @@ rm -f "$web_out"
 section "AddressSanitizer + UndefinedBehaviorSanitizer: every test"
 run_ctest asan
 
-section "Debian package: built, lintian, installed with apt-get, checked, run, removed; then in a fresh Debian 12 root"
-collect package "$log.sh"
+section "Debian package: built, lintian, installed with apt-get, checked, run, removed"
+# It runs the installed program to its window, so it too runs alone.
+scripts/package-check.sh 2>&1 | tee -a "$log.sh"
+section "Debian package in a fresh Debian 12 minbase root"
+scripts/clean-root-check.sh build/package/pension-estimate_*.deb 2>&1 | tee -a "$log.sh"
 
 # One closing line: ctest's totals (the end-to-end scripts count there as one
 # test each) and the summary lines of the checks run outside ctest.
