@@ -30,7 +30,36 @@ EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &in, const Esti
     return r;
 }
 
-bool PaidAtOnceIn2026(const Extended &savings) { return !(detail::fromInt(kLumpSumLimit2026) < savings); }
+namespace {
+
+bool pensionPaidAtOnce(const Extended &pension)
+{
+    const Extended threshold = detail::fromInt(kLumpSumThresholdKopecks2026) / detail::fromInt(kKopecksPerRouble);
+    return !(threshold < pension);
+}
+
+}  // namespace
+
+bool PaidAtOnceIn2026(const Extended &savings)
+{
+    [[maybe_unused]] detail::FpuGuard fpu;
+    return pensionPaidAtOnce(savings / detail::fromInt(kRules2026.PayoutMonths));
+}
+
+Payout2026 ComputePayout2026(const EstimateInputs &in)
+{
+    const EstimateResult nominal = ComputeEstimate(in, kRules2026);
+    const EstimateResult real = ComputeEstimateInTodaysMoney(in, kRules2026);
+    [[maybe_unused]] detail::FpuGuard fpu;
+    return {nominal.Liability, nominal.Pension, pensionPaidAtOnce(nominal.Pension), real.Liability, real.Pension};
+}
+
+std::string_view PayoutFormCaption(bool paidAtOnce)
+{
+    return paidAtOnce ? "сразу, одной выплатой" : "ежемесячно, пожизненно";
+}
+
+std::string_view PayoutFormKey(bool paidAtOnce) { return paidAtOnce ? "at_once" : "monthly"; }
 
 const RulesChoice *FindRules(std::string_view key)
 {

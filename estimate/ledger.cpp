@@ -31,7 +31,7 @@ struct KeepYears {
 Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
-    Ledger ledger{in, rules, detail::fromInt(Roubles(in.SumPrimaryPayment)), {}, {}, {}};
+    Ledger ledger{in, rules, detail::openingBalance(in), {}, {}, {}};
 
     ledger.Rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(detail::projectedYears(in), 0)));
     KeepYears keep{in, ledger.Rows, detail::PriceLevel(in.Inflation)};

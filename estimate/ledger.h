@@ -36,7 +36,7 @@ struct LedgerRow {
 struct Ledger {
     EstimateInputs Inputs;
     EstimateRules Rules;
-    Extended OpeningBalance;  // Roubles(SumPrimaryPayment): both totals before the first row
+    Extended OpeningBalance;  // SavingsKopecks(Inputs) in roubles: both totals before the first row
     std::vector<LedgerRow> Rows;  // empty when the retirement year is not after the current year
     EstimateResult Result;    // equal, bit for bit, to ComputeEstimate(Inputs, Rules)
     EstimateResult RealResult;  // equal, bit for bit, to ComputeEstimateInTodaysMoney(Inputs, Rules)

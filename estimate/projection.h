@@ -53,6 +53,13 @@ private:
     Extended m_level = fromInt(1);
 };
 
+// What is already paid in, in roubles: the kopecks divided by 100, one
+// rounding (none for whole roubles, so made x 1000 gives the same bits).
+inline Extended openingBalance(const EstimateInputs &in)
+{
+    return fromInt(SavingsKopecks(in)) / fromInt(kKopecksPerRouble);
+}
+
 // The number of projected years: retirement year - current year, at most
 // kMaxProjectedYears, and nothing projected when it is not positive.
 inline std::int64_t projectedYears(const EstimateInputs &in)
@@ -67,9 +74,9 @@ EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Vis
     constexpr bool keeps = std::remove_reference_t<Visitor>::kKeepsYears;
     const Extended fundGrowth = growthFactor(in.Yield);
     const Extended salaryGrowth = growthFactor(in.SalaryIndexing);
-    Extended yearlySalary = fromInt(Roubles(in.Salary) * 12);
+    Extended yearlySalary = fromInt(MonthlySalaryRoubles(in) * 12);
 
-    const Extended alreadyPaid = fromInt(Roubles(in.SumPrimaryPayment));
+    const Extended alreadyPaid = openingBalance(in);
     EstimateResult r{alreadyPaid, alreadyPaid, {}};
     [[maybe_unused]] Extended before, grown;
     const Extended zero = fromInt(0);

@@ -14,7 +14,9 @@
 #include "estimate/inputs.h"
 #include "estimate/ledger.h"
 #include "estimate/texts.h"
+#include "estimate/pds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -28,12 +30,15 @@ using estimate::EstimateInputs;
 using estimate::kInputs;
 
 // The inputs the page shows: the main window's six, the year of the
-// calculation and the inflation for today's money.
-constexpr int kInputCount = 8;
-static_assert(kInputs[kInputCount - 2].input == estimate::Input::Year);
-static_assert(kInputs[kInputCount - 1].input == estimate::Input::Inflation);
+// calculation and the inflation for today's money (kInputs), the savings and
+// salary in a person's own units, and the long-term savings programme's.
+constexpr int kInputCount = static_cast<int>(kInputs.size() + estimate::kOwnUnitInputs.size() + estimate::kPdsInputs.size());
+static_assert(static_cast<int>(estimate::Input::Move) == kInputCount - 1);
 
-const estimate::InputDescription *input(int i) { return i >= 0 && i < kInputCount ? &kInputs[static_cast<std::size_t>(i)] : nullptr; }
+const estimate::InputDescription *input(int i)
+{
+    return i >= 0 && i < kInputCount ? &estimate::Describe(static_cast<estimate::Input>(i)) : nullptr;
+}
 
 // string_view fields of the description, as C strings that outlive the call.
 const char *text(std::string_view v)
@@ -67,19 +72,52 @@ void appendTexts(std::string &out, std::initializer_list<std::string> texts)
     out += ']';
 }
 
+// A chart's point as JSON: an amount past a double's range is written 1e999,
+// which JSON reads as infinity (printf's "inf" is no JSON).
+void appendPoint(std::string &out, bool first, std::int64_t year, const estimate::Extended &a, const estimate::Extended &b)
+{
+    const auto number = [](double d) {
+        char text[32];
+        if (!std::isfinite(d))
+            return std::string("1e999");
+        std::snprintf(text, sizeof text, "%.17g", d);
+        return std::string(text);
+    };
+    out += first ? "[" : ",[";
+    out += std::to_string(year) + ',' + number(estimate::ApproximateDouble(a)) + ',' + number(estimate::ApproximateDouble(b)) + ']';
+}
+
 void appendPlot(std::string &out, const estimate::Ledger &ledger, bool real)
 {
     for (std::size_t r = 0; r < ledger.Rows.size(); ++r) {
         const auto &row = ledger.Rows[r];
-        char cell[96];
-        std::snprintf(cell, sizeof cell, "%s[%lld,%.17g,%.17g]", r ? "," : "", static_cast<long long>(row.Year),
-                      estimate::ApproximateDouble(real ? row.RealSumPayment : row.SumPayment),
-                      estimate::ApproximateDouble(real ? row.RealLiability : row.Liability));
-        out += cell;
+        appendPoint(out, r == 0, row.Year, real ? row.RealSumPayment : row.SumPayment, real ? row.RealLiability : row.Liability);
     }
 }
 
 std::string g_json;
+
+EstimateInputs inputsOf(int born, int isMale, int made, int salary, int indexation, int yield, int year, int inflation,
+                        double savingsKopecks, double monthlySalary)
+{
+    EstimateInputs in;
+    in.BirthYear = born;
+    in.IsMale = estimate::IsMan(isMale);
+    in.SumPrimaryPayment = made;
+    in.Salary = salary;
+    in.SalaryIndexing = indexation;
+    in.Yield = yield;
+    in.CurrentYear = year;
+    in.Inflation = inflation;
+    // 2^53: past it a double no longer holds every whole number (and a cast of
+    // a larger one would be undefined).
+    constexpr double kExactUpTo = 9007199254740992.0;
+    if (savingsKopecks >= 0 && savingsKopecks < kExactUpTo)
+        in.SavingsKopecks = static_cast<std::int64_t>(savingsKopecks);
+    if (monthlySalary >= 0 && monthlySalary < kExactUpTo)
+        in.MonthlySalaryRoubles = static_cast<std::int64_t>(monthlySalary);
+    return in;
+}
 
 // A JSON string of any UTF-8 text: the texts' HTML has quotes, the note line breaks.
 void appendString(std::string &out, std::string_view text)
@@ -139,11 +177,37 @@ int pe_input_count() { return kInputCount; }
 const char *pe_input_key(int i) { return input(i) ? text(input(i)->key) : ""; }
 const char *pe_input_caption(int i) { return input(i) ? text(input(i)->caption) : ""; }
 const char *pe_input_unit(int i) { return input(i) ? text(input(i)->unit) : ""; }
-int pe_input_min(int i) { return input(i) ? input(i)->range.min : 0; }
-int pe_input_max(int i) { return input(i) ? input(i)->range.max : 0; }
-int pe_input_default(int i)
+// Bounds and defaults as doubles: the savings' range in kopecks passes 2^31
+// (and stays far below 2^53). For an input with decimals they are in units of
+// 10^-decimals; the alternative is the key of the same input in thousands.
+double pe_input_min(int i) { return input(i) ? static_cast<double>(input(i)->range.min) : 0; }
+double pe_input_max(int i) { return input(i) ? static_cast<double>(input(i)->range.max) : 0; }
+double pe_input_default(int i)
 {
-    return !input(i) || input(i)->input == estimate::Input::Year ? 0 : input(i)->range.initial;
+    return !input(i) || input(i)->input == estimate::Input::Year ? 0 : static_cast<double>(input(i)->range.initial);
+}
+int pe_input_decimals(int i) { return input(i) ? input(i)->decimals : 0; }
+const char *pe_input_alternative(int i)
+{
+    return input(i) && input(i)->alternativeTo ? text(estimate::Describe(*input(i)->alternativeTo).key) : "";
+}
+int pe_is_tax_rate(int percent) { return estimate::IsTaxRate(percent); }
+
+// An amount as a person types it ("312 456,78"), read by the core's one
+// parser: {"value": N} in units of 10^-decimals (below 2^53), or
+// {"error": "empty" | "not_a_number" | "too_many_decimals" | "negative" | "too_large"}.
+const char *pe_parse_money(const char *textIn, int decimals)
+{
+    const estimate::ParsedMoney parsed = estimate::ParseMoney(textIn ? textIn : "", decimals);
+    std::string &o = g_json;
+    if (parsed.value) {
+        o = "{\"value\":" + std::to_string(*parsed.value) + "}";
+    } else {
+        static constexpr const char *kErrors[] = {"", "empty", "not_a_number", "too_many_decimals", "negative",
+                                                  "too_large"};
+        o = std::string("{\"error\":\"") + kErrors[static_cast<int>(parsed.error)] + "\"}";
+    }
+    return o.c_str();
 }
 
 int pe_sex_man() { return estimate::kSexMan; }
@@ -201,27 +265,25 @@ const char *pe_ledger_heading(int i)
 //    "rules2026": {"liability": text, "pension": text, "months": 270, "paid_at_once": bool},
 //    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,
 //             "rules2026": HTML, "rounding": text}, the nominal one also {"inputs": text,
-//             "nothing_projected": text, "" while years are projected}}
+//             "nothing_projected": text, "" while years are projected},
+//    "payout2026": {"savings": text, "pension": text, "paid_at_once": bool, "how": text,
+//                   "real_savings": text, "real_pension": text},
+//    "shown": {"result": [3 texts], "real": [3 texts], "payout2026": [savings, pension, real_savings,
+//              real_pension]}: the same amounts grouped, as the page shows them}
+// savingsKopecks and monthlySalary, whole numbers below 2^53 (a double
+// carries them exactly), take the place of made and salary when not negative.
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
-                         int inflation, std::uint32_t separator)
+                         int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary)
 {
-    EstimateInputs in;
-    in.BirthYear = born;
-    in.IsMale = estimate::IsMan(isMale);
-    in.SumPrimaryPayment = made;
-    in.Salary = salary;
-    in.SalaryIndexing = indexation;
-    in.Yield = yield;
-    in.CurrentYear = year;
-    in.Inflation = inflation;
+    EstimateInputs in = inputsOf(born, isMale, made, salary, indexation, yield, year, inflation, savingsKopecks,
+                                 monthlySalary);
     const auto sep = separatorOf(separator);
-
     g_ledger = estimate::ComputeLedger(in);
     const estimate::Ledger &ledger = g_ledger;
     const auto rows = estimate::FormatLedger(ledger, sep);
     const estimate::EstimateResult rules2026 = estimate::ComputeEstimate(in, estimate::kRules2026);
-
+    const estimate::Payout2026 payout = estimate::ComputePayout2026(in);
     std::string &o = g_json;
     o.clear();
     o += "{\"result\":[";
@@ -261,14 +323,33 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     }
     o += "],\"real_plot\":[";
     appendPlot(o, ledger, true);
-    const bool paidAtOnce = estimate::PaidAtOnceIn2026(rules2026.Liability);
     o += "],\"rules2026\":{\"liability\":";
     appendText(o, estimate::FormatAmount(rules2026.Liability, sep));
     o += ",\"pension\":";
     appendText(o, estimate::FormatAmount(rules2026.Pension, sep));
     o += ",\"months\":" + std::to_string(estimate::kRules2026.PayoutMonths);
-    o += paidAtOnce ? ",\"paid_at_once\":true}" : ",\"paid_at_once\":false}";
-    o += ",\"texts\":{\"nominal\":";
+    o += payout.PaidAtOnce ? ",\"paid_at_once\":true}" : ",\"paid_at_once\":false}";
+    o += ",\"payout2026\":{\"savings\":";
+    appendText(o, amount(payout.Savings));
+    o += ",\"pension\":";
+    appendText(o, amount(payout.Pension));
+    o += payout.PaidAtOnce ? ",\"paid_at_once\":true" : ",\"paid_at_once\":false";
+    o += ",\"how\":";
+    appendText(o, std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)));
+    o += ",\"real_savings\":";
+    appendText(o, amount(payout.RealSavings));
+    o += ",\"real_pension\":";
+    appendText(o, amount(payout.RealPension));
+    // The headline amounts as the page shows them: grouped by a narrow no-break space.
+    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
+    o += "},\"shown\":{\"result\":";
+    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
+    o += ",\"real\":";
+    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
+                    grouped(ledger.RealResult.Pension)});
+    o += ",\"payout2026\":";
+    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
+    o += "},\"texts\":{\"nominal\":";
     appendTexts(o, in, estimate::Money::Nominal, sep);
     o += ",\"today\":";
     appendTexts(o, in, estimate::Money::Today, sep);
@@ -276,12 +357,78 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     return o.c_str();
 }
 
+// Keep the savings or move them into ПДС, as JSON:
+//   {"years": n, "retirement_year": P, "first_payout_year": Y, "columns": [
+//      {"key": "keep"|"keep_contribute"|"move_contribute"|"move", "caption": text, "moved": bool,
+//       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
+//    "chosen": index, "balances": [[year, K, B], ...] (approximate, for a chart)}
+// with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
+// "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
+// programme's; the text stays valid until the next call.
+const char *pe_pds(int born, int isMale, int made, int yield, int year, int inflation, std::uint32_t separator,
+                   double savingsKopecks, double monthlyContribution, double income, int taxRate, int move)
+{
+    const EstimateInputs in = inputsOf(born, isMale, made, estimate::range::Salary.initial, estimate::range::Indexation.initial,
+                                       yield, year, inflation, savingsKopecks, -1);
+    const auto sep = separatorOf(separator);
+    estimate::PdsInputs pds;
+    pds.MonthlyContribution = static_cast<std::int64_t>(std::clamp(monthlyContribution, 0.0, 1e15));
+    pds.Income = static_cast<std::int64_t>(std::clamp(income, 0.0, 1e15));
+    pds.TaxRate = taxRate;
+    pds.Move = move != 0;
+    const estimate::PdsComparison c = estimate::ComparePds(in, pds);
+    static constexpr const char *kKeys[] = {"keep", "keep_contribute", "move_contribute", "move"};
+    const auto amounts = [sep](std::string &o, const estimate::PdsAmounts &a) {
+        const std::pair<const char *, const estimate::Extended *> fields[] = {
+            {"kept", &a.Kept}, {"account", &a.Account}, {"total", &a.Total}, {"pension", &a.Pension},
+            {"moved_with_growth", &a.MovedWithGrowth}, {"own", &a.Own}, {"cofinancing", &a.Cofinancing},
+            {"investment_income", &a.InvestmentIncome}, {"refunds", &a.Refunds}};
+        o += '{';
+        for (const auto &[name, value] : fields) {
+            if (o.back() != '{')
+                o += ',';
+            appendText(o, name);
+            o += ':';
+            appendText(o, estimate::FormatAmount(*value, sep, estimate::kDigitGroup));  // grouped, as the page shows them
+        }
+        o += '}';
+    };
+    std::string &o = g_json;
+    o = "{\"years\":" + std::to_string(c.Years) + ",\"retirement_year\":" + std::to_string(c.RetirementYear) +
+        ",\"first_payout_year\":" + std::to_string(c.FirstPayoutYear) + ",\"columns\":[";
+    int chosen = 0;
+    for (std::size_t i = 0; i < c.Columns.size(); ++i) {
+        const estimate::PdsColumn &column = c.Columns[i];
+        if (&column == &c.Chosen(pds))
+            chosen = static_cast<int>(i);
+        o += i ? ",{\"key\":" : "{\"key\":";
+        appendText(o, kKeys[i]);
+        o += ",\"caption\":";
+        appendText(o, std::string(column.choice.caption));
+        o += column.choice.moved ? ",\"moved\":true" : ",\"moved\":false";
+        o += column.choice.contributes ? ",\"contributes\":true,\"nominal\":" : ",\"contributes\":false,\"nominal\":";
+        amounts(o, column.Nominal);
+        o += ",\"real\":";
+        amounts(o, column.Real);
+        o += '}';
+    }
+    o += "],\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
+    bool first = true;
+    for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
+        appendPoint(o, first, y.Year, y.Kept, y.Account);
+        first = false;
+    }
+    o += "]}";
+    return o.c_str();
+}
+
 // The last calculation's ledger as the desktop saves it: a BOM, Russian
-// headings, ';' between fields beside the decimal comma, CRLF.
-const char *pe_ledger_csv()
+// headings, ';' between fields beside the decimal comma, CRLF; with the
+// totals in today's money after them when asked (the page shows those).
+const char *pe_ledger_csv(int withRealTotals)
 {
     g_json = estimate::LedgerCsv(g_ledger, estimate::CsvDialect::Spreadsheet(estimate::DecimalSeparator::Comma),
-                                 estimate::LedgerCsvHeading::Russian);
+                                 estimate::LedgerCsvHeading::Russian, withRealTotals != 0);
     return g_json.c_str();
 }
 

@@ -41,16 +41,36 @@ async function open(browser, { url = siteUrl, hash = '', viewport = { width: 128
   return { context, page, problems, requests };
 }
 
-const FLAGS = { born: '--born', sex: '--sex', made: '--made', salary: '--salary', indexation: '--indexation', yield: '--yield', year: '--year', inflation: '--inflation' };
+const FLAGS = { born: '--born', sex: '--sex', made: '--made', salary: '--salary', indexation: '--indexation', yield: '--yield', year: '--year', inflation: '--inflation',
+  savings: '--savings', monthly_salary: '--monthly-salary' };
 
-let cliInflation;
-function cliKnowsInflation() {
-  if (cliInflation === undefined) cliInflation = execFileSync(cli, ['--help'], { encoding: 'utf8' }).includes('--inflation');
-  return cliInflation;
+let cliHelp;
+function cliKnows(option) {
+  if (cliHelp === undefined) cliHelp = execFileSync(cli, ['--help'], { encoding: 'utf8' });
+  return cliHelp.includes(option);
+}
+function cliKnowsInflation() { return cliKnows('--inflation'); }
+
+// Inputs as the page takes them (savings in kopecks, the salary in roubles a
+// month) in the command line's words: its own options where it has them,
+// else the thousands they equal.
+function cliInputs(v) {
+  const out = { ...v };
+  if ('savings' in v && !cliKnows('--savings')) {
+    if (v.savings % 100000 !== 0) throw new Error('no --savings for ' + v.savings);
+    out.made = v.savings / 100000;
+    delete out.savings;
+  } else if ('savings' in v) out.savings = (v.savings / 100).toFixed(2);
+  if ('monthly_salary' in v && !cliKnows('--monthly-salary')) {
+    if (v.monthly_salary % 1000 !== 0) throw new Error('no --monthly-salary for ' + v.monthly_salary);
+    out.salary = v.monthly_salary / 1000;
+    delete out.monthly_salary;
+  }
+  return out;
 }
 
 function cliArgs(v) {
-  return Object.entries(v).filter(([k]) => k !== 'inflation' || cliKnowsInflation()).flatMap(([k, value]) => [FLAGS[k], String(value)]);
+  return Object.entries(cliInputs(v)).filter(([k]) => k !== 'inflation' || cliKnowsInflation()).flatMap(([k, value]) => [FLAGS[k], String(value)]);
 }
 
 // The command line's three texts with the decimal comma.
@@ -63,8 +83,9 @@ let nodeCore;
 async function coreCalculate(v) {
   nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
   const m = nodeCore;
-  return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made, v.salary, v.indexation, v.yield,
-    v.year, v.inflation, ','.codePointAt(0))));
+  const own = (key) => (key in v ? v[key] : -1);
+  return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made ?? 15, v.salary ?? 15, v.indexation, v.yield,
+    v.year, v.inflation ?? 4, ','.codePointAt(0), own('savings'), own('monthly_salary'))));
 }
 async function coreNoteFigures() {
   nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
@@ -122,12 +143,22 @@ function serve() {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, url: 'http://127.0.0.1:' + server.address().port + '/' })));
 }
 
+// The amounts as shown, their grouping (a narrow no-break space) taken out:
+// the command line's texts.
+const ungrouped = (t) => t.replace(/\u202F/g, '');
 async function results(page) {
-  return page.evaluate(() => ['sum-payment', 'liability', 'pension'].map((id) => document.getElementById(id).value));
+  return (await page.evaluate(() => ['sum-payment', 'liability', 'pension'].map((id) => document.getElementById(id).value))).map(ungrouped);
 }
 
 async function realResults(page) {
-  return page.evaluate(() => ['real-sum-payment', 'real-liability', 'real-pension'].map((id) => document.getElementById(id).value));
+  return (await page.evaluate(() => ['real-sum-payment', 'real-liability', 'real-pension'].map((id) => document.getElementById(id).value))).map(ungrouped);
+}
+
+// The 2026 result: savings, pension, their today's money, how it is paid.
+async function results2026(page) {
+  const texts = await page.evaluate(() => ['savings-2026', 'pension-2026', 'real-savings-2026', 'real-pension-2026', 'payout-2026']
+    .map((id) => document.getElementById(id).value));
+  return texts.map(ungrouped);
 }
 
 async function ledgerRows(page) {
@@ -135,6 +166,6 @@ async function ledgerRows(page) {
 }
 
 module.exports = {
-  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnowsInflation, coreCalculate, coreNoteFigures, realEstimate,
-  parseCsv, serve, results, realResults, ledgerRows, root,
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, coreNoteFigures, realEstimate,
+  parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
 };

@@ -26,41 +26,96 @@ async function typeInto(page, id, value) {
   await page.keyboard.press('Tab');
 }
 
-// Entries not used anywhere else in the tests: past and future retirement,
-// before 1967 (salary unavailable), a woman, the long form of huge amounts.
-// Inflation from none to the largest.
+// Results follow typing: wait until the page shows a calculation for what is
+// in the fields now.
+async function settled(page) {
+  await page.waitForFunction(() => !document.getElementById('results').classList.contains('stale') &&
+    document.querySelectorAll('[aria-invalid=true]').length === 0);
+}
+
+// Entries not used anywhere else in the tests, typed as a person would: the
+// savings as a statement gives them (groups, a decimal comma), the salary in
+// roubles a month. Past and future retirement, before 1967 (salary
+// unavailable), a woman, the long form of huge amounts, inflation from none
+// to the largest; the 2026 payout on both sides of the threshold.
 const HELD_OUT = [
-  { born: 1981, sex: 'm', made: 3, salary: 47, indexation: 6, yield: 9, year: 2019, inflation: 7 },
-  { born: 1972, sex: 'f', made: 88, salary: 12, indexation: 11, yield: 5, year: 2001, inflation: 0 },
-  { born: 1960, sex: 'm', made: 71, salary: 15, indexation: 8, yield: 13, year: 2003, inflation: 12 },
-  { born: 1958, sex: 'f', made: 9, salary: 15, indexation: 8, yield: 4, year: 2040, inflation: 33 },
-  { born: 2004, sex: 'm', made: 97, salary: 98, indexation: 97, yield: 96, year: 2004, inflation: 99 },
-  { born: 1999, sex: 'f', made: 0, salary: 1, indexation: 1, yield: 1, year: 1, inflation: 3 },
+  { typed: { savings: '3 000', monthly_salary: '47 000' }, v: { born: 1981, sex: 'm', savings: 300000, monthly_salary: 47000, indexation: 6, yield: 9, year: 2019, inflation: 7 } },
+  { typed: { savings: '312 456,78', monthly_salary: '80000' }, v: { born: 1995, sex: 'f', savings: 31245678, monthly_salary: 80000, indexation: 5, yield: 6, year: 2026, inflation: 4 } },
+  { typed: { savings: '88000,5', monthly_salary: '12 345' }, v: { born: 1972, sex: 'f', savings: 8800050, monthly_salary: 12345, indexation: 11, yield: 5, year: 2001, inflation: 0 } },
+  { typed: { savings: '71 000.01' }, v: { born: 1960, sex: 'm', savings: 7100001, indexation: 8, yield: 13, year: 2003, inflation: 12 } },
+  { typed: { savings: '9\u00A0000' }, v: { born: 1958, sex: 'f', savings: 900000, indexation: 8, yield: 4, year: 2040, inflation: 33 } },
+  { typed: { savings: '9 999 999 999,99', monthly_salary: '99 999 999' }, v: { born: 2004, sex: 'm', savings: 999999999999, monthly_salary: 99999999, indexation: 97, yield: 96, year: 2004, inflation: 99 } },
+  { typed: { savings: '0', monthly_salary: '1' }, v: { born: 1999, sex: 'f', savings: 0, monthly_salary: 1, indexation: 1, yield: 1, year: 1900, inflation: 3 } },
 ];
 
-test('typed entries give the command line\'s results and ledger, and the core\'s today\'s money, to the byte', async () => {
+test('typed entries give the core\'s results, the 2026 payout and ledger, and the command line\'s where it takes them, to the byte', async () => {
   const { context, page, problems } = await lib.open(browser);
-  for (const v of HELD_OUT) {
+  for (const { typed, v } of HELD_OUT) {
     await page.click(v.sex === 'm' ? 'label:has(#sex-m)' : 'label:has(#sex-f)');
     await typeInto(page, 'born', v.born);
-    await typeInto(page, 'made', v.made);
+    await typeInto(page, 'savings', typed.savings);
     if (v.born >= 1967) {
-      await typeInto(page, 'salary', v.salary);
+      await typeInto(page, 'monthly_salary', typed.monthly_salary);
       await typeInto(page, 'indexation', v.indexation);
     } else {
-      assert.ok(await page.isDisabled('#salary'), 'salary unavailable before 1967');
-      await page.evaluate(() => { document.getElementById('salary').value = 15; document.getElementById('indexation').value = 8; });
+      assert.ok(await page.isDisabled('#monthly_salary'), 'salary unavailable before 1967');
     }
     await typeInto(page, 'yield', v.yield);
     await typeInto(page, 'year', v.year);
     await typeInto(page, 'inflation', v.inflation);
-    await page.click('#calculate');
-    const want = lib.cliEstimate(v);
-    assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension], JSON.stringify(v));
-    assert.deepEqual(await lib.realResults(page), await lib.realEstimate(v), JSON.stringify(v));
-    assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(v), JSON.stringify(v));
-    assert.equal(await page.evaluate(() => location.hash),
-      `#born=${v.born}&sex=${v.sex}&made=${v.made}&salary=${v.salary}&indexation=${v.indexation}&yield=${v.yield}&year=${v.year}&inflation=${v.inflation}`);
+    await settled(page);
+    const want = await lib.coreCalculate(v);
+    assert.deepEqual(await lib.results(page), want.result, JSON.stringify(v));
+    assert.deepEqual(await lib.realResults(page), want.real, JSON.stringify(v));
+    const p = want.payout2026;
+    assert.deepEqual(await lib.results2026(page), [p.savings, p.pension, p.real_savings, p.real_pension, p.how], JSON.stringify(v));
+    assert.deepEqual(await lib.ledgerRows(page), want.ledger, JSON.stringify(v));
+    // The command line where it takes these inputs (thousands, or its own units once it has them).
+    if (lib.cliKnows('--savings') || (v.savings % 100000 === 0 && (v.monthly_salary ?? 15000) % 1000 === 0)) {
+      const { inflation, ...nominal } = v;
+      const c = lib.cliEstimate(nominal);
+      assert.deepEqual(await lib.results(page), [c.sum_payment, c.liability, c.pension], JSON.stringify(v));
+      assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(nominal), JSON.stringify(v));
+    }
+    const shown = v.born >= 1967 ? v.monthly_salary : 15000;
+    const roubles = (k) => Math.floor(k / 100) + (k % 100 ? ',' + String(k % 100).padStart(2, '0') : '');
+    assert.equal(decodeURIComponent(await page.evaluate(() => location.hash)),
+      `#born=${v.born}&sex=${v.sex}&savings=${roubles(v.savings)}&monthly_salary=${shown}&indexation=${v.born >= 1967 ? v.indexation : 8}&yield=${v.yield}&year=${v.year}&inflation=${v.inflation}`);
+  }
+  // Both sides of the 2026 threshold were among them.
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('typing updates the results; a value not yet valid marks its field, says why, and marks the results not current', async () => {
+  const { context, page, problems } = await lib.open(browser, { hash: '#born=1990&sex=m&savings=100000&monthly_salary=50000&indexation=5&yield=6&year=2026&inflation=4' });
+  const before = await lib.results2026(page);
+  await page.click('#savings');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('250 000,5');  // no button pressed, no field left
+  await settled(page);
+  const want = await lib.coreCalculate({ born: 1990, sex: 'm', savings: 25000050, monthly_salary: 50000, indexation: 5, yield: 6, year: 2026, inflation: 4 });
+  assert.deepEqual(await lib.results2026(page), [want.payout2026.savings, want.payout2026.pension, want.payout2026.real_savings, want.payout2026.real_pension, want.payout2026.how]);
+  assert.notDeepEqual(await lib.results2026(page), before);
+  assert.match(decodeURIComponent(await page.evaluate(() => location.hash)), /savings=250000,50&/, 'the link follows');
+
+  const bad = [
+    ['savings', '12,345', /двух знаков/], ['savings', '-5', /отрицательн/], ['savings', 'двести', /Не число/],
+    ['savings', '10 000 000 000', /до 9\s999\s999\s999,99/], ['savings', '', /Введите/],
+    ['monthly_salary', '0', /от 1 до 99\s999\s999/], ['monthly_salary', '50 000,5', /без копеек/],
+    ['born', '1900', /от 1953 до/], ['yield', '4.5', /целое/],
+  ];
+  for (const [id, text, why] of bad) {
+    await page.fill('#' + id, text);
+    await page.waitForFunction(() => document.getElementById('results').classList.contains('stale'));
+    await page.waitForFunction((id) => document.getElementById(id).getAttribute('aria-invalid') === 'true', id);
+    assert.match(await page.textContent('#' + id + '-note'), why, id + ' ' + text);
+    assert.ok(await page.isVisible('#stale-note'), 'the results are said not to be current');
+    assert.deepEqual(await lib.results2026(page), [want.payout2026.savings, want.payout2026.pension, want.payout2026.real_savings, want.payout2026.real_pension, want.payout2026.how], 'the last valid results stay, marked');
+    await page.fill('#' + id, id === 'savings' ? '250 000,5' : id === 'monthly_salary' ? '50000' : id === 'born' ? '1990' : '6');
+    await settled(page);
+    assert.equal(await page.getAttribute('#' + id, 'aria-invalid'), null);
+    assert.ok(!(await page.isVisible('#stale-note')));
   }
   assert.deepEqual(problems, []);
   await context.close();
@@ -69,8 +124,13 @@ test('typed entries give the command line\'s results and ledger, and the core\'s
 test('the main window\'s input rules', async () => {
   const { context, page } = await lib.open(browser);
   const value = (id) => page.inputValue('#' + id);
-  // Defaults from the core: born 1967, a man, 15, 15, 8, 8, inflation 4; the year is the clock's.
-  assert.deepEqual(await Promise.all(['born', 'made', 'salary', 'indexation', 'yield', 'inflation'].map(value)), ['1967', '15', '15', '8', '8', '4']);
+  // Defaults from the core: born 1967, a man, 15 000 ₽, 15 000 ₽ a month, 8, 8, inflation 4; the year is the clock's.
+  assert.deepEqual(await Promise.all(['born', 'savings', 'monthly_salary', 'indexation', 'yield', 'inflation'].map(value)), ['1967', '15000', '15000', '8', '8', '4']);
+  assert.equal(await page.textContent('#savings-unit'), '₽');
+  // Calculated at load: no zero, no year missing.
+  const want = lib.cliEstimate({ born: 1967, sex: 'm', made: 15, salary: 15, indexation: 8, yield: 8, year: new Date().getFullYear() });
+  assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
+  assert.equal(await page.textContent('#real-pension-label'), 'в ценах ' + new Date().getFullYear() + ' года');
   assert.deepEqual([await page.getAttribute('#inflation', 'min'), await page.getAttribute('#inflation', 'max')], ['0', '99']);
   assert.equal(await page.textContent('#inflation-unit'), '%');
   assert.equal(await value('year'), String(new Date().getFullYear()));
@@ -81,33 +141,34 @@ test('the main window\'s input rules', async () => {
   await page.click('#born');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('196');
-  assert.ok(await page.isDisabled('#salary'));
+  assert.ok(await page.isDisabled('#monthly_salary'));
   assert.ok(await page.isDisabled('#indexation'));
   await page.keyboard.type('7');
-  assert.ok(await page.isEnabled('#salary'));
+  assert.ok(await page.isEnabled('#monthly_salary'));
 
   // A woman: an earlier year is raised to 1957, and the bound follows the sex.
   await typeInto(page, 'born', 1955);
   await page.click('label:has(#sex-f)');
   assert.equal(await value('born'), '1957');
   assert.equal(await page.getAttribute('#born', 'min'), '1957');
-  assert.ok(await page.isDisabled('#salary'));
+  assert.ok(await page.isDisabled('#monthly_salary'));
   await page.click('label:has(#sex-m)');
   assert.equal(await value('born'), '1957', 'a man keeps the raised year');
   assert.equal(await page.getAttribute('#born', 'min'), '1953');
 
   // Beyond the bounds: the nearer bound when the field is left, with a note.
-  for (const [id, typed, want] of [['yield', 150, '99'], ['made', -4, '0'], ['born', 1900, '1953'], ['year', 12000, '9999'],
+  for (const [id, typed, want] of [['yield', 150, '99'], ['yield', -4, '1'], ['born', 1900, '1953'], ['year', 12000, '9999'],
     ['inflation', 100, '99'], ['inflation', -1, '0']]) {
     await typeInto(page, id, typed);
     assert.equal(await value(id), want, id);
     assert.match(await page.textContent('#' + id + '-note'), /Исправлено/);
   }
-  // An empty field reads as its lower bound when calculating.
+  // An empty field is refused, not read as a number.
   await page.fill('#born', '1980');
-  await page.fill('#salary', '');
+  await page.fill('#monthly_salary', '');
   await page.click('#calculate');
-  assert.equal(await value('salary'), '1');
+  assert.equal(await page.getAttribute('#monthly_salary', 'aria-invalid'), 'true');
+  assert.ok(await page.isVisible('#stale-note'));
   await context.close();
 });
 
@@ -119,6 +180,9 @@ test('a fragment calculates at once and round-trips', async () => {
   assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
   assert.equal(await page.inputValue('#born'), '1975');
   assert.ok(await page.isChecked('#sex-f'));
+  // The old keys in thousands are read as thousands.
+  assert.equal(await page.inputValue('#savings'), '40000');
+  assert.equal(await page.inputValue('#monthly_salary'), '30000');
 
   // Without inflation in the link, the default; the results in today's money at once too.
   assert.equal(await page.inputValue('#inflation'), '4');
@@ -127,8 +191,9 @@ test('a fragment calculates at once and round-trips', async () => {
   // A changed entry writes the fragment; opening that link gives the same page.
   await typeInto(page, 'yield', 11);
   await typeInto(page, 'inflation', 9);
-  await page.click('#calculate');
+  await settled(page);
   const link = await page.evaluate(() => location.href);
+  assert.match(link, /#born=1975&sex=f&savings=40000&monthly_salary=30000&indexation=8&/);
   assert.match(link, /yield=11&year=2026&inflation=9$/);
   const shown = [...await lib.results(page), ...await lib.realResults(page)];
   const again = await lib.open(browser, { url: link });
@@ -137,7 +202,7 @@ test('a fragment calculates at once and round-trips', async () => {
   assert.deepEqual(await lib.ledgerRows(again.page), await lib.ledgerRows(page));
 
   // Editing the address (hashchange) recalculates too.
-  await again.page.evaluate(() => { location.hash = '#born=1990&sex=m&made=1&salary=2&indexation=3&yield=4&year=2030'; });
+  await again.page.evaluate(() => { location.hash = '#born=1990&sex=m&savings=1000&monthly_salary=2000&indexation=3&yield=4&year=2030'; });
   await again.page.waitForFunction(() => document.getElementById('inputs-line').textContent.includes('1990'));
   const w2 = lib.cliEstimate({ born: 1990, sex: 'm', made: 1, salary: 2, indexation: 3, yield: 4, year: 2030 });
   assert.deepEqual(await lib.results(again.page), [w2.sum_payment, w2.liability, w2.pension]);
@@ -154,7 +219,7 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   assert.deepEqual(await lib.results(page), ['37464,00', '40824,00', '179,05']);
   assert.deepEqual(await lib.realResults(page), ['36023,08', '39253,85', '172,17']);
   assert.equal(await page.textContent('#real-pension-label'), 'в ценах 2025 года');
-  assert.match(await page.textContent('#announce'), /в ценах 2025 года пенсия 172,17 руб\. в месяц/);
+  assert.match(await page.textContent('#announce'), /пенсия 179,05 ₽ в месяц; в ценах 2025 года 172,17 ₽/);
 
   const view = async () => ({
     caption: await page.textContent('#ledger-caption'),
@@ -181,7 +246,7 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   // The results beside each other don't move with the switch; a new calculation keeps the view.
   assert.deepEqual(await lib.realResults(page), ['36023,08', '39253,85', '172,17']);
   await typeInto(page, 'inflation', 0);
-  await page.click('#calculate');
+  await settled(page);
   const atZero = await lib.ledgerRows(page);
   assert.deepEqual(atZero.map((r) => [r[3], r[4]]), lib.cliLedger(v).map((r) => [r[5], r[7]]), 'no inflation: the nominal totals');
   assert.deepEqual(await lib.realResults(page), await lib.results(page));
@@ -192,9 +257,12 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   await context.close();
 });
 
-test('after the retirement year nothing is divided, and the working says so', async () => {
+test('someone already retired: one sentence in place of the table and chart; nothing is divided, and the working says so', async () => {
   const { context, page } = await lib.open(browser, { hash: '#born=1960&sex=m&made=20&year=2030&inflation=30' });
   assert.deepEqual(await lib.realResults(page), await lib.results(page));
+  assert.match(await page.textContent('#retired'), /^Год выхода на пенсию \(2020\) уже наступил/);
+  assert.ok(await page.isVisible('#retired'));
+  assert.ok(!(await page.isVisible('#ledger')) && !(await page.isVisible('#chart-caption')), 'no empty table, no caption without a chart');
   await page.click('label:has(#view-real)');
   assert.deepEqual(await lib.ledgerRows(page), []);
   assert.match(await page.textContent('#working'), /уже наступил/);
@@ -224,33 +292,58 @@ test('the note is the desktop\'s file with every {{name}} filled from the core\'
   await context.close();
 });
 
-test('a bad fragment is taken like typing: clamped or refused with a note, never a blank result', async () => {
+// The page's values in the command line's words: the savings and the salary
+// in thousands where they are whole thousands.
+async function entered(page) {
+  const v = {};
+  for (const key of ['born', 'indexation', 'yield', 'year', 'inflation']) v[key] = Number(await page.inputValue('#' + key));
+  v.sex = await page.isChecked('#sex-m') ? 'm' : 'f';
+  const savings = Number((await page.inputValue('#savings')).replace(/\s/g, '').replace(',', '.'));
+  v.savings = Math.round(savings * 100);
+  v.monthly_salary = Number((await page.inputValue('#monthly_salary')).replace(/\s/g, ''));
+  if (v.born < 1967) { v.monthly_salary = 15000; v.indexation = 8; }
+  return v;
+}
+
+test('a bad or hostile link is taken like typing: clamped, or the default with a note, never a blank result or a wide page', async () => {
+  const long = 'x'.repeat(10000);
   const cases = [
     ['#born=1800&sex=f&made=abc&salary=30&indexation=8&yield=500&year=2026&colour=red',
-      { born: 1957, sex: 'f', made: 0, salary: 30, indexation: 8, yield: 99, year: 2026 }, ['born', 'made', 'yield'], true],
-    ['#born=19x5&sex=q&yield=-3&year=0', { born: 1953, sex: 'm', made: 15, salary: 15, indexation: 8, yield: 1, year: 1 }, ['born', 'sex', 'yield', 'year'], false],
-    ['#born=&made=%20&yield=NaN', { born: 1953, sex: 'm', made: 0, salary: 15, indexation: 8, yield: 1 }, ['born', 'made', 'yield'], false],
+      { born: 1957, sex: 'f', savings: '15000', monthly_salary: '30000', indexation: 8, yield: 99, year: 2026 }, ['born', 'savings', 'yield'], true],
+    ['#born=19x5&sex=q&yield=-3&year=0', { born: 1953, sex: 'm', savings: '15000', monthly_salary: '15000', yield: 1, year: 1 }, ['born', 'sex', 'yield', 'year'], false],
+    ['#born=&made=%20&yield=NaN', { born: 1953, sex: 'm', savings: '15000', yield: 1 }, ['born', 'savings', 'yield'], false],
     ['#inflation=250', { inflation: 99 }, ['inflation'], false],
     ['#inflation=-3', { inflation: 0 }, ['inflation'], false],
     ['#inflation=4.5', { inflation: 0 }, ['inflation'], false],
+    // A person's own units: refused values fall back to the default, each with why.
+    ['#savings=1,234&monthly_salary=-5', { savings: '15000', monthly_salary: '15000' }, ['savings', 'monthly_salary'], false],
+    ['#savings=99999999999999&monthly_salary=100000000', { savings: '15000', monthly_salary: '15000' }, ['savings', 'monthly_salary'], false],
+    ['#savings=' + long + '&' + long + '=1&born=' + long, { savings: '15000', born: 1953 }, ['savings', 'born'], true],
+    ['#savings=1%20000,50&made=7', { savings: '1 000,50' }, [], false],  // both: the roubles win
+    ['#made=7&salary=99', { savings: '7000', monthly_salary: '99000' }, [], false],
+    // Huge amounts: the long form, never 0 and never a hang.
+    ['#born=2005&sex=m&savings=9999999999,99&monthly_salary=99999999&indexation=99&yield=99&year=1&inflation=0', { year: 1 }, [], false],
   ];
   for (const [hash, want, noted, unknown] of cases) {
-    const { context, page, problems } = await lib.open(browser, { hash });
+    const { context, page, problems } = await lib.open(browser, { hash, viewport: { width: 360, height: 740 } });
     for (const [key, v] of Object.entries(want)) {
       if (key === 'sex') assert.ok(await page.isChecked(v === 'm' ? '#sex-m' : '#sex-f'), hash);
-      else assert.equal(await page.inputValue('#' + key), String(v), hash + ' ' + key);
+      else assert.equal(await page.inputValue('#' + key), String(v), hash.slice(0, 80) + ' ' + key);
     }
-    for (const key of noted) assert.notEqual((await page.textContent('#' + key + '-note')).trim(), '', hash + ' note ' + key);
-    assert.equal(await page.isVisible('#fragment-note'), unknown, hash);
+    for (const key of noted) {
+      const note = (await page.textContent('#' + key + '-note')).trim();
+      assert.notEqual(note, '', hash.slice(0, 80) + ' note ' + key);
+      assert.ok(note.length < 200, 'a link value is cut short in the note');
+    }
+    assert.equal(await page.isVisible('#fragment-note'), unknown, hash.slice(0, 80));
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0, 'no wider than the screen: ' + hash.slice(0, 80));
     const shown = await lib.results(page);
-    for (const text of [...shown, ...await lib.realResults(page)]) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash);
-    const entered = {};
-    for (const key of ['born', 'made', 'salary', 'indexation', 'yield', 'year', 'inflation']) entered[key] = Number(await page.inputValue('#' + key));
-    entered.sex = await page.isChecked('#sex-m') ? 'm' : 'f';
-    const { inflation, ...nominal } = entered;
-    const cliWant = lib.cliEstimate(nominal);
-    assert.deepEqual(shown, [cliWant.sum_payment, cliWant.liability, cliWant.pension], hash);
-    assert.deepEqual(await lib.realResults(page), await lib.realEstimate(entered), hash);
+    for (const text of [...shown, ...await lib.realResults(page), ...(await lib.results2026(page)).slice(0, 4)]) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash.slice(0, 80));
+    const v = await entered(page);
+    const core = await lib.coreCalculate(v);
+    assert.deepEqual(shown, core.result, hash.slice(0, 80));
+    assert.deepEqual(await lib.realResults(page), core.real, hash.slice(0, 80));
+    assert.ok(!(await page.isVisible('#stale-note')), 'a link always gives current results');
     assert.deepEqual(problems, []);
     await context.close();
   }
@@ -266,7 +359,7 @@ test('without WebAssembly one sentence says so and the inputs stay usable', asyn
   await page.fill('#born', '1980');
   assert.equal(await page.inputValue('#born'), '1980');
   await page.click('#calculate');
-  assert.equal(await page.textContent('#sum-payment'), '0');
+  assert.equal(await page.textContent('#sum-payment'), '—', 'no amount pretends to be one');
   await context.close();
 });
 
@@ -284,6 +377,14 @@ test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, 
   const rows = lib.parseCsv(text, ';');
   assert.deepEqual(rows[0], ['Год', 'Возраст', 'Зарплата за год', 'Ставка, %', 'Взнос', 'Сумма взносов', 'Доход фонда', 'Обязательства']);
   assert.deepEqual(rows.slice(1), lib.cliLedger(v));
+
+  // The CSV holds what is shown: in today's money, with those totals.
+  await page.click('label:has(#view-real)');
+  const [real] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
+  const realRows = lib.parseCsv(fs.readFileSync(await real.path()).toString('utf8').slice(1), ';');
+  assert.equal(realRows[0].length, 10);
+  const shown = await lib.ledgerRows(page);
+  assert.deepEqual(realRows.slice(1).map((r) => r.slice(8)), shown.map((r) => r.slice(3)));
   await context.close();
 });
 
@@ -298,7 +399,7 @@ test('print: a clean A4 document with the results and the whole ledger', async (
   assert.match(info, /Page size:.*\(A4\)/);
   const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
   const want = lib.cliEstimate(v);
-  for (const amount of [want.sum_payment, want.liability, want.pension, ...await lib.realEstimate({ ...v, inflation: 4 })]) assert.ok(text.includes(amount), amount);
+  for (const amount of [want.sum_payment, want.liability, want.pension, ...await lib.realEstimate({ ...v, inflation: 4 })]) assert.ok(text.replace(/(\d)[\u202F\u00A0 ](?=\d{3}[,\u202F\u00A0 ])/g, '$1').includes(amount), amount);
   assert.ok(text.includes('в рублях того года'), 'the printed table says which money');
   for (const row of lib.cliLedger(v)) assert.match(text, new RegExp('^\\s*' + row[0] + '\\s+' + row[1] + '\\s.*' + row[7].replace(',', ',') + '\\s*$', 'm'), row[0]);
   assert.ok(!text.includes('Рассчитать'), 'no form in print');
@@ -329,7 +430,7 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
     order.push(await page.evaluate(() => document.activeElement.id));
     await page.keyboard.press('Tab');
   }
-  assert.deepEqual(order, ['born', 'sex-m', 'made', 'salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
+  assert.deepEqual(order, ['born', 'sex-m', 'savings', 'monthly_salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
   // Type a whole entry with the keyboard only.
   await page.focus('#born');
   await page.keyboard.press('Control+A');
@@ -338,12 +439,14 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
   await page.keyboard.press('ArrowRight');  // radio group: a woman
   assert.ok(await page.isChecked('#sex-f'));
   await page.keyboard.press('Tab');
-  await page.keyboard.press('ArrowUp');     // made: 15 -> 16
-  assert.equal(await page.inputValue('#made'), '16');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('16 000');       // the savings, as a statement shows them
+  assert.equal(await page.inputValue('#savings'), '16 000');
   const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
   assert.notEqual(outline, 'none', 'focus is visible');
   await page.focus('#calculate');
   await page.keyboard.press('Enter');
+  await settled(page);
   const want = lib.cliEstimate({ born: 1975, sex: 'f', made: 16, salary: 15, indexation: 8, yield: 8, year: new Date().getFullYear() });
   assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
   // The ledger's scroller and the CSV button are reachable.
@@ -354,12 +457,16 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
   await context.close();
 });
 
-test('axe-core finds no accessibility violations, before and after a calculation, on a phone too', async () => {
+test('axe-core finds no accessibility violations, with a refused value and in today\'s money, on a phone too', async () => {
   const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
   for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 740 }]) {
     for (const hash of ['', '#born=1960&sex=f&made=30&salary=15&indexation=8&yield=9&year=2005']) {
       const { context, page } = await lib.open(browser, { viewport, hash });
       if (hash) await page.click('label:has(#view-real)');  // today's money: its own table and headings
+      else {  // a refused value: the field marked, the results said not current
+        await page.fill('#savings', '12,345');
+        await page.waitForSelector('#stale-note:not([hidden])');
+      }
       await page.evaluate(axe);
       const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
       const found = result.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', '));
@@ -369,12 +476,23 @@ test('axe-core finds no accessibility violations, before and after a calculation
   }
 });
 
-test('no request leaves the page; the results are announced', async () => {
+test('no request leaves the page; one live region announces a result once', async () => {
   const { context, page, requests, problems } = await lib.open(browser, { hash: '#born=1970&sex=m&made=1&salary=2&indexation=3&yield=4&year=2020' });
   assert.deepEqual(requests.filter((u) => !u.startsWith('file:') && !u.startsWith('data:')), []);
   assert.match(await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content'), /default-src 'none'/);
   assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
-  assert.match(await page.textContent('#announce'), /Сумма взносов \d+,\d\d руб\./);
+  assert.match(await page.textContent('#announce'), /^По правилам 2026 года: накопления [\d\u202F]+,\d\d ₽, пенсия [\d\u202F]+,\d\d ₽ в месяц, выплата (сразу|ежемесячно)/);
+  assert.deepEqual(await page.$$eval('[aria-live]', (els) => els.map((e) => e.id)), ['announce'], 'one live region');
+  // Typing that ends where it began announces nothing new; a changed result is told once.
+  const told = [];
+  await page.exposeFunction('told', (t) => told.push(t));
+  await page.evaluate(() => new MutationObserver(() => window.told(document.getElementById('announce').textContent))
+    .observe(document.getElementById('announce'), { childList: true, characterData: true, subtree: true }));
+  await page.fill('#yield', '5');
+  await settled(page);
+  await page.fill('#yield', '4');
+  await settled(page);
+  assert.equal(told.length, 2, told.join(' | '));
   assert.deepEqual(problems, []);
   await context.close();
 });

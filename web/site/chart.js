@@ -43,6 +43,11 @@ window.PensionChart = (function () {
     const years = plot.map((p) => p[0]);
     const max = Math.max(...plot.map((p) => Math.max(p[1], p[2])), 1);
     const step = niceStep(max, 4), top = Math.ceil(max / step) * step;
+    // Amounts past a double's range can't be placed on an axis.
+    if (!isFinite(top)) {
+      container.textContent = 'График не строится: суммы слишком велики, чтобы их нарисовать.';
+      return;
+    }
     const x0 = years[0], x1 = years[years.length - 1];
     const x = (year) => LEFT + (x1 === x0 ? (W - LEFT - RIGHT) / 2 : (year - x0) / (x1 - x0) * (W - LEFT - RIGHT));
     const y = (v) => TOP + (1 - v / top) * (H - TOP - BOTTOM);
@@ -51,7 +56,7 @@ window.PensionChart = (function () {
     svg.appendChild(el('title', { id: 'chart-title' }, 'Сумма взносов и обязательства по годам' + (money ? ', ' + money : '')));
     const last = plot[plot.length - 1];
     svg.appendChild(el('desc', { id: 'chart-desc' }, 'С ' + x0 + ' по ' + x1 + ' год: сумма взносов растёт до ' + compact(last[1]) +
-      ' руб., обязательства до ' + compact(last[2]) + ' руб.'));
+      ' ₽, обязательства до ' + compact(last[2]) + ' ₽'));
 
     for (let v = 0; v <= top + step / 2; v += step) {
       svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(v), y2: y(v), class: 'grid' }));

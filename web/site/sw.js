@@ -7,7 +7,7 @@
 'use strict';
 
 const VERSION = 'pension-estimate-@SITE_VERSION@';
-const FILES = ['./', 'index.html', 'style.css', 'app.js', 'chart.js', 'core.js', 'manifest.webmanifest', 'icon.svg'];
+const FILES = ['./', 'index.html', 'style.css', 'inputs.js', 'calls.js', 'view.js', 'app.js', 'chart.js', 'core.js', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

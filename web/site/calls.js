@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The core's calls: the wasm module (core.js) loaded once and its C interface
+// turned into plain values. Every amount is the core's own text; nothing here
+// computes or rounds one.
+'use strict';
+
+(function (Pension) {
+  const SEPARATOR = ','.codePointAt(0);  // the decimal comma, as a Russian desktop shows amounts
+
+  // The description of the inputs, in the core's order.
+  function readDescription(m) {
+    const text = (ptr) => m.UTF8ToString(ptr);
+    const order = [], byKey = {};
+    for (let i = 0, n = m._pe_input_count(); i < n; ++i) {
+      const key = text(m._pe_input_key(i));
+      order.push(key);
+      byKey[key] = {
+        caption: text(m._pe_input_caption(i)),
+        unit: text(m._pe_input_unit(i)),
+        min: m._pe_input_min(i),
+        max: m._pe_input_max(i),
+        byDefault: m._pe_input_default(i),
+        decimals: m._pe_input_decimals(i),     // 2: the bounds and the value in kopecks
+        alternative: text(m._pe_input_alternative(i)),  // the same input in thousands, for old links
+      };
+    }
+    byKey.year.byDefault = byKey.year.byDefault || new Date().getFullYear();
+    return { order, byKey };
+  }
+
+  function wrap(m) {
+    const headings = [], keys = {};
+    for (let i = 0, n = m._pe_ledger_column_count(); i < n; ++i) {
+      headings.push(m.UTF8ToString(m._pe_ledger_heading(i)));
+      keys[m.UTF8ToString(m._pe_ledger_key(i))] = i;
+    }
+    const heading = (key) => headings[keys[key]];
+    const description = readDescription(m);
+    const byDefault = { made: description.byKey.made.byDefault, salary: description.byKey.salary.byDefault };
+    return {
+      description,
+      // The rows of today's money: year, age, price level, the two totals divided by it.
+      realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
+        heading('sum_payment'), heading('liability')],
+      noteFigures: JSON.parse(m.UTF8ToString(m._pe_note_figures())),
+      earliestBirthYear: (male) => m._pe_earliest_birth_year(male ? 1 : 0),
+      firstBirthYearWithSalary: m._pe_first_birth_year_with_salary(),
+      retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
+      ledgerHeadings: headings,
+      ledgerColumn: keys,
+      // The bytes as the core wrote them: a text decoder would drop the byte-order mark.
+      // {value} or {error: "empty" | "not_a_number" | "too_many_decimals" | "negative" | "too_large"}
+      parseMoney: (text, decimals) => {
+        const bytes = new TextEncoder().encode(text + '\0');
+        const at = m._malloc(bytes.length);
+        m.HEAPU8.set(bytes, at);
+        try { return JSON.parse(m.UTF8ToString(m._pe_parse_money(at, decimals))); } finally { m._free(at); }
+      },
+      ledgerCsv: (real) => {
+        const start = m._pe_ledger_csv(real ? 1 : 0);
+        let end = start;
+        while (m.HEAPU8[end] !== 0) ++end;
+        return m.HEAPU8.slice(start, end);
+      },
+      // The savings in kopecks and the monthly salary in roubles take the
+      // place of the main window's thousands (passed at their defaults).
+      calculate: (v) => JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, byDefault.made, byDefault.salary,
+        v.indexation, v.yield, v.year, v.inflation, SEPARATOR, v.savings, v.monthly_salary))),
+    };
+  }
+
+  // The core, or an error where this browser can't run it.
+  async function load() {
+    if (typeof WebAssembly !== 'object' || typeof PensionCore !== 'function')
+      throw new Error('no WebAssembly');
+    return wrap(await PensionCore());
+  }
+
+  Pension.calls = { load };
+})(window.Pension = window.Pension || {});

@@ -1,0 +1,204 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The inputs as data: pure functions over the core's description of the
+// inputs and its rules, with no page in sight. An entry is
+// { texts: {key: text as typed}, male: bool } over the page's keys (the
+// description's, in its order); what these functions decide (a value, a
+// corrected text, why a text is refused) the page only shows. Amounts in
+// roubles are read by the core's one parser (rules.parseMoney).
+'use strict';
+
+(function (Pension) {
+  // The sex is a choice of two; every other input is a number in a range.
+  const CHOICE = 'sex';
+  // A value from a link is cut to this many characters: enough for any valid
+  // one, short enough that a hostile link can't stretch the page.
+  const LINK_VALUE_LENGTH = 40;
+
+  const ru = new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 2 });
+
+  function numericKeys(keys) { return keys.filter((key) => key !== CHOICE); }
+
+  // An amount in roubles ("312 456,78"), typed as a person reads it.
+  function isMoney(desc, key) { return desc.byKey[key].unit === '₽'; }
+
+  function isWhole(text) { return /^[+-]?\d+$/.test(text.trim()); }
+
+  // The lowest value of an input; a year of birth's depends on the sex.
+  function minOf(desc, rules, key, male) {
+    return key === 'born' ? rules.earliestBirthYear(male) : desc.byKey[key].min;
+  }
+
+  // A bound as a person reads it: roubles with kopecks where the input has them.
+  function boundText(desc, key, value) {
+    const d = desc.byKey[key];
+    return d.decimals ? ru.format(value / Math.pow(10, d.decimals)) : isMoney(desc, key) ? ru.format(value) : String(value);
+  }
+
+  const MONEY_ERRORS = {
+    empty: 'Введите сумму.',
+    not_a_number: 'Не число: нужны цифры, между группами можно ставить пробелы.',
+    too_many_decimals: 'Не больше двух знаков после запятой.',
+    negative: 'Сумма не может быть отрицательной.',
+  };
+
+  // One input's value, or why its text is refused:
+  // {value} (kopecks for an amount with decimals) or {error}.
+  function check(desc, rules, entry, key) {
+    const d = desc.byKey[key], text = entry.texts[key];
+    const lo = minOf(desc, rules, key, entry.male), hi = d.max;
+    const range = () => ({ error: 'Допустимо от ' + boundText(desc, key, lo) + ' до ' + boundText(desc, key, hi) + (isMoney(desc, key) ? ' ₽.' : '.') });
+    if (isMoney(desc, key)) {
+      const parsed = rules.parseMoney(text, d.decimals);
+      if (parsed.error === 'too_many_decimals' && !d.decimals) return { error: 'Целое число рублей, без копеек.' };
+      if (parsed.error === 'too_large') return range();
+      if (parsed.error) return { error: MONEY_ERRORS[parsed.error] || MONEY_ERRORS.not_a_number };
+      return parsed.value < lo || parsed.value > hi ? range() : { value: parsed.value };
+    }
+    if (text.trim() === '') return { error: 'Введите число.' };
+    if (!isWhole(text)) return { error: 'Нужно целое число.' };
+    const v = parseInt(text.trim(), 10);
+    return v < lo || v > hi ? range() : { value: v };
+  }
+
+  // Every input at once: {values, errors}; an input the rules switch off
+  // (the salary before its first year of birth) is taken at its default.
+  function checkAll(desc, rules, keys, entry) {
+    const values = {}, errors = {};
+    const off = salaryOff(desc, rules, entry);
+    for (const key of numericKeys(keys)) {
+      if (off && isSalaryKey(key)) { values[key] = desc.byKey[key].byDefault; continue; }
+      const c = check(desc, rules, entry, key);
+      if ('error' in c) errors[key] = c.error;
+      else values[key] = c.value;
+    }
+    values.sex = entry.male ? 'm' : 'f';
+    return { values, errors };
+  }
+
+  function isSalaryKey(key) { return key === 'monthly_salary' || key === 'indexation'; }
+
+  // The salary inputs are available only from the first year of birth with a
+  // salary; a year not yet typed in full counts as before it.
+  function salaryOff(desc, rules, entry) {
+    const text = entry.texts.born;
+    return !isWhole(text) || parseInt(text.trim(), 10) < rules.firstBirthYearWithSalary;
+  }
+
+  // A whole number beyond the bounds becomes the nearer bound, with a note;
+  // anything else is left as it is. Returns {text, note} or null for no change.
+  function clamp(desc, rules, entry, key) {
+    const text = entry.texts[key].trim();
+    if (isMoney(desc, key) || !isWhole(text)) return null;
+    const v = parseInt(text, 10), lo = minOf(desc, rules, key, entry.male), hi = desc.byKey[key].max;
+    const clamped = Math.min(Math.max(v, lo), hi);
+    if (clamped === v) return null;
+    return {
+      text: String(clamped),
+      note: v < lo ? 'Исправлено на наименьшее значение, ' + lo + '.' : 'Исправлено на наибольшее значение, ' + hi + '.',
+    };
+  }
+
+  // A woman: an earlier year of birth is raised to the women's earliest.
+  // Returns {text, note} or null.
+  function raiseForWoman(desc, rules, entry) {
+    const earliest = rules.earliestBirthYear(false);
+    const text = entry.texts.born;
+    if (!isWhole(text) || parseInt(text.trim(), 10) >= earliest) return null;
+    return { text: String(earliest), note: 'Для женщин — не раньше ' + earliest + ' года.' };
+  }
+
+  // An amount in its input's units as the link and the field carry it:
+  // kopecks 31245678 -> "312456,78", whole roubles without ",00".
+  function moneyText(desc, key, value) {
+    const decimals = desc.byKey[key].decimals;
+    if (!decimals) return String(value);
+    const scale = Math.pow(10, decimals), whole = Math.floor(value / scale), part = value % scale;
+    return part ? whole + ',' + String(part).padStart(decimals, '0') : String(whole);
+  }
+
+  // The fragment in the description's order of the page's inputs.
+  function fragmentOf(desc, keys, v) {
+    return keys.map((key) => key + '=' + (isMoney(desc, key) ? encodeURIComponent(moneyText(desc, key, v[key])) : v[key])).join('&');
+  }
+
+  // The input whose place an old key of the link takes ("made" in thousands
+  // for "savings"), and the factor from its units to the new input's.
+  function alternativeFor(desc, keys, oldKey) {
+    for (const key of keys) {
+      if (desc.byKey[key].alternative === oldKey)
+        return { key, factor: 1000 * Math.pow(10, desc.byKey[key].decimals) };
+    }
+    return null;
+  }
+
+  // The link's values are taken as if typed and then left: clamped, or
+  // replaced by the default with a note, never a blank or a refused field.
+  // Returns the new entry, the notes by key and the unknown keys.
+  function readFragment(desc, rules, keys, hash, entry) {
+    const params = new URLSearchParams(hash.replace(/^#/, ''));
+    const get = (key) => params.get(key).slice(0, LINK_VALUE_LENGTH);
+    const next = { texts: { ...entry.texts }, male: entry.male }, notes = {};
+    if (params.has(CHOICE)) {
+      const sex = get(CHOICE).trim().toLowerCase();
+      if (sex === 'm' || sex === 'м') next.male = true;
+      else if (sex === 'f' || sex === 'ж') next.male = false;
+      else notes.sex = '«' + get(CHOICE) + '» — не пол (m или f); оставлено прежнее значение.';
+    }
+    const known = new Set(keys);
+    // The old keys in thousands, where the new ones are not given.
+    for (const oldKey of params.keys()) {
+      const alt = alternativeFor(desc, keys, oldKey);
+      if (!alt) continue;
+      known.add(oldKey);
+      if (params.has(alt.key)) continue;
+      const raw = get(oldKey), d = desc.byKey[oldKey];
+      if (/^\s*\d+\s*$/.test(raw)) {
+        const thousands = Math.min(Math.max(parseInt(raw, 10), d.min), d.max);
+        next.texts[alt.key] = moneyText(desc, alt.key, thousands * alt.factor);
+      } else {
+        next.texts[alt.key] = moneyText(desc, alt.key, desc.byKey[alt.key].byDefault);
+        notes[alt.key] = '«' + raw + '» — не число: взято значение по умолчанию.';
+      }
+    }
+    for (const key of numericKeys(keys)) {
+      if (!params.has(key)) continue;
+      const raw = get(key);
+      if (isMoney(desc, key)) {
+        next.texts[key] = raw.trim();
+        const c = check(desc, rules, next, key);
+        if ('error' in c) {
+          next.texts[key] = moneyText(desc, key, desc.byKey[key].byDefault);
+          notes[key] = '«' + raw + '»: ' + c.error + ' Взято значение по умолчанию.';
+        }
+      } else if (/^\s*[+-]?\d+\s*$/.test(raw)) {
+        next.texts[key] = String(parseInt(raw, 10));
+        const c = clamp(desc, rules, next, key);
+        if (c) { next.texts[key] = c.text; notes[key] = c.note; }
+      } else {
+        const lo = minOf(desc, rules, key, next.male);
+        next.texts[key] = String(lo);
+        notes[key] = '«' + raw + '» — не число: взято наименьшее значение, ' + lo + '.';
+      }
+    }
+    if (!next.male) {
+      const raised = raiseForWoman(desc, rules, next);
+      if (raised) { next.texts.born = raised.text; notes.born = raised.note; }
+    }
+    const unknown = [...params.keys()].filter((key) => !known.has(key)).map((key) => '«' + key.slice(0, LINK_VALUE_LENGTH) + '»');
+    return { entry: next, notes, unknown };
+  }
+
+  // The inputs in one line, as typed (for print and the record).
+  function inputsLine(entry, v, off) {
+    return (v.sex === 'm' ? 'Мужчина' : 'Женщина') + ' ' + v.born + ' года рождения; накопления ' + entry.texts.savings.trim() + ' ₽' +
+      (off ? '' : '; зарплата ' + entry.texts.monthly_salary.trim() + ' ₽ в месяц, индексация ' + v.indexation + ' % в год') +
+      '; доходность фонда ' + v.yield + ' % в год; инфляция ' + v.inflation + ' % в год. Расчёт от ' + v.year + ' года.';
+  }
+
+  Pension.inputs = {
+    CHOICE, numericKeys, isMoney, isWhole, minOf, check, checkAll, salaryOff, isSalaryKey, clamp, raiseForWoman,
+    moneyText, fragmentOf, readFragment, inputsLine,
+  };
+})(window.Pension = window.Pension || {});
