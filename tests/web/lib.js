@@ -87,9 +87,9 @@ async function coreCalculate(v) {
   return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made ?? 15, v.salary ?? 15, v.indexation, v.yield,
     v.year, v.inflation ?? 4, ','.codePointAt(0), own('savings'), own('monthly_salary'))));
 }
-async function coreNoteFigures() {
+async function coreNoteHtml() {
   nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
-  return JSON.parse(nodeCore.UTF8ToString(nodeCore._pe_note_figures()));
+  return nodeCore.UTF8ToString(nodeCore._pe_note_html(','.codePointAt(0)));
 }
 
 // The three amounts in today's money: the command line's once it has them,
@@ -166,6 +166,6 @@ async function ledgerRows(page) {
 }
 
 module.exports = {
-  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, coreNoteFigures, realEstimate,
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, coreNoteHtml, realEstimate,
   parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
 };

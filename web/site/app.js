@@ -132,8 +132,7 @@
       view.markStale(true);
       return;
     }
-    const off = I.salaryOff(desc, core, entry);
-    view.showResults(values, core.calculate(values), I.inputsLine(entry, values, off));
+    view.showResults(values, core.calculate(values));
     const fragment = '#' + I.fragmentOf(desc, keys, values);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
     performance.mark('result');  // read by the start-up benchmark
@@ -210,7 +209,7 @@
     if (location.hash.length > 1) applyFragment(location.hash);
     calculate();
     document.documentElement.dataset.ready = 'true';
-    view.fillNote(desc.byKey.inflation.byDefault);
+    view.fillNote();
   }
 
   start();
