@@ -15,6 +15,13 @@
     return String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
   }
 
+  // The core's HTML keeps an amount on one line with a style attribute (what
+  // the desktop's labels understand); the page's policy allows no inline
+  // style, so a class of its stylesheet does the same.
+  function coreHtml(html) {
+    return html.replaceAll(' style="white-space:pre"', ' class="nobreak"');
+  }
+
   function isReal() { return $('view-real').checked; }
 
   function create(core) {
@@ -103,13 +110,13 @@
       $('years').hidden = retired;
       $('retired').textContent = r.texts.nominal.nothing_projected;
       if (!retired) drawChart();
-      $('working').innerHTML = texts.working;
-      $('rules-2026').innerHTML = texts.rules2026;
+      $('working').innerHTML = coreHtml(texts.working);
+      $('rules-2026').innerHTML = coreHtml(texts.rules2026);
     }
 
     // The note: the desktop's text, filled by the core.
     function fillNote() {
-      $('note').innerHTML = core.noteHtml;
+      $('note').innerHTML = coreHtml(core.noteHtml);
     }
 
     // CSV: the core writes it in the desktop's dialect (BOM, CRLF, ';' beside the decimal comma).
