@@ -3,11 +3,11 @@
 
 #include "estimate/handcalc.h"
 
+#include "estimate/inputs.h"
+
 namespace estimate::handcalc {
 
 namespace {
-
-constexpr int kKopecksPerRouble = 100;
 
 Wide wide(Kopecks k) { return Wide(k.Roubles) * kKopecksPerRouble + k.Cents; }
 

@@ -49,11 +49,10 @@ constexpr std::string_view kPensionByHand =
     "округлённых.";
 constexpr std::string_view kNothingProjectedNominal =
     "Пенсионный возраст наступает в {{retirement_year}} году, а расчёт ведётся от {{year}} года: лет для "
-    "расчёта не осталось, поэтому сумма взносов и обязательства равны уже внесённому: {{made_thousands}} × {{thousand}} = "
-    "{{opening}}.";
+    "расчёта не осталось, поэтому сумма взносов и обязательства равны уже внесённому: {{made_product}}{{opening}}.";
 constexpr std::string_view kContribution =
     "<b>Взнос за год</b> = зарплата за год × ставка ({{rate_low}} до {{first_year_high}} года, {{rate_high}} с "
-    "{{first_year_high}} года). Зарплата первого года: {{salary_thousands}} × {{thousand}} × 12 = {{first_salary}}; каждый "
+    "{{first_year_high}} года). Зарплата первого года: {{salary_product}}{{first_salary}}; каждый "
     "следующий год она умножается на {{salary_growth}}. В {{last_year}} году: {{contribution_product}}.";
 constexpr std::string_view kSumOfContributions = "<b>Сумма взносов</b> = уже внесено + взносы всех лет";
 constexpr std::string_view kSumOfContributionsFigures = ": {{opening}} + {{contributions}} = {{sum_payment}}";
@@ -372,8 +371,10 @@ std::string InputsLine(const ShownCalculation &c)
     TemplateFigures figures{
         {"who", in.IsMale ? "Мужчина" : "Женщина"},
         {"born", std::to_string(in.BirthYear)},
-        {"made", thousands(in.SumPrimaryPayment)},
-        {"salary", thousands(in.Salary)},
+        {"made", in.SavingsKopecks ? MoneyText(Shown(c.ledger.OpeningBalance), DecimalSeparator::Comma)
+                                   : thousands(in.SumPrimaryPayment)},
+        {"salary", in.MonthlySalaryRoubles ? GroupDigits(std::to_string(*in.MonthlySalaryRoubles), kDigitGroup) + std::string(kRoubleSign)
+                                           : thousands(in.Salary)},
         {"indexation", percent(in.SalaryIndexing)},
         {"yield", percent(in.Yield)},
         {"inflation", percent(in.Inflation)},
@@ -443,9 +444,16 @@ TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separ
     TemplateFigures f{
         {"year", std::to_string(in.CurrentYear)},
         {"retirement_year", std::to_string(RetirementYear(in))},
-        {"thousand", std::to_string(kRoublesPerThousand)},
-        {"made_thousands", std::to_string(in.SumPrimaryPayment)},
-        {"salary_thousands", std::to_string(in.Salary)},
+        // How the amounts entered become roubles: thousands times 1000; an
+        // amount entered in roubles is itself.
+        {"made_product", in.SavingsKopecks ? std::string()
+                                           : std::to_string(in.SumPrimaryPayment) + " × " +
+                                                 std::to_string(kRoublesPerThousand) + " = "},
+        {"salary_product", in.MonthlySalaryRoubles
+                               ? nobreak(grouped({*in.MonthlySalaryRoubles, 0}, separator).substr(
+                                     0, grouped({*in.MonthlySalaryRoubles, 0}, separator).size() - 2 -
+                                            separator.utf8().size())) + " × 12 = "
+                               : std::to_string(in.Salary) + " × " + std::to_string(kRoublesPerThousand) + " × 12 = "},
         {"salary_growth", growthText(in.SalaryIndexing, separator)},
         {"yield", percent(in.Yield)},
         {"yield_growth", growthText(in.Yield, separator)},

@@ -22,7 +22,7 @@
 
 extern "C" {
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
-                         int inflation, std::uint32_t separator);
+                         int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary);
 const char *pe_note_html(std::uint32_t separator);
 }
 
@@ -41,7 +41,7 @@ QJsonObject pageTexts(const estimate::EstimateInputs &in)
 {
     const char *json = pe_calculate(in.BirthYear, in.IsMale ? estimate::kSexMan : estimate::kSexWoman,
                                     in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear,
-                                    in.Inflation, U',');
+                                    in.Inflation, U',', -1, -1);
     return QJsonDocument::fromJson(QByteArray(json)).object().value(QStringLiteral("texts")).toObject();
 }
 

@@ -94,9 +94,9 @@ async function corePds(v) {
   return JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, 15, v.yield, v.year, v.inflation, ','.codePointAt(0),
     v.savings, v.pds_monthly, v.income, v.tax_rate, v.move)));
 }
-async function coreNoteFigures() {
+async function coreNoteHtml() {
   nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
-  return JSON.parse(nodeCore.UTF8ToString(nodeCore._pe_note_figures()));
+  return nodeCore.UTF8ToString(nodeCore._pe_note_html(','.codePointAt(0)));
 }
 
 // The three amounts in today's money: the command line's once it has them,
@@ -173,6 +173,6 @@ async function ledgerRows(page) {
 }
 
 module.exports = {
-  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, corePds, coreNoteFigures, realEstimate,
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, corePds, coreNoteHtml, realEstimate,
   parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
 };

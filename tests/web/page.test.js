@@ -243,7 +243,13 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   assert.deepEqual(real.headings, ['Год', 'Возраст', 'Уровень цен (2025 = 1)', 'Сумма взносов', 'Обязательства']);
   assert.deepEqual(real.rows, [['2025', '58', '1,00', '25800,00', '27000,00'], ['2026', '59', '1,04', '36023,08', '39253,85']]);
   assert.notEqual(real.points, nominal.points, 'the chart draws the divided amounts');
-  for (const step of ['37464,00 ÷ d = 36023,08', '40824,00 ÷ d = 39253,85', '39253,85 ÷ 228 = 172,17']) assert.ok(real.steps.includes(step), step);
+  for (const step of ['37\u202F464,00 ÷ d = 36\u202F023,08', '40\u202F824,00 ÷ d = 39\u202F253,85', '39\u202F253,85 ÷ 228 = 172,17']) assert.ok(real.steps.includes(step), step);
+  // The working is the core's, word for word the desktop's.
+  // The page enters the savings and the salary in roubles.
+  const texts = (await lib.coreCalculate({ ...v, savings: v.made * 100000, monthly_salary: v.salary * 1000 })).texts;
+  const textOf = (html) => page.evaluate((h) => { const d = document.createElement('div'); d.innerHTML = h; return d.textContent; }, html);
+  assert.equal(real.steps, await textOf(texts.today.working));
+  assert.equal(nominal.steps, await textOf(texts.nominal.working));
   // The results beside each other don't move with the switch; a new calculation keeps the view.
   assert.deepEqual(await lib.realResults(page), ['36023,08', '39253,85', '172,17']);
   await typeInto(page, 'inflation', 0);
@@ -261,12 +267,12 @@ test('today\'s money worked by hand, and the switch the table, chart and working
 test('someone already retired: one sentence in place of the table and chart; nothing is divided, and the working says so', async () => {
   const { context, page } = await lib.open(browser, { hash: '#born=1960&sex=m&made=20&year=2030&inflation=30' });
   assert.deepEqual(await lib.realResults(page), await lib.results(page));
-  assert.match(await page.textContent('#retired'), /^Год выхода на пенсию \(2020\) уже наступил/);
+  assert.match(await page.textContent('#retired'), /^Пенсионный возраст наступил в 2020 году/);
   assert.ok(await page.isVisible('#retired'));
   assert.ok(!(await page.isVisible('#ledger')) && !(await page.isVisible('#chart-caption')), 'no empty table, no caption without a chart');
   await page.click('label:has(#view-real)');
   assert.deepEqual(await lib.ledgerRows(page), []);
-  assert.match(await page.textContent('#working'), /уже наступил/);
+  assert.match(await page.textContent('#working'), /Лет для расчёта не осталось/);
   await context.close();
 });
 
@@ -311,26 +317,22 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
   await context.close();
 });
 
-test('the note is the desktop\'s file with every {{name}} filled from the core\'s rules', async () => {
+test('the note is the desktop\'s, filled by the core from its rules', async () => {
   const { context, page } = await lib.open(browser);
-  const source = fs.readFileSync(path.join(lib.root, 'ui/ledger/note.html'), 'utf8');
-  const figures = await lib.coreNoteFigures();
-  const names = [...source.matchAll(/\{\{([a-z0-9_]+)\}\}/g)].map((m) => m[1]);
-  assert.ok(names.length > 0);
-  for (const name of names) assert.ok(name in figures, name);
-  const filled = await page.evaluate((html) => {
+  const html = await lib.coreNoteHtml();
+  const filled = await page.evaluate((h) => {
     const div = document.createElement('div');
-    div.innerHTML = html;
+    div.innerHTML = h;
     return div.textContent;
-  }, source.replace(/\{\{([a-z0-9_]+)\}\}/g, (_, name) => figures[name]));
+  }, html);
   const squeeze = (t) => t.replace(/\s+/g, ' ').trim();
   assert.equal(squeeze(await page.textContent('#note')), squeeze(filled));
   assert.ok(!(await page.textContent('.note-2026')).includes('{{'));
   // The default inflation and its source, in the note too.
-  assert.match(squeeze(await page.textContent('#inflation-source')), /по умолчанию — 4 % в год: это цель Банка России/);
+  assert.match(squeeze(filled), /по умолчанию 4 % в год — цель Банка России/);
   // The figures as the desktop shows them: narrow no-break groups, the rouble sign after a no-break space.
-  assert.equal(figures.threshold, '1\u202F628,80\u00A0₽');
-  assert.equal(figures.savings_limit, '439\u202F776\u00A0₽');
+  assert.ok(filled.includes('1\u202F628,80\u00A0₽'));
+  assert.ok(filled.includes('439\u202F776\u00A0₽'));
   await context.close();
 });
 

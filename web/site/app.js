@@ -135,9 +135,8 @@
       view.markStale(true);
       return;
     }
-    const off = I.salaryOff(desc, core, entry);
     // The comparison is worked out with the details, after the results are painted.
-    view.showResults(values, core.calculate(values), I.inputsLine(entry, values, off), () => core.pds(values));
+    view.showResults(values, core.calculate(values), () => core.pds(values));
     const fragment = '#' + I.fragmentOf(desc, keys, values);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
   }
@@ -212,7 +211,7 @@
     applyDescription();
     if (location.hash.length > 1) applyFragment(location.hash);
     calculate();
-    view.fillNote(desc.byKey.inflation.byDefault);
+    view.fillNote();
   }
 
   start();

@@ -47,7 +47,8 @@
       // The rows of today's money: year, age, price level, the two totals divided by it.
       realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
         heading('sum_payment'), heading('liability')],
-      noteFigures: JSON.parse(m.UTF8ToString(m._pe_note_figures())),
+      // The note on the rules with its inflation paragraph, as the desktop shows it.
+      noteHtml: m.UTF8ToString(m._pe_note_html(SEPARATOR)),
       earliestBirthYear: (male) => m._pe_earliest_birth_year(male ? 1 : 0),
       firstBirthYearWithSalary: m._pe_first_birth_year_with_salary(),
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),

@@ -196,15 +196,8 @@
     return { entry: next, notes, unknown };
   }
 
-  // The inputs in one line, as typed (for print and the record).
-  function inputsLine(entry, v, off) {
-    return (v.sex === 'm' ? 'Мужчина' : 'Женщина') + ' ' + v.born + ' года рождения; накопления ' + entry.texts.savings.trim() + ' ₽' +
-      (off ? '' : '; зарплата ' + entry.texts.monthly_salary.trim() + ' ₽ в месяц, индексация ' + v.indexation + ' % в год') +
-      '; доходность фонда ' + v.yield + ' % в год; инфляция ' + v.inflation + ' % в год. Расчёт от ' + v.year + ' года.';
-  }
-
   Pension.inputs = {
     CHOICE, numericKeys, isMoney, isWhole, minOf, check, checkAll, salaryOff, isSalaryKey, clamp, raiseForWoman,
-    moneyText, fragmentOf, readFragment, inputsLine,
+    moneyText, fragmentOf, readFragment,
   };
 })(window.Pension = window.Pension || {});
