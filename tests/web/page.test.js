@@ -247,7 +247,9 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   // The working is the core's, word for word the desktop's.
   // The page enters the savings and the salary in roubles.
   const texts = (await lib.coreCalculate({ ...v, savings: v.made * 100000, monthly_salary: v.salary * 1000 })).texts;
-  const textOf = (html) => page.evaluate((h) => { const d = document.createElement('div'); d.innerHTML = h; return d.textContent; }, html);
+  // The core's keep-on-one-line style attributes are left out, as the page's policy would refuse them.
+  const textOf = (html) => page.evaluate((h) => { const d = document.createElement('div'); d.innerHTML = h; return d.textContent; },
+    html.replaceAll(' style="white-space:pre"', ''));
   assert.equal(real.steps, await textOf(texts.today.working));
   assert.equal(nominal.steps, await textOf(texts.nominal.working));
   // The results beside each other don't move with the switch; a new calculation keeps the view.
