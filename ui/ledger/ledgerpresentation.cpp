@@ -39,10 +39,10 @@ LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, e
 {
     m_opening = shown(m_ledger.OpeningBalance);
     m_nominal = shownResults(m_ledger.Result);
-    m_real = shownResults(m_ledger.RealResult);
+    m_today = shownResults(m_ledger.RealResult);
     const estimate::EstimateResult r2026 = estimate::ComputeEstimate(inputs, estimate::kRules2026);
     m_nominal2026 = shownResults(r2026);
-    m_real2026 = shownResults(estimate::ComputeEstimateInTodaysMoney(inputs, estimate::kRules2026));
+    m_today2026 = shownResults(estimate::ComputeEstimateInTodaysMoney(inputs, estimate::kRules2026));
     m_paidAtOnce2026 = estimate::PaidAtOnceIn2026(r2026.Liability);
     if (money == Money::Nominal) {
         for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c)
@@ -50,7 +50,7 @@ LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, e
         return;
     }
     m_columns = {LedgerColumn::Year, LedgerColumn::Age, LedgerColumn::SumPayment, LedgerColumn::Liability};
-    // The real running totals, each rounded on its own: their differences
+    // Today's running totals, each rounded on its own: their differences
     // are not shown, so nothing is plugged.
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const estimate::LedgerRow &row = m_ledger.Rows[i];

@@ -25,15 +25,16 @@ public:
     static const QString kCurrency;  // "₽" after a no-break space
 
     // Which money the table, the chart and the working show: the roubles of
-    // each year, or the prices of the calculation year (the core's real
-    // amounts, the running totals only: the core divides nothing else).
+    // each year, or today's money, the prices of the calculation year (the
+    // core's Real amounts, the running totals only: the core divides nothing
+    // else).
     enum class Money { Nominal, Today };
 
     LedgerPresentation() = default;  // nothing calculated yet
     LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
                        Money money = Money::Nominal);
 
-    Money money() const { return m_money; }
+    Money shownMoney() const { return m_money; }
     bool todaysMoney() const { return m_money == Money::Today; }
     // The columns shown, in order: all of them in nominal money; the year, the
     // age and the two running totals in today's money.
@@ -68,13 +69,14 @@ public:
     struct Results {
         estimate::ShownFigure sumPayment, liability, pension;
     };
-    const Results &results(Money money) const { return money == Money::Today ? m_real : m_nominal; }
-    const Results &results2026(Money money) const { return money == Money::Today ? m_real2026 : m_nominal2026; }
+    const Results &results(Money money) const { return money == Money::Today ? m_today : m_nominal; }
+    const Results &results2026(Money money) const { return money == Money::Today ? m_today2026 : m_nominal2026; }
     bool paidAtOnce2026() const { return m_paidAtOnce2026; }
 
     QString text(const estimate::ShownFigure &figure, Style style) const;
     QString text(const estimate::Kopecks &amount, Style style) const;
-    QString money(const estimate::ShownFigure &figure) const { return text(figure, Style::Grouped) + kCurrency; }
+    // "1 234,56 ₽": the amount grouped, with the currency.
+    QString roubles(const estimate::ShownFigure &figure) const { return text(figure, Style::Grouped) + kCurrency; }
     QString heading(estimate::LedgerColumn column) const;
     // A cell of the table; "" where a growth-only row has no salary, rate or
     // contribution.
@@ -92,6 +94,6 @@ private:
     Money m_money = Money::Nominal;
     std::vector<estimate::LedgerColumn> m_columns;
     estimate::ShownFigure m_opening;
-    Results m_nominal, m_real, m_nominal2026, m_real2026;
+    Results m_nominal, m_today, m_nominal2026, m_today2026;
     bool m_paidAtOnce2026 = false;
 };

@@ -194,7 +194,7 @@ QString nothingProjectedSentence(const LedgerPresentation &p)
     return QStringLiteral("Пенсионный возраст наступил в %1 году, поэтому по годам рассчитывать нечего: сумма "
                           "взносов и обязательства равны уже внесённому, %2.")
         .arg(p.retirementYear())
-        .arg(p.money(p.opening()));
+        .arg(p.roubles(p.opening()));
 }
 
 HandCheck handCheck(const LedgerPresentation &p)
@@ -376,19 +376,19 @@ QString rules2026Html(const LedgerPresentation &p)
     const auto g = [&p](const estimate::ShownFigure &f) { return nobreak(p.text(f, Style::Grouped)); };
     QString text = QStringLiteral("<p><b>По правилам 2026 года</b> ");
     if (p.nothingProjected())
-        text += QStringLiteral("накопления — уже внесённые %1").arg(nobreak(p.money(p.liability2026())));
+        text += QStringLiteral("накопления — уже внесённые %1").arg(nobreak(p.roubles(p.liability2026())));
     else
         text += QStringLiteral("новых взносов нет, уже внесённое растёт на %1 в год до %2 года: накопления %3")
                     .arg(percent(p.inputs().Yield))
                     .arg(p.retirementYear())
-                    .arg(nobreak(p.money(p.liability2026())));
+                    .arg(nobreak(p.roubles(p.liability2026())));
     if (p.todaysMoney())
         text += QStringLiteral(" (") + p.moneyCaption() + QLatin1Char(')');
     text += QStringLiteral(", пенсия — %1 ÷ %2 = %3 в месяц. %2 месяцев — период выплаты 2026 года; период для "
                            "года вашего выхода на пенсию ещё не известен.")
                 .arg(g(p.liability2026()))
                 .arg(months)
-                .arg(nobreak(p.money(p.pension2026())));
+                .arg(nobreak(p.roubles(p.pension2026())));
     if (p.paidAtOnce2026())
         text += QStringLiteral(" Такая пенсия не больше порога %1 в месяц: по правилам 2026 года накопления "
                                "выплатили бы сразу, одной суммой.")
@@ -465,18 +465,17 @@ QString noteHtml(estimate::DecimalSeparator separator)
 std::vector<ResultLine> resultLines(const LedgerPresentation &p)
 {
     using Money = LedgerPresentation::Money;
-    const QString perMonth;
-    auto line = [&p](const QString &caption, auto figureOf, const QString &suffix = {}) {
-        return ResultLine{caption, p.money(figureOf(Money::Nominal)) + suffix, p.money(figureOf(Money::Today)) + suffix};
+    auto line = [&p](const QString &caption, auto figureOf) {
+        return ResultLine{caption, p.roubles(figureOf(Money::Nominal)), p.roubles(figureOf(Money::Today))};
     };
     return {
         line(QStringLiteral("Сумма взносов"), [&p](Money m) { return p.results(m).sumPayment; }),
         line(QStringLiteral("Величина обязательств"), [&p](Money m) { return p.results(m).liability; }),
         line(QStringLiteral("Ожидаемый размер пенсии в месяц (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
-             [&p](Money m) { return p.results(m).pension; }, perMonth),
+             [&p](Money m) { return p.results(m).pension; }),
         line(QStringLiteral("По правилам 2026 года, в месяц (%1 мес., без новых взносов)")
                  .arg(estimate::kRules2026.PayoutMonths),
-             [&p](Money m) { return p.results2026(m).pension; }, perMonth),
+             [&p](Money m) { return p.results2026(m).pension; }),
     };
 }
 
