@@ -39,13 +39,37 @@ inline constexpr EstimateRules kRules2026{false, 270};
 // value is kSubsistenceMinimum2026 roubles a month.
 inline constexpr std::int32_t kSubsistenceMinimum2026 = 16288;
 inline constexpr std::int32_t kLumpSumSharePercent = 10;
+// That share of the minimum, in kopecks a month.
+inline constexpr std::int64_t kLumpSumThresholdKopecks2026 =
+    std::int64_t{kSubsistenceMinimum2026} * kKopecksPerRouble * kLumpSumSharePercent / 100;
+static_assert(std::int64_t{kSubsistenceMinimum2026} * kKopecksPerRouble * kLumpSumSharePercent % 100 == 0);
 // The largest savings paid at once under the 2026 rules, in whole roubles:
-// share x minimum x 270 months (439776).
-inline constexpr std::int64_t kLumpSumLimit2026 =
-    std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths / 100;
-static_assert(std::int64_t{kSubsistenceMinimum2026} * kLumpSumSharePercent * kRules2026.PayoutMonths % 100 == 0);
-// Whether savings of this size would be paid at once under the 2026 rules.
+// the threshold times 270 months.
+inline constexpr std::int64_t kLumpSumLimit2026 = kLumpSumThresholdKopecks2026 * kRules2026.PayoutMonths / kKopecksPerRouble;
+static_assert(kLumpSumThresholdKopecks2026 * kRules2026.PayoutMonths % kKopecksPerRouble == 0);
+// Whether savings of this size would be paid at once under the 2026 rules:
+// savings / 270 (one rounding) at most the threshold (kopecks / 100, one
+// rounding). Rounding is monotonic, so this holds exactly for savings up to
+// kLumpSumLimit2026.
 bool PaidAtOnceIn2026(const Extended &savings);
+
+// The answer under the rules in force in 2026: what is already paid in grows
+// at the fund's yield, with no new contributions, until the retirement year;
+// then it is divided by 270 months, or paid at once when that monthly pension
+// is at most the threshold. The salary and its indexation play no part.
+struct Payout2026 {
+    Extended Savings;      // at the retirement year: ComputeEstimate(inputs, kRules2026).Liability
+    Extended Pension;      // Savings / 270
+    bool PaidAtOnce;       // Pension at most the threshold: one payment instead of a pension
+    Extended RealSavings;  // the same in the prices of the calculation year
+    Extended RealPension;  //   (ComputeEstimateInTodaysMoney(inputs, kRules2026))
+};
+Payout2026 ComputePayout2026(const EstimateInputs &inputs);
+
+// How the savings are paid, in Russian, to follow "Выплата:".
+std::string_view PayoutFormCaption(bool paidAtOnce);
+// The keys of the same for machines (command line, web page): "at_once", "monthly".
+std::string_view PayoutFormKey(bool paidAtOnce);
 
 // The rules a user can choose, by name: this estimate's own (those of the
 // 2002 reform as they stood until 2013: contributions of 4 % and then 6 %,
@@ -85,6 +109,16 @@ EstimateResult ComputeEstimate(const EstimateInputs &inputs, const EstimateRules
 // is divided: the results equal ComputeEstimate's. At inflation 0 they equal
 // them bit for bit.
 EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &inputs, const EstimateRules &rules = {});
+
+// The three answers a front end shows, from one pass over the years: the
+// estimate under the rules given, the same in today's money, and the payout
+// under the 2026 rules; each equal, bit for bit, to its own function's.
+struct EstimateAnswers {
+    EstimateResult Nominal;  // ComputeEstimate(inputs, rules)
+    EstimateResult Real;     // ComputeEstimateInTodaysMoney(inputs, rules)
+    Payout2026 Payout;       // ComputePayout2026(inputs)
+};
+EstimateAnswers ComputeAnswers(const EstimateInputs &inputs, const EstimateRules &rules = {});
 
 // The amount as UTF-8 text with two decimals, no grouping, and the given
 // separator: first reduced to 18 significant digits, then rounded half-up to

@@ -8,13 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace estimate {
 
-// The whole numbers an input may take, and the value it starts with.
+// The whole numbers an input may take, and the value it starts with (for an
+// amount with kopecks, in kopecks).
 struct InputRange {
-    std::int32_t min, max, initial;
+    std::int64_t min, max, initial;
 };
 
 namespace range {
@@ -26,7 +28,32 @@ inline constexpr InputRange Indexation{1, 99, 8};     // per cent a year
 inline constexpr InputRange Yield{1, 99, 8};          // per cent a year
 inline constexpr InputRange Year{1, 9999, 2005};      // front ends start at the local year instead
 inline constexpr InputRange Inflation{0, 99, 4};      // per cent a year; the Bank of Russia's target
+
+// In a person's own units, for the front ends that are ours (the command line
+// and the web page); the main window keeps the ranges above.
+inline constexpr InputRange Savings{0, 999'999'999'999, 1'500'000};  // kopecks: 0..9 999 999 999,99 roubles
+inline constexpr InputRange MonthlySalary{1, 99'999'999, 15'000};     // whole roubles a month
+
+// The long-term savings programme (ПДС).
+inline constexpr InputRange PdsMonthly{0, 9'999'999, 0};     // own contribution, whole roubles a month
+inline constexpr InputRange Income{0, 999'999'999, 100'000};  // average monthly income, whole roubles
+inline constexpr InputRange TaxRate{13, 22, 13};             // per cent, one of kTaxRates
+inline constexpr InputRange Move{0, 1, 0};                   // 1: the savings are moved into the programme
 }  // namespace range
+
+// The income-tax rates the deduction may be worked out at.
+inline constexpr std::array<std::int32_t, 5> kTaxRates{13, 15, 18, 20, 22};
+constexpr bool IsTaxRate(std::int64_t percent)
+{
+    for (const std::int32_t rate : kTaxRates)
+        if (rate == percent)
+            return true;
+    return false;
+}
+
+// Roubles in thousands, as the main window enters the savings and the salary.
+inline constexpr std::int64_t kRoublesPerThousand = 1000;
+inline constexpr std::int64_t kKopecksPerRouble = 100;
 
 inline constexpr std::int32_t kEarliestBirthYearWoman = 1957;
 
@@ -42,9 +69,29 @@ struct EstimateInputs {
     std::int32_t Yield = range::Yield.initial;
     std::int32_t CurrentYear = range::Year.initial;
     std::int32_t Inflation = range::Inflation.initial;      // for amounts in today's money
+    // In a person's own units, where a front end has them: each, when set,
+    // takes the place of its counterpart in thousands above.
+    std::optional<std::int64_t> SavingsKopecks = std::nullopt;        // the savings already paid in, in kopecks
+    std::optional<std::int64_t> MonthlySalaryRoubles = std::nullopt;  // the salary, whole roubles a month
 };
 
-enum class Input { Born, Sex, Made, Salary, Indexation, Yield, Year, Inflation };
+// The savings in kopecks and the monthly salary in roubles, from whichever
+// form of each the inputs carry.
+constexpr std::int64_t SavingsKopecks(const EstimateInputs &in)
+{
+    return in.SavingsKopecks ? *in.SavingsKopecks
+                             : std::int64_t{in.SumPrimaryPayment} * kRoublesPerThousand * kKopecksPerRouble;
+}
+constexpr std::int64_t MonthlySalaryRoubles(const EstimateInputs &in)
+{
+    return in.MonthlySalaryRoubles ? *in.MonthlySalaryRoubles : std::int64_t{in.Salary} * kRoublesPerThousand;
+}
+
+enum class Input {
+    Born, Sex, Made, Salary, Indexation, Yield, Year, Inflation,
+    Savings, MonthlySalary,
+    PdsMonthly, Income, TaxRate, Move,
+};
 
 struct InputDescription {
     Input input;
@@ -53,7 +100,9 @@ struct InputDescription {
     std::string_view unit;     // Russian, empty when none
     std::string_view what;     // English, for the command line's help and messages
     InputRange range;
-    std::int32_t EstimateInputs::*member;  // null for the sex, a flag (IsMale)
+    std::int32_t EstimateInputs::*member;  // null for the sex (a flag, IsMale) and the inputs below kInputs
+    int decimals = 0;                      // 2: an amount with kopecks, its range in kopecks
+    std::optional<Input> alternativeTo = std::nullopt;  // the same input in the main window's units
 };
 
 // In the order the command line and the CSV columns use.
@@ -72,7 +121,59 @@ inline constexpr std::array<InputDescription, 8> kInputs{{
      &EstimateInputs::Inflation},
 }};
 
-constexpr const InputDescription &Describe(Input input) { return kInputs[static_cast<std::size_t>(input)]; }
+// The savings and the salary in a person's own units, each an alternative to
+// its counterpart in kInputs; a front end takes one form of each, not both.
+inline constexpr std::array<InputDescription, 2> kOwnUnitInputs{{
+    {Input::Savings, "savings", "Пенсионные накопления", "₽", "pension savings (roubles and kopecks)",
+     range::Savings, nullptr, 2, Input::Made},
+    {Input::MonthlySalary, "monthly_salary", "Зарплата в месяц", "₽", "salary (roubles a month)",
+     range::MonthlySalary, nullptr, 0, Input::Salary},
+}};
+
+// The long-term savings programme's inputs.
+inline constexpr std::array<InputDescription, 4> kPdsInputs{{
+    {Input::PdsMonthly, "pds_monthly", "Свой взнос в ПДС в месяц", "₽", "own contribution to the programme (roubles a month)",
+     range::PdsMonthly, nullptr},
+    {Input::Income, "income", "Средний доход в месяц", "₽", "average monthly income (roubles)", range::Income,
+     nullptr},
+    {Input::TaxRate, "tax_rate", "Ставка НДФЛ для вычета", "%", "income-tax rate for the deduction (13, 15, 18, 20 or 22)",
+     range::TaxRate, nullptr},
+    {Input::Move, "move", "Перевести накопления в ПДС", "", "whether the savings are moved into the programme (yes or no)",
+     range::Move, nullptr},
+}};
+
+constexpr const InputDescription &Describe(Input input)
+{
+    const auto i = static_cast<std::size_t>(input);
+    if (i < kInputs.size())
+        return kInputs[i];
+    if (i < kInputs.size() + kOwnUnitInputs.size())
+        return kOwnUnitInputs[i - kInputs.size()];
+    return kPdsInputs[i - kInputs.size() - kOwnUnitInputs.size()];
+}
+static_assert(Describe(Input::Inflation).input == Input::Inflation && Describe(Input::Savings).input == Input::Savings &&
+              Describe(Input::Move).input == Input::Move);
+
+// Whether a value lies in the input's range (and, for the tax rate, is one of
+// the rates).
+constexpr bool InRange(const InputDescription &d, std::int64_t value)
+{
+    if (value < d.range.min || value > d.range.max)
+        return false;
+    return d.input != Input::TaxRate || IsTaxRate(value);
+}
+
+// An amount as a person writes it: "312 456,78", "312456.78", "1 000".
+enum class MoneyError { None, Empty, NotANumber, TooManyDecimals, Negative, TooLarge };
+struct ParsedMoney {
+    std::optional<std::int64_t> value;  // in units of 10^-decimals: kopecks for decimals 2
+    MoneyError error = MoneyError::None;
+};
+// Digits, at most one decimal comma or point followed by at most `decimals`
+// digits, and spaces (U+0020, U+00A0, U+202F) only between groups of three
+// digits before it; surrounding white space ignored. TooLarge past
+// 10^15 units, before any range is applied.
+ParsedMoney ParseMoney(std::string_view text, int decimals);
 
 // The rules.
 

@@ -31,11 +31,12 @@ struct KeepYears {
 Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
-    Ledger ledger{in, rules, detail::fromInt(std::int64_t{in.SumPrimaryPayment} * 1000), {}, {}, {}};
+    Ledger ledger{in, rules, detail::openingBalance(in), {}, {}, {}, {}};
 
     ledger.Rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(detail::projectedYears(in), 0)));
     KeepYears keep{in, ledger.Rows, detail::PriceLevel(in.Inflation)};
-    ledger.Result = detail::Project(in, rules, keep);
+    detail::Alongside along(in);
+    ledger.Result = detail::Project(in, rules, keep, along);
     const Extended months = detail::fromInt(rules.PayoutMonths);
     ledger.Result.Pension = ledger.Result.Liability / months;
     ledger.RealResult = ledger.Result;
@@ -44,6 +45,7 @@ Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
         ledger.RealResult.Liability = ledger.Rows.back().RealLiability;
         ledger.RealResult.Pension = ledger.RealResult.Liability / months;
     }
+    ledger.Payout = detail::PayoutFrom(along, !ledger.Rows.empty());
     return ledger;
 }
 

@@ -36,10 +36,11 @@ struct LedgerRow {
 struct Ledger {
     EstimateInputs Inputs;
     EstimateRules Rules;
-    Extended OpeningBalance;  // SumPrimaryPayment * 1000: both totals before the first row
+    Extended OpeningBalance;  // the savings already paid in: both totals before the first row
     std::vector<LedgerRow> Rows;  // empty when the retirement year is not after the current year
     EstimateResult Result;    // equal, bit for bit, to ComputeEstimate(Inputs, Rules)
     EstimateResult RealResult;  // equal, bit for bit, to ComputeEstimateInTodaysMoney(Inputs, Rules)
+    Payout2026 Payout;          // equal, bit for bit, to ComputePayout2026(Inputs), from the same pass
 };
 
 Ledger ComputeLedger(const EstimateInputs &inputs, const EstimateRules &rules = {});

@@ -53,6 +53,13 @@ private:
     Extended m_level = fromInt(1);
 };
 
+// What is already paid in, in roubles: the kopecks divided by 100, one
+// rounding (none for whole roubles, so made x 1000 gives the same bits).
+inline Extended openingBalance(const EstimateInputs &in)
+{
+    return fromInt(SavingsKopecks(in)) / fromInt(kKopecksPerRouble);
+}
+
 // The number of projected years: retirement year - current year, at most
 // kMaxProjectedYears, and nothing projected when it is not positive.
 inline std::int64_t projectedYears(const EstimateInputs &in)
@@ -60,16 +67,35 @@ inline std::int64_t projectedYears(const EstimateInputs &in)
     return std::min(RetirementYear(in) - in.CurrentYear, kMaxProjectedYears);
 }
 
+// What the pass works out beside the totals, when asked (Alongside): the
+// price level of the last projected year, by the very multiplications
+// PriceLevel makes, and what is already paid in grown only, as the 2026 rules
+// grow it. Each takes the operations a pass of its own would, in its order.
+struct NoAlongside {
+    static constexpr bool kTracks = false;
+};
+struct Alongside {
+    static constexpr bool kTracks = true;
+    explicit Alongside(const EstimateInputs &in) : level(in.Inflation) {}
+    PriceLevel level;   // current(): 1 when nothing is projected
+    Extended grownOnly;  // the opening balance when nothing is projected
+};
+
+// The 2026 payout from what a pass worked out alongside (estimate.cpp).
+Payout2026 PayoutFrom(const Alongside &along, bool projected);
+
 // Fills SumPayment and Liability; the caller divides by the payout period.
-template <typename Visitor>
-EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Visitor &&visit)
+template <typename Visitor, typename Along = NoAlongside>
+EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Visitor &&visit,
+                       [[maybe_unused]] Along &&along = NoAlongside{})
 {
+    constexpr bool tracks = std::remove_reference_t<Along>::kTracks;
     constexpr bool keeps = std::remove_reference_t<Visitor>::kKeepsYears;
     const Extended fundGrowth = growthFactor(in.Yield);
     const Extended salaryGrowth = growthFactor(in.SalaryIndexing);
-    Extended yearlySalary = fromInt(std::int64_t{in.Salary} * 1000 * 12);
+    Extended yearlySalary = fromInt(MonthlySalaryRoubles(in) * 12);
 
-    const Extended alreadyPaid = fromInt(std::int64_t{in.SumPrimaryPayment} * 1000);
+    const Extended alreadyPaid = openingBalance(in);
     EstimateResult r{alreadyPaid, alreadyPaid, {}};
     [[maybe_unused]] Extended before, grown;
     const Extended zero = fromInt(0);
@@ -82,7 +108,14 @@ EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Vis
 
     const std::int64_t years = projectedYears(in);
     const bool withContribution = rules.NewContributions && SalaryCounts(in.BirthYear);
+    if constexpr (tracks)
+        along.grownOnly = alreadyPaid;
     for (std::int64_t y = in.CurrentYear, end = in.CurrentYear + std::max<std::int64_t>(years, 0); y < end; ++y) {
+        if constexpr (tracks) {
+            if (y != in.CurrentYear)
+                along.level.nextYear();
+            along.grownOnly *= fundGrowth;
+        }
         if constexpr (keeps)
             before = r.Liability;
         if (withContribution) {

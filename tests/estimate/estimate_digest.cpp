@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // Prints, for N pseudo-random entries over the whole input ranges, the exact
-// bits and the texts of the three amounts, nominal and in today's money. Two builds (native and software
-// Extended) must print the same lines.
+// bits and the texts of the three amounts, nominal and in today's money; then,
+// from a second stream (so the columns before stay as they were), the same
+// entry in a person's own units with its 2026-rules payout, and for every
+// fourth the ПДС comparison's bits. Two builds (native and software Extended)
+// must print the same lines.
 #include "estimate/estimate.h"
+#include "estimate/pds.h"
 #include "random_inputs.h"
 
 #include <cstdio>
@@ -13,7 +17,12 @@
 int main(int argc, char *argv[])
 {
     const long count = argc > 1 ? std::atol(argv[1]) : 100000;
-    std::mt19937_64 rng(7);
+    std::mt19937_64 rng(7), own(28);
+    const auto bits = [](const estimate::Extended &v) {
+        const auto b = estimate::Decompose(v);
+        std::printf("%d:%016llx:%d ", static_cast<int>(b.kind), static_cast<unsigned long long>(b.significand),
+                    b.exponent);
+    };
     for (long i = 0; i < count; ++i) {
         estimate::EstimateInputs in = randomInputs(rng);
         in.Inflation = static_cast<int>(rng() % 100);  // the engine's output is the same everywhere
@@ -24,6 +33,29 @@ int main(int argc, char *argv[])
             const auto b = estimate::Decompose(*amount);
             std::printf("%d:%016llx:%d %s ", static_cast<int>(b.kind), static_cast<unsigned long long>(b.significand),
                         b.exponent, estimate::FormatAmount(*amount, U',').c_str());
+        }
+        randomOwnUnits(own, in);
+        const auto mine = estimate::ComputeEstimate(in);
+        const auto payout = estimate::ComputePayout2026(in);
+        std::printf("| ");
+        for (const auto *amount : {&mine.SumPayment, &mine.Liability, &mine.Pension, &payout.Savings, &payout.Pension,
+                                   &payout.RealSavings, &payout.RealPension}) {
+            bits(*amount);
+            std::printf("%s ", estimate::FormatAmount(*amount, U',').c_str());
+        }
+        std::printf("%d", payout.PaidAtOnce ? 1 : 0);
+        if (i % 4 == 0) {
+            const estimate::PdsInputs pds{uniformInt64(own, 0, estimate::range::PdsMonthly.max),
+                                          uniformInt64(own, 0, 300000), estimate::kTaxRates[uniformInt(own, 0, 4)],
+                                          uniformInt(own, 0, 1) == 1};
+            std::printf(" |");
+            for (const auto &column : estimate::ComparePds(in, pds).Columns) {
+                std::printf(" ");
+                const auto &a = column.Nominal;
+                for (const auto *amount : {&a.Total, &a.Account, &a.Own, &a.Cofinancing, &a.InvestmentIncome,
+                                           &a.Refunds, &a.Pension, &column.Real.Total})
+                    bits(*amount);
+            }
         }
         std::printf("\n");
     }

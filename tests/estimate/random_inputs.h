@@ -27,7 +27,7 @@ inline void multiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t &high, 
     high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
 }
 
-inline int uniformInt(std::mt19937_64 &rng, int lo, int hi)
+inline std::int64_t uniformInt64(std::mt19937_64 &rng, std::int64_t lo, std::int64_t hi)
 {
     const std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
     std::uint64_t high, low;
@@ -37,8 +37,10 @@ inline int uniformInt(std::mt19937_64 &rng, int lo, int hi)
         while (low < threshold)
             multiplyWide(rng(), range, high, low);
     }
-    return lo + static_cast<int>(high);
+    return lo + static_cast<std::int64_t>(high);
 }
+
+inline int uniformInt(std::mt19937_64 &rng, int lo, int hi) { return static_cast<int>(uniformInt64(rng, lo, hi)); }
 
 inline estimate::EstimateInputs randomInputs(std::mt19937_64 &rng)
 {
@@ -53,4 +55,17 @@ inline estimate::EstimateInputs randomInputs(std::mt19937_64 &rng)
         in.*member = uniform(range.min, range.max);
     in.CurrentYear = uniform(0, 1) ? uniform(estimate::range::Year.min, estimate::range::Year.max) : uniform(1990, 2070);
     return in;
+}
+
+// The savings in kopecks and the salary in roubles a month, over the ranges a
+// person may type: a quarter of the savings whole roubles, a quarter small.
+inline void randomOwnUnits(std::mt19937_64 &rng, estimate::EstimateInputs &in)
+{
+    const estimate::InputRange &savings = estimate::range::Savings, &salary = estimate::range::MonthlySalary;
+    switch (uniformInt(rng, 0, 3)) {
+    case 0: in.SavingsKopecks = uniformInt64(rng, 0, savings.max / 100) * 100; break;
+    case 1: in.SavingsKopecks = uniformInt64(rng, 0, 100'000'000); break;
+    default: in.SavingsKopecks = uniformInt64(rng, savings.min, savings.max);
+    }
+    in.MonthlySalaryRoubles = uniformInt64(rng, salary.min, salary.max);
 }

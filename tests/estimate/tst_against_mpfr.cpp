@@ -7,6 +7,7 @@
 
 #include "estimate/estimate.h"
 #include "estimate/extended_ops.h"
+#include "mpfr_reference.h"
 #include "random_inputs.h"
 
 #include <gtest/gtest.h>
@@ -23,35 +24,7 @@ namespace {
 
 using estimate::EstimateInputs;
 using estimate::ExtendedBits;
-
-class Mp {
-public:
-    Mp() { mpfr_init2(v, 64); mpfr_set_zero(v, 1); }
-    ~Mp() { mpfr_clear(v); }
-    Mp(const Mp &) = delete;
-    Mp &operator=(const Mp &) = delete;
-    mpfr_t v;
-};
-
-ExtendedBits bitsOf(const mpfr_t x)
-{
-    ExtendedBits b;
-    b.negative = mpfr_signbit(x);
-    if (mpfr_nan_p(x)) {
-        b.kind = ExtendedBits::Kind::NaN;
-    } else if (mpfr_inf_p(x)) {
-        b.kind = ExtendedBits::Kind::Infinite;
-    } else if (!mpfr_zero_p(x)) {
-        b.kind = ExtendedBits::Kind::Finite;
-        const mpfr_exp_t e = mpfr_get_exp(x);  // x = 0.1... * 2^e
-        Mp t;
-        mpfr_abs(t.v, x, MPFR_RNDN);
-        mpfr_mul_2si(t.v, t.v, 64 - e, MPFR_RNDN);  // an integer in [2^63, 2^64), exact
-        b.significand = mpfr_get_uj(t.v, MPFR_RNDN);
-        b.exponent = static_cast<std::int32_t>(e - 1);
-    }
-    return b;
-}
+using ::describe;
 
 struct Reference {
     ExtendedBits sum, liability, pension;
@@ -62,14 +35,16 @@ Reference reference(const EstimateInputs &in, bool newContributions = true, unsi
 {
     const mpfr_rnd_t rn = MPFR_RNDN;
     Mp m, k, s, sum, liability, pension, rate04, rate06, c;
-    mpfr_set_si(m.v, in.Yield, rn);
-    mpfr_div_ui(m.v, m.v, 100, rn);
-    mpfr_add_ui(m.v, m.v, 1, rn);
-    mpfr_set_si(k.v, in.SalaryIndexing, rn);
-    mpfr_div_ui(k.v, k.v, 100, rn);
-    mpfr_add_ui(k.v, k.v, 1, rn);
-    mpfr_set_si(s.v, in.Salary * 1000 * 12, rn);
-    mpfr_set_si(sum.v, in.SumPrimaryPayment * 1000, rn);
+    growth(m, in.Yield);
+    growth(k, in.SalaryIndexing);
+    // A person's own units where given: roubles a month, and kopecks / 100.
+    mpfr_set_si(s.v, (in.MonthlySalaryRoubles ? *in.MonthlySalaryRoubles : in.Salary * 1000L) * 12, rn);
+    if (in.SavingsKopecks) {
+        mpfr_set_si(sum.v, *in.SavingsKopecks, rn);
+        mpfr_div_ui(sum.v, sum.v, 100, rn);
+    } else {
+        mpfr_set_si(sum.v, in.SumPrimaryPayment * 1000, rn);
+    }
     mpfr_set(liability.v, sum.v, rn);
     mpfr_set_str(rate04.v, "0.04", 10, rn);
     mpfr_set_str(rate06.v, "0.06", 10, rn);
@@ -96,14 +71,10 @@ std::string describe(const EstimateInputs &in)
     o << "born " << in.BirthYear << (in.IsMale ? " man" : " woman") << ", made " << in.SumPrimaryPayment
       << ", salary " << in.Salary << ", indexation " << in.SalaryIndexing << ", yield " << in.Yield
       << ", current year " << in.CurrentYear;
-    return o.str();
-}
-
-std::string describe(const ExtendedBits &b)
-{
-    std::ostringstream o;
-    o << (b.negative ? "-" : "+") << "0x" << std::hex << b.significand << std::dec << "p" << b.exponent
-      << " kind " << static_cast<int>(b.kind);
+    if (in.SavingsKopecks)
+        o << ", savings " << *in.SavingsKopecks << " kopecks";
+    if (in.MonthlySalaryRoubles)
+        o << ", monthly salary " << *in.MonthlySalaryRoubles;
     return o.str();
 }
 
@@ -150,6 +121,28 @@ TEST(AgainstMpfr, rules2026BitIdenticalOnRandomInputs)
         if (!same) {
             ++failures;
             ADD_FAILURE() << "input #" << i << " (" << describe(in) << ")";
+        }
+    }
+}
+
+// A person's own units: savings with kopecks (divided by 100, one rounding)
+// and the salary in roubles a month, under both rule sets.
+TEST(AgainstMpfr, ownUnitsBitIdenticalOnRandomInputs)
+{
+    std::mt19937_64 rng(28);
+    int failures = 0;
+    for (int i = 0; i < 40000 && failures < 5; ++i) {
+        EstimateInputs in = randomInputs(rng);
+        randomOwnUnits(rng, in);
+        const bool rules2026 = i % 2 != 0;
+        const auto got = rules2026 ? estimate::ComputeEstimate(in, estimate::kRules2026) : estimate::ComputeEstimate(in);
+        const Reference want = rules2026 ? reference(in, false, 270) : reference(in);
+        const bool same = estimate::Decompose(got.SumPayment) == want.sum &&
+                          estimate::Decompose(got.Liability) == want.liability &&
+                          estimate::Decompose(got.Pension) == want.pension;
+        if (!same) {
+            ++failures;
+            ADD_FAILURE() << "input #" << i << " (" << describe(in) << ")" << (rules2026 ? ", 2026 rules" : "");
         }
     }
 }

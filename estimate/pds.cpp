@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "estimate/pds.h"
+
+#include "estimate/projection.h"
+
+#include <algorithm>
+
+namespace estimate {
+
+namespace {
+
+using detail::fromInt;
+
+// The account of one choice, stepped year by year; visit(year, K, B) after each.
+template <typename Visit>
+PdsAmounts project(const EstimateInputs &in, const PdsInputs &pds, bool moved, bool contributes, std::int64_t years,
+                   Visit &&visit)
+{
+    const Extended m = detail::growthFactor(in.Yield);
+    const Extended savings = detail::openingBalance(in);
+    const Extended zero = fromInt(0);
+    const std::int64_t ownYearly = contributes ? pds.MonthlyContribution * 12 : 0;
+    const Extended own = fromInt(ownYearly);
+    const bool cofinanced = ownYearly >= kCofinancingMinimumOwn;
+    const Extended cofinancing =
+        cofinanced ? std::min(fromInt(kCofinancingCap), own / fromInt(OwnPerCofinancedRouble(pds.Income))) : zero;
+    const Extended refund =
+        fromInt(std::min(ownYearly, kDeductionLimit) * pds.TaxRate) / fromInt(100);
+
+    PdsAmounts a{};
+    Extended kept = savings;
+    Extended account = moved ? savings : zero;
+    a.Own = a.Cofinancing = a.Refunds = zero;
+    for (std::int64_t t = 0; t < years; ++t) {
+        kept *= m;
+        account = account * m + own;
+        const bool cofinancedYear = cofinanced && t < kCofinancingYears;
+        if (cofinancedYear)
+            account += cofinancing;
+        if (ownYearly > 0) {
+            a.Own += own;
+            a.Refunds += refund;
+        }
+        if (cofinancedYear)
+            a.Cofinancing += cofinancing;
+        visit(in.CurrentYear + t, kept, account);
+    }
+    a.Kept = moved ? zero : kept;
+    a.Account = account;
+    a.Total = a.Kept + a.Account;
+    a.Pension = a.Total / fromInt(kRules2026.PayoutMonths);
+    a.MovedWithGrowth = moved ? kept : zero;
+    a.InvestmentIncome = a.Account - a.MovedWithGrowth - a.Own - a.Cofinancing;
+    return a;
+}
+
+PdsAmounts divided(const PdsAmounts &n, const Extended &d)
+{
+    PdsAmounts r;
+    r.Kept = n.Kept / d;
+    r.Account = n.Account / d;
+    r.Total = n.Total / d;
+    r.Pension = r.Total / fromInt(kRules2026.PayoutMonths);
+    r.MovedWithGrowth = n.MovedWithGrowth / d;
+    r.Own = n.Own / d;
+    r.Cofinancing = n.Cofinancing / d;
+    r.InvestmentIncome = n.InvestmentIncome / d;
+    r.Refunds = n.Refunds / d;
+    return r;
+}
+
+}  // namespace
+
+const PdsColumn &PdsComparison::Chosen(const PdsInputs &pds) const
+{
+    const bool contributes = pds.MonthlyContribution > 0;
+    for (const PdsColumn &column : Columns)
+        if (column.choice.moved == pds.Move && column.choice.contributes == contributes)
+            return column;
+    return Columns[0];
+}
+
+PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds)
+{
+    [[maybe_unused]] detail::FpuGuard fpu;
+    const std::int64_t years = detail::projectedYears(in);
+    PdsComparison c{};
+    c.Years = years;
+    c.RetirementYear = RetirementYear(in);
+    c.FirstPayoutYear = std::min<std::int64_t>(std::int64_t{in.CurrentYear} + kYearsToPayout, c.RetirementYear);
+
+    detail::PriceLevel level(in.Inflation);
+    for (std::int64_t y = 1; y < years; ++y)
+        level.nextYear();
+    for (std::size_t i = 0; i < kPdsChoices.size(); ++i) {
+        const PdsChoiceDescription &choice = kPdsChoices[i];
+        PdsColumn &column = c.Columns[i];
+        column.choice = choice;
+        column.Nominal = project(in, pds, choice.moved, choice.contributes, years,
+                                 [](std::int64_t, const Extended &, const Extended &) {});
+        column.Real = years > 0 ? divided(column.Nominal, level.current()) : column.Nominal;
+    }
+    return c;
+}
+
+std::vector<PdsYear> PdsBalances(const EstimateInputs &in, const PdsInputs &pds)
+{
+    [[maybe_unused]] detail::FpuGuard fpu;
+    const std::int64_t years = detail::projectedYears(in);
+    std::vector<PdsYear> out;
+    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(years, 0)));
+    project(in, pds, pds.Move, pds.MonthlyContribution > 0, years,
+            [&out](std::int64_t year, const Extended &kept, const Extended &account) {
+                out.push_back({year, kept, account});
+            });
+    return out;
+}
+
+}  // namespace estimate
