@@ -21,6 +21,7 @@
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledger/moneybar.h"
 #include "ui/ledger/notewindow.h"
+#include "ui/ledger/resultsbox.h"
 #include "ui/ledger/savedialogs.h"
 #include "ui/ledger/scenarios.h"
 #include "ui/ledgerlink.h"
@@ -995,6 +996,78 @@ private slots:
             QVERIFY2(text.contains(want), qPrintable(want));
         // The table in today's money: no contribution or income columns.
         QVERIFY(!text.contains(QStringLiteral("Доход фонда")));
+    }
+
+    // The answer under the rules of 2026 beside the estimate's own, in both
+    // moneys, on both sides of the threshold: the results box, the PDF and the
+    // comparison all carry the core's payout and how it is paid.
+    void payout2026BesideOwnRules_data()
+    {
+        QTest::addColumn<estimate::EstimateInputs>("inputs");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("small savings, paid at once") << estimate::EstimateInputs{1975, false, 40, 30, 8, 9, 2026} << true;
+        QTest::newRow("large savings, monthly for life")
+            << estimate::EstimateInputs{1980, false, 99, 60, 8, 15, 2010} << false;
+    }
+    void payout2026BesideOwnRules()
+    {
+        QFETCH(estimate::EstimateInputs, inputs);
+        QFETCH(bool, atOnce);
+        const estimate::Payout2026 payout = estimate::ComputePayout2026(inputs);
+        QCOMPARE(payout.PaidAtOnce, atOnce);
+        const QString how = QString::fromUtf8(estimate::PayoutFormCaption(atOnce));
+        LedgerWindow window;
+        window.showCalculation(inputs, estimate::DecimalSeparator::Comma);
+        window.keepScenario();
+        const LedgerPresentation &p = window.presentation();
+        const QStringList expected{p.roubles(LedgerPresentation::shown(payout.Savings)),
+                                   p.roubles(LedgerPresentation::shown(payout.RealSavings)),
+                                   p.roubles(LedgerPresentation::shown(payout.Pension)),
+                                   p.roubles(LedgerPresentation::shown(payout.RealPension))};
+
+        // The box: the own rules' three lines, then the 2026 answer.
+        const ResultsBox *box = window.results();
+        QStringList shown;
+        int howRow = -1;
+        for (int r = 1; r < box->rowCount(); ++r) {
+            if (box->cellText(r, 0).startsWith(QStringLiteral("По правилам 2026 года")))
+                shown << box->cellText(r, 1) << box->cellText(r, 2);
+            if (box->cellText(r, 0) == QStringLiteral("По правилам 2026 года: выплата"))
+                howRow = r;
+        }
+        QVERIFY(howRow > 3);
+        QCOMPARE(box->cellText(howRow, 1), how);
+        QCOMPARE(box->cellText(howRow, 2), how);
+        QCOMPARE(shown.mid(0, 4), expected);
+
+        // The comparison: the kept scenario's column and the 2026 column.
+        const QTableWidget *table = window.comparison()->table();
+        int last = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->verticalHeaderItem(r)->text() == QStringLiteral("Выплата по правилам 2026 года"))
+                last = r;
+        QVERIFY(last >= 4);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QCOMPARE(table->item(last, c)->text(), how);
+            QStringList column;
+            for (int r = last - 4; r < last; ++r)
+                column << table->item(r, c)->text() + LedgerPresentation::kCurrency;
+            QCOMPARE(column, expected);
+        }
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("payout.pdf"));
+        QString error;
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
+        QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        auto spaced = [](QString t) { return t.replace(kGroup, QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' ')); };
+        text = spaced(text);
+        QVERIFY2(text.contains(QStringLiteral("По правилам 2026 года: выплата ") + how + QLatin1Char(' ') + how),
+                 qPrintable(text.left(1500)));
+        for (const QString &amount : expected)
+            QVERIFY2(text.contains(spaced(amount)), qPrintable(amount));
     }
 
     // The note's prose has a figure from the rules wherever it names one.

@@ -43,7 +43,6 @@ LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, e
     const estimate::EstimateResult r2026 = estimate::ComputeEstimate(inputs, estimate::kRules2026);
     m_nominal2026 = shownResults(r2026);
     m_today2026 = shownResults(estimate::ComputeEstimateInTodaysMoney(inputs, estimate::kRules2026));
-    m_paidAtOnce2026 = estimate::PaidAtOnceIn2026(r2026.Liability);
     if (money == Money::Nominal) {
         for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c)
             m_columns.push_back(static_cast<LedgerColumn>(c));
@@ -57,6 +56,11 @@ LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, e
         m_rows[i].SumPayment = shown(row.RealSumPayment);
         m_rows[i].Liability = shown(row.RealLiability);
     }
+}
+
+QString LedgerPresentation::payoutForm2026() const
+{
+    return QString::fromUtf8(estimate::PayoutFormCaption(paidAtOnce2026()));
 }
 
 QString LedgerPresentation::moneyCaption(Money money) const

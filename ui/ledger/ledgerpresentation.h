@@ -71,7 +71,10 @@ public:
     };
     const Results &results(Money money) const { return money == Money::Today ? m_today : m_nominal; }
     const Results &results2026(Money money) const { return money == Money::Today ? m_today2026 : m_nominal2026; }
-    bool paidAtOnce2026() const { return m_paidAtOnce2026; }
+    bool paidAtOnce2026() const { return m_ledger.Payout.PaidAtOnce; }
+    // How the savings are paid under the rules of 2026: "сразу, одной выплатой"
+    // or "ежемесячно, пожизненно" (the core's words).
+    QString payoutForm2026() const;
 
     QString text(const estimate::ShownFigure &figure, Style style) const;
     QString text(const estimate::Kopecks &amount, Style style) const;
@@ -95,5 +98,4 @@ private:
     std::vector<estimate::LedgerColumn> m_columns;
     estimate::ShownFigure m_opening;
     Results m_nominal, m_today, m_nominal2026, m_today2026;
-    bool m_paidAtOnce2026 = false;
 };

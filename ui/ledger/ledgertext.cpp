@@ -473,9 +473,13 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
         line(QStringLiteral("Величина обязательств"), [&p](Money m) { return p.results(m).liability; }),
         line(QStringLiteral("Ожидаемый размер пенсии в месяц (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
              [&p](Money m) { return p.results(m).pension; }),
-        line(QStringLiteral("По правилам 2026 года, в месяц (%1 мес., без новых взносов)")
-                 .arg(estimate::kRules2026.PayoutMonths),
+        // The answer under today's rules beside the estimate's own: no new
+        // contributions, and how the savings would be paid.
+        line(QStringLiteral("По правилам 2026 года: накопления к выходу на пенсию (без новых взносов)"),
+             [&p](Money m) { return p.results2026(m).liability; }),
+        line(QStringLiteral("По правилам 2026 года: пенсия в месяц (%1 мес.)").arg(estimate::kRules2026.PayoutMonths),
              [&p](Money m) { return p.results2026(m).pension; }),
+        ResultLine{QStringLiteral("По правилам 2026 года: выплата"), p.payoutForm2026(), p.payoutForm2026()},
     };
 }
 

@@ -13,6 +13,7 @@
 #include "ui/ledger/moneybar.h"
 #include "ui/ledger/notewindow.h"
 #include "ui/ledger/placement.h"
+#include "ui/ledger/resultsbox.h"
 #include "ui/ledger/savedialogs.h"
 
 #include <QAction>
@@ -114,6 +115,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_nothingProjected->setFont(larger);
     m_nothingProjected->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    m_results = new ResultsBox(content);
     m_comparison = new ComparisonPanel(m_dialogs.get(), content);
     m_foldingRows << m_comparison->buttonRow();
     connect(m_comparison, &ComparisonPanel::changed, this, [this] { present(); });
@@ -138,6 +140,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     contentLayout->addWidget(m_rule);
     contentLayout->addWidget(m_top);
     contentLayout->addWidget(m_nothingProjected);
+    contentLayout->addWidget(m_results);
     contentLayout->addWidget(m_comparison);
     contentLayout->addWidget(bottom);
     contentLayout->addStretch(1);
@@ -278,6 +281,7 @@ void LedgerWindow::present()
     m_table->fitColumns();
     if (p.rowCount() > 0)
         m_table->setCurrentIndex(m_model->index(0, 0));
+    m_results->showFor(p);
     m_comparison->showFor(m_presentation);
     m_keepButton->setEnabled(!m_comparison->full());
     m_outputs->show(m_presentation, scenarios);

@@ -11,14 +11,15 @@
 // (ledgerpresentation.h), which the window makes anew for each calculation,
 // money and inflation and hands to its rooms: the table model and the two
 // views (ledgermodel.h, ledgerviews.h, the chart in ledgerchart.h), the money
-// bar (moneybar.h), the comparison panel, which owns the kept scenarios
-// (comparisonpanel.h over scenarios.h), and the outputs (ledgeroutputs.h:
-// clipboard, CSV, and the paged document of ledgerdocument.h as PDF or print),
-// which save through the save dialogs and the one PDF writer (savedialogs.h).
-// The words come from ledgertext.h. The buttons and keys are made from one
-// command table (ledgercommands.h); placement.h places the windows. The note
-// window (notewindow.h) belongs to the program's link, which opens it on F1
-// here as in the main window. moduleentry.cpp is what the program loads.
+// bar (moneybar.h), the results box (resultsbox.h), the comparison panel,
+// which owns the kept scenarios (comparisonpanel.h over scenarios.h), and the
+// outputs (ledgeroutputs.h: clipboard, CSV, and the paged document of
+// ledgerdocument.h as PDF or print), which save through the save dialogs and
+// the one PDF writer (savedialogs.h). The words come from ledgertext.h. The
+// buttons and keys are made from one command table (ledgercommands.h);
+// placement.h places the windows. The note window (notewindow.h) belongs to
+// the program's link, which opens it on F1 here as in the main window.
+// moduleentry.cpp is what the program loads.
 
 #include "ui/ledger/ledgerpresentation.h"
 #include "ui/ledger/scenarios.h"
@@ -40,6 +41,7 @@ class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class ResultsBox;
 class SaveDialogs;
 
 class LedgerWindow : public QWidget, public LedgerWindowInterface {
@@ -59,6 +61,7 @@ public:
 
     // The rooms, for the tests.
     MoneyBar *moneyBar() const { return m_moneyBar; }
+    ResultsBox *results() const { return m_results; }
     ComparisonPanel *comparison() const { return m_comparison; }
     LedgerOutputs *outputs() const { return m_outputs.get(); }
     SaveDialogs *saveDialogs() const { return m_dialogs.get(); }
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<SaveDialogs> m_dialogs;
     std::unique_ptr<LedgerOutputs> m_outputs;
     MoneyBar *m_moneyBar;
+    ResultsBox *m_results;
     ComparisonPanel *m_comparison;
     QPushButton *m_keepButton = nullptr;
     QList<QBoxLayout *> m_foldingRows;
