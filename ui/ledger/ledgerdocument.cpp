@@ -210,15 +210,21 @@ void LedgerDocument::build()
     if (!m_scenarios.empty()) {
         heading(QStringLiteral("Сравнение"));
         const Comparison c = compare(m_scenarios, p);
-        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"24%\"></th>");
+        // Padding in dots (a "3" would be a fortieth of a millimetre): amounts side by side
+        // never run together, on the page or in its text.
+        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" width=\"100%\">"
+                                      "<tr><th width=\"24%\"></th>")
+                           .arg(qRound(dots(8.5 * 0.2)));
         for (const QString &name : c.columns)
             html += QStringLiteral("<th>%1</th>").arg(name.toHtmlEscaped());
         html += QStringLiteral("</tr>");
         for (qsizetype r = 0; r < c.rows.size(); ++r) {
             html += QStringLiteral("<tr><td>%1</td>").arg(c.rows[r].toHtmlEscaped());
+            // An amount is never broken; words ("сразу, одной выплатой") wrap.
             for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
-                html += QStringLiteral("<td align=\"right\"><span style=\"white-space:pre\">%1</span></td>")
-                            .arg(cellText(p, cell, Style::Grouped).toHtmlEscaped());
+                html += QStringLiteral("<td align=\"right\"><span style=\"white-space:%1\">%2</span></td>")
+                            .arg(cell.amount ? QStringLiteral("pre") : QStringLiteral("normal"),
+                                 cellText(p, cell, Style::Grouped).toHtmlEscaped());
             html += QStringLiteral("</tr>");
         }
         flow.text(keepText(richText(html + QStringLiteral("</table>"), width, 8.5)));
