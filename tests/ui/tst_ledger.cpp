@@ -1070,6 +1070,26 @@ private slots:
             QVERIFY2(text.contains(spaced(amount)), qPrintable(amount));
     }
 
+    // Keeping one more than there is room for says why instead of doing
+    // nothing; removing one makes room and the notice goes.
+    void fifthScenarioIsRefusedAloud()
+    {
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int i = 0; i < kMostScenarios; ++i)
+            QVERIFY(window.keepScenario());
+        QVERIFY(!window.comparison()->notice()->isVisible());
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(window.comparison()->scenarios().size(), std::size_t(kMostScenarios));
+        QVERIFY(window.comparison()->notice()->isVisible());
+        QVERIFY(window.comparison()->notice()->text().contains(QStringLiteral("Удалите один")));
+        window.comparison()->remove(0);
+        QVERIFY(!window.comparison()->notice()->isVisible());
+        QVERIFY(window.keepScenario());
+    }
+
     // The note's prose has a figure from the rules wherever it names one.
     void noteFiguresComeFromTheRules()
     {

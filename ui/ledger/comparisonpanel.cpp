@@ -12,14 +12,18 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
-    : QGroupBox(QStringLiteral("Сравнение"), parent), m_dialogs(dialogs), m_table(new QTableWidget(this))
+    : QGroupBox(QStringLiteral("Сравнение"), parent), m_dialogs(dialogs), m_table(new QTableWidget(this)),
+      m_notice(new QLabel(this))
 {
+    m_notice->setWordWrap(true);
+    m_notice->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectColumns);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -55,6 +59,7 @@ ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     addButton(wholeButtons, QStringLiteral("Копировать сравне&ние"), &ComparisonPanel::copy);
     addButton(wholeButtons, QStringLiteral("Сохранить сравнение в CS&V…"), &ComparisonPanel::saveCsvAs);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_notice);
     layout->addWidget(m_table);
     layout->addLayout(m_buttonRow);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ComparisonPanel::enableScenarioButtons);
@@ -62,8 +67,14 @@ ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
 
 bool ComparisonPanel::keep()
 {
-    if (full())
+    if (full()) {
+        // A keypress that does nothing must say why.
+        m_notice->setText(QStringLiteral("Запомнено %1 расчёта — больше не помещается. Удалите один из них, "
+                                         "чтобы запомнить этот.")
+                              .arg(kMostScenarios));
+        m_notice->show();
         return false;
+    }
     // Kept in nominal money: its results carry both.
     auto kept = std::make_shared<const LedgerPresentation>(m_shown->inputs(), m_shown->decimalSeparator());
     m_scenarios.push_back({defaultScenarioName(m_shown->inputs()), std::move(kept)});
@@ -76,6 +87,7 @@ void ComparisonPanel::remove(int index)
     if (index < 0 || index >= static_cast<int>(m_scenarios.size()))
         return;
     m_scenarios.erase(m_scenarios.begin() + index);
+    m_notice->hide();
     emit changed();
 }
 

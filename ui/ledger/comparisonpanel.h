@@ -15,6 +15,7 @@
 #include <vector>
 
 class QBoxLayout;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class SaveDialogs;
@@ -26,8 +27,10 @@ public:
 
     const std::vector<Scenario> &scenarios() const { return m_scenarios; }
     bool full() const { return static_cast<int>(m_scenarios.size()) >= kMostScenarios; }
-    // Keeps the calculation shown; false when there is no room.
+    // Keeps the calculation shown; false when there is no room, and then the
+    // notice says so.
     bool keep();
+    QLabel *notice() const { return m_notice; }
     void remove(int index);
     void rename(int index, const QString &name);
 
@@ -56,6 +59,7 @@ private:
     std::shared_ptr<const LedgerPresentation> m_shown = std::make_shared<LedgerPresentation>();
     std::vector<Scenario> m_scenarios;
     QTableWidget *m_table;
+    QLabel *m_notice;
     QList<QPushButton *> m_buttons;
     QList<QPushButton *> m_scenarioButtons;
     QBoxLayout *m_buttonRow;
