@@ -10,15 +10,22 @@
 #   rest of cli/), the report only where it writes (cli/io.h, cli/cli.h), the
 #   columns nothing of reading or writing;
 #   the ledger module (ui/ledger/) includes nothing of the main window: of ui/
-#   only its own folder and the module's interface, ui/ledgerplugin.h.
+#   only its own folder and the module's interface, ui/ledgerinterface.h;
+#   the rest of ui/ knows the module only through that interface;
+#   the module's rooms don't know its window: only the window itself and the
+#   module's entry include ui/ledger/ledgerwindow.h;
+#   the presentation and its words (ledgerpresentation, ledgertext, scenarios,
+#   handcalc, ledgerexport) include none of the rooms that show them.
 #   scripts/check-layers.sh [SOURCE_DIR]
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}"
 status=0
-# forbid RULE FOLDER PATTERN: FOLDER's sources must not include what PATTERN matches.
+# forbid RULE PLACES PATTERN: the sources in PLACES (folders or files, split
+# on spaces) must not include what PATTERN matches.
 forbid() {
   local hits
-  hits=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.c' "^\s*#\s*include\s*[<\"]($3)" "$2" 2>/dev/null)
+  # shellcheck disable=SC2086  # PLACES is a list
+  hits=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.c' "^\s*#\s*include\s*[<\"]($3)" $2 2>/dev/null)
   if [ -n "$hits" ]; then
     echo "layer rule broken: $1"
     echo "$hits" | sed 's/^/  /'
@@ -43,11 +50,18 @@ for f in cli/columns.h cli/columns.cpp; do
 done
 forbid "the ledger module knows nothing of the main window's controls" ui/ledger 'controls/'
 others=$(grep -rhoE --include='*.h' --include='*.cpp' '^\s*#\s*include\s*"ui/[^"]+"' ui/ledger 2>/dev/null \
-  | grep -vE '"ui/ledger/[^"]+"|"ui/ledgerplugin\.h"')
+  | grep -vE '"ui/ledger/[^"]+"|"ui/ledgerinterface\.h"')
 if [ -n "$others" ]; then
-  echo "layer rule broken: the ledger module includes of ui/ only its own files and ui/ledgerplugin.h"
+  echo "layer rule broken: the ledger module includes of ui/ only its own files and ui/ledgerinterface.h"
   echo "$others" | sed 's/^/  /'
   status=1
 fi
+ledger_outside=$(find ui -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*.cpp' | tr '\n' ' ')
+forbid "the program knows the ledger module only through ui/ledgerinterface.h" "$ledger_outside" 'ui/ledger/'
+rooms=$(find ui/ledger -name '*.h' -o -name '*.cpp' | grep -vE 'ui/ledger/(ledgerwindow\.(h|cpp)|moduleentry\.cpp)$' | tr '\n' ' ')
+forbid "the ledger module's rooms know nothing of its window" "$rooms" 'ui/ledger/ledgerwindow\.h'
+words=$(ls ui/ledger/{ledgerpresentation,ledgertext,scenarios,handcalc,ledgerexport}.{h,cpp} 2>/dev/null | tr '\n' ' ')
+forbid "the ledger's presentation and words know nothing of the rooms that show them" "$words" \
+  'ui/ledger/(ledgerwindow|ledgerviews|ledgerchart|ledgermodel|ledgerdocument|ledgeroutputs|ledgercommands|comparisonpanel|moneybar|notewindow|savedialogs|placement)\.h|Q[A-Za-z]*(Widget|Button|Label|Box|View|Chart|Printer|Dialog)'
 [ "$status" = 0 ] && echo "layer rules: every include in its place"
 exit "$status"

@@ -68,6 +68,8 @@ void LedgerLink::calculated(const estimate::EstimateInputs &inputs, estimate::De
     m_inputs = inputs;
     m_separator = separator;
     m_openLedger->setEnabled(true);
+    if (m_noteWidget)
+        m_note->setDecimalSeparator(separator);
     if (m_ledger && m_ledger->widget()->isVisible())
         m_ledger->showCalculation(inputs, separator);
 }
@@ -76,8 +78,10 @@ void LedgerLink::openLedger()
 {
     if (!m_inputs || !plugin())
         return;
-    if (!m_ledger)
+    if (!m_ledger) {
         m_ledger = m_plugin->createLedgerWindow(m_owner);
+        m_ledger->setNoteOpener([this] { openNote(); });
+    }
     m_ledger->showCalculation(*m_inputs, m_separator);
     raise(m_ledger->widget());
 }
@@ -86,9 +90,11 @@ void LedgerLink::openNote()
 {
     if (!plugin())
         return;
-    if (!m_note)
-        m_note = m_plugin->createNoteWindow(m_owner);
-    raise(m_note);
+    if (!m_noteWidget) {
+        m_note = m_plugin->createNoteWindow(m_owner, m_separator);
+        m_noteWidget = m_note->widget();
+    }
+    raise(m_noteWidget);
 }
 
 void LedgerLink::raise(QWidget *window)

@@ -6,10 +6,11 @@
 // entry in each result field's context menu open "Расчёт по годам" for the
 // last calculation, F1 opens the note on the rules. The ledger module is
 // loaded the first time either is asked for, so start-up never pays for it.
+// The link owns the one note window: F1 in the ledger window opens it here.
 
 #include "estimate/estimate.h"
 #include "estimate/separator.h"
-#include "ui/ledgerplugin.h"
+#include "ui/ledgerinterface.h"
 
 #include <QObject>
 #include <QPointer>
@@ -36,7 +37,7 @@ public:
 
     bool hasCalculation() const { return m_inputs.has_value(); }
     QWidget *ledgerWindow() const { return m_ledger ? m_ledger->widget() : nullptr; }
-    QWidget *noteWindow() const { return m_note; }
+    QWidget *noteWindow() const { return m_noteWidget; }
 
     void calculated(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator);
     void openLedger();
@@ -53,9 +54,11 @@ private:
     PluginSource m_source = loadInstalledPlugin;
     LedgerPluginInterface *m_plugin = nullptr;
     LedgerWindowInterface *m_ledger = nullptr;
-    QPointer<QWidget> m_note;
+    NoteWindowInterface *m_note = nullptr;  // valid while m_noteWidget is
+    QPointer<QWidget> m_noteWidget;
     QShortcut *m_openLedger;
-    // The last calculation, as it was shown.
+    // The last calculation, as it was shown; the note writes its amounts
+    // with the same separator (a comma before the first).
     std::optional<estimate::EstimateInputs> m_inputs;
-    estimate::DecimalSeparator m_separator;
+    estimate::DecimalSeparator m_separator = estimate::DecimalSeparator::Comma;
 };

@@ -11,10 +11,18 @@
 #include "estimate/ledger.h"
 #include "testmain.h"
 #include "ui/Vklad_Main.h"
+#include "ui/ledger/comparisonpanel.h"
 #include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
+#include "ui/ledger/ledgermodel.h"
+#include "ui/ledger/ledgeroutputs.h"
 #include "ui/ledger/ledgertext.h"
+#include "ui/ledger/ledgerviews.h"
 #include "ui/ledger/ledgerwindow.h"
+#include "ui/ledger/moneybar.h"
+#include "ui/ledger/notewindow.h"
+#include "ui/ledger/resultsbox.h"
+#include "ui/ledger/savedialogs.h"
 #include "ui/ledger/scenarios.h"
 #include "ui/ledgerlink.h"
 
@@ -153,7 +161,10 @@ QByteArray readAll(const QString &path)
 class LinkedPlugin : public LedgerPluginInterface {
 public:
     LedgerWindowInterface *createLedgerWindow(QWidget *owner) override { return new LedgerWindow(owner); }
-    QWidget *createNoteWindow(QWidget *owner) override { return new NoteWindow(owner); }
+    NoteWindowInterface *createNoteWindow(QWidget *owner, estimate::DecimalSeparator separator) override
+    {
+        return new NoteWindow(owner, separator);
+    }
 };
 
 QMenu *openContextMenu(QLineEdit *field)
@@ -452,7 +463,7 @@ private slots:
         auto *window = new LedgerWindow(&owner);
         window->showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
         QStringList asked;
-        window->setFileChooser([&asked](const QString &title, const QString &suggested, const QString &) {
+        window->saveDialogs()->setFileChooser([&asked](const QString &title, const QString &suggested, const QString &) {
             asked << title + QLatin1Char('|') + QFileInfo(suggested).fileName();
             return QString();
         });
@@ -495,12 +506,11 @@ private slots:
             printKey = printKey || a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P);
         QVERIFY(printKey);
 
+        // F1 asks the program for its note (noteHasOneOwner).
+        int notesAsked = 0;
+        window->setNoteOpener([&notesAsked] { ++notesAsked; });
         QTest::keyClick(window, Qt::Key_F1);
-        QVERIFY(window->noteWindow() && window->noteWindow()->isVisible());
-        const QPoint noteCentre = window->noteWindow()->frameGeometry().center();
-        QVERIFY2((noteCentre - window->frameGeometry().center()).manhattanLength() < 40,
-                 "the note opens over the ledger");
-        window->noteWindow()->close();
+        QCOMPARE(notesAsked, 1);
 
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -591,7 +601,7 @@ private slots:
         window.showCalculation(in, *estimate::DecimalSeparator::FromCodePoint(char32_t(separator)));
         const QString path = dir.filePath(QStringLiteral("ledger.csv"));
         QString error;
-        QVERIFY2(window.saveCsv(path, &error), qPrintable(error));
+        QVERIFY2(window.outputs()->saveCsv(path, &error), qPrintable(error));
         const QByteArray bytes = readAll(path);
         QVERIFY(bytes.contains("\r\n"));
         QString problem;
@@ -656,7 +666,7 @@ private slots:
 
         LedgerWindow window;
         window.showCalculation({1967, kMan, 15, 15, 8, 8, 2005}, estimate::DecimalSeparator::Comma);
-        window.setFileChooser([&path](const QString &, const QString &, const QString &) { return path; });
+        window.saveDialogs()->setFileChooser([&path](const QString &, const QString &, const QString &) { return path; });
         MessageCatcher message;
         struct rlimit saved {};
         if (fault == QLatin1String("limit")) {
@@ -668,9 +678,9 @@ private slots:
             setrlimit(RLIMIT_FSIZE, &small);
         }
         if (format == QLatin1String("csv"))
-            window.saveCsvAs();
+            window.outputs()->saveCsvAs();
         else
-            window.savePdfAs();
+            window.outputs()->savePdfAs();
         if (fault == QLatin1String("limit"))
             setrlimit(RLIMIT_FSIZE, &saved);
         if (fault == QLatin1String("readonly") && !mount)
@@ -702,7 +712,7 @@ private slots:
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
         const QString path = dir.filePath(QStringLiteral("ledger.pdf"));
         QString error;
-        QVERIFY2(window.savePdf(path, &error), qPrintable(error));
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
 
         const QString info = run(QStringLiteral("pdfinfo"), {path});
         const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
@@ -777,14 +787,14 @@ private slots:
     {
         const estimate::EstimateInputs in{1970, kMan, 15, 37, 8, 7, 2026};
         LedgerWindow window;
-        QCOMPARE(window.inflationBox()->value(), estimate::range::Inflation.initial);
-        QCOMPARE(window.inflationBox()->minimum(), estimate::range::Inflation.min);
-        QCOMPARE(window.inflationBox()->maximum(), estimate::range::Inflation.max);
+        QCOMPARE(window.moneyBar()->inflationBox()->value(), estimate::range::Inflation.initial);
+        QCOMPARE(window.moneyBar()->inflationBox()->minimum(), estimate::range::Inflation.min);
+        QCOMPARE(window.moneyBar()->inflationBox()->maximum(), estimate::range::Inflation.max);
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
-        window.inflationBox()->setValue(6);
+        window.moneyBar()->inflationBox()->setValue(6);
         const QString nominalWorking = window.workingLabel()->text();
         const double nominalTop = window.chartView()->ledgerChart()->liabilities()->points().back().y();
-        window.todayButton()->click();
+        window.moneyBar()->todayButton()->click();
         QVERIFY(window.presentation().todaysMoney());
 
         estimate::EstimateInputs real = in;
@@ -805,7 +815,7 @@ private slots:
         QCOMPARE(model.index(model.rowCount() - 1, 3).data().toString().remove(kGroup),
                  coreAmount(today.Liability, U','));
         QVERIFY(window.tableHeading()->text().contains(QStringLiteral("в ценах 2026 года")));
-        QVERIFY(window.todayButton()->text().contains(QStringLiteral("2026")));
+        QVERIFY(window.moneyBar()->todayButton()->text().contains(QStringLiteral("2026")));
         QString working = plainOf(window.workingLabel()->text());
         QVERIFY(working != plainOf(nominalWorking));
         working.remove(kGroup).remove(QLatin1Char(' ')).remove(QChar(0xA0));
@@ -827,14 +837,14 @@ private slots:
         QVERIFY(window.presentation().todaysMoney());
 
         // Back to nominal: the core's ledger as before.
-        window.nominalButton()->click();
+        window.moneyBar()->nominalButton()->click();
         QCOMPARE(window.model()->columnCount(), int(estimate::kLedgerColumnCount));
         QVERIFY(window.tableHeading()->text().contains(QStringLiteral("в рублях того года")));
 
         // At inflation 0 today's money is the nominal money, to the kopeck.
-        window.inflationBox()->setValue(0);
+        window.moneyBar()->inflationBox()->setValue(0);
         const QStringList nominal = ledgerTsv(ledgerLines(window.presentation())).split(QLatin1Char('\n'));
-        window.todayButton()->click();
+        window.moneyBar()->todayButton()->click();
         const QStringList zero = ledgerTsv(ledgerLines(window.presentation())).split(QLatin1Char('\n'));
         QCOMPARE(zero.size(), nominal.size());
         for (int r = 1; r < zero.size() - 1; ++r) {
@@ -855,17 +865,17 @@ private slots:
         LedgerWindow window;
         QVERIFY(!window.keepScenario());  // nothing calculated yet
         for (const estimate::EstimateInputs &in : kept) {
-            window.inflationBox()->setValue(in.Inflation);
+            window.moneyBar()->inflationBox()->setValue(in.Inflation);
             window.showCalculation(in, estimate::DecimalSeparator::Comma);
             window.keepButton()->click();
         }
-        QCOMPARE(window.scenarios().size(), std::size_t(3));
-        QCOMPARE(window.scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0т. р., доход 7\u00A0%"));
-        QCOMPARE(window.scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0т. р., доход 9\u00A0%, инфл. 8\u00A0%"));
-        QVERIFY(window.scenarios()[0].name != window.scenarios()[1].name);
+        QCOMPARE(window.comparison()->scenarios().size(), std::size_t(3));
+        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0т. р., доход 7\u00A0%"));
+        QCOMPARE(window.comparison()->scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0т. р., доход 9\u00A0%, инфл. 8\u00A0%"));
+        QVERIFY(window.comparison()->scenarios()[0].name != window.comparison()->scenarios()[1].name);
 
         // One column per scenario and the 2026 rules, each row from the core.
-        const QTableWidget &table = *window.comparisonTable();
+        const QTableWidget &table = *window.comparison()->table();
         QCOMPARE(table.columnCount(), 4);
         QCOMPARE(table.horizontalHeaderItem(3)->text(), QStringLiteral("Правила 2026 года"));
         auto rowOf = [&table](const QString &caption) {
@@ -898,14 +908,14 @@ private slots:
         // The chart draws each scenario's liabilities, named in the legend.
         const LedgerChart &chart = *window.chartView()->ledgerChart();
         QCOMPARE(chart.scenarioLines().size(), std::size_t(3));
-        QCOMPARE(chart.scenarioLines()[1]->name(), window.scenarios()[1].name);
+        QCOMPARE(chart.scenarioLines()[1]->name(), window.comparison()->scenarios()[1].name);
         QCOMPARE(chart.scenarioLines()[2]->points().size(), int(estimate::ComputeLedger(kept[2]).Rows.size()));
 
         // Rename; an empty name is refused.
-        window.renameScenario(1, QStringLiteral("  Доходность 5 %  "));
-        QCOMPARE(window.scenarios()[1].name, QStringLiteral("Доходность 5 %"));
-        window.renameScenario(1, QStringLiteral("   "));
-        QCOMPARE(window.scenarios()[1].name, QStringLiteral("Доходность 5 %"));
+        window.comparison()->rename(1, QStringLiteral("  Доходность 5 %  "));
+        QCOMPARE(window.comparison()->scenarios()[1].name, QStringLiteral("Доходность 5 %"));
+        window.comparison()->rename(1, QStringLiteral("   "));
+        QCOMPARE(window.comparison()->scenarios()[1].name, QStringLiteral("Доходность 5 %"));
         QCOMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Доходность 5 %"));
         QCOMPARE(chart.scenarioLines()[1]->name(), QStringLiteral("Доходность 5 %"));
 
@@ -913,15 +923,15 @@ private slots:
         window.keepScenario();
         QVERIFY(!window.keepButton()->isEnabled());
         QVERIFY(!window.keepScenario());
-        QCOMPARE(window.scenarios().size(), std::size_t(4));
-        window.removeScenario(3);
+        QCOMPARE(window.comparison()->scenarios().size(), std::size_t(4));
+        window.comparison()->remove(3);
 
         // Copy: plain numbers, tab-separated, the heading row first.
-        window.copyComparison();
+        window.comparison()->copy();
         const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), table.rowCount() + 1);
         QCOMPARE(lines[0].split(QLatin1Char('\t')).mid(1),
-                 (QStringList{window.scenarios()[0].name, QStringLiteral("Доходность 5 %"), window.scenarios()[2].name,
+                 (QStringList{window.comparison()->scenarios()[0].name, QStringLiteral("Доходность 5 %"), window.comparison()->scenarios()[2].name,
                               QStringLiteral("Правила 2026 года")}));
         QVERIFY(!QApplication::clipboard()->text().contains(kGroup));
         QCOMPARE(lines[1 + liabilityNominal].split(QLatin1Char('\t'))[1],
@@ -931,7 +941,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("comparison.csv"));
         QString error;
-        QVERIFY2(window.saveComparisonCsv(path, &error), qPrintable(error));
+        QVERIFY2(window.comparison()->saveCsv(path, &error), qPrintable(error));
         QString problem;
         const auto csv = readCsv(readAll(path), ';', &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -940,13 +950,13 @@ private slots:
             QCOMPARE(csv[std::size_t(r)], lines[r].split(QLatin1Char('\t')));
 
         // Remove: the others move up, in the table and in the chart.
-        window.removeScenario(0);
-        QCOMPARE(window.scenarios().size(), std::size_t(2));
-        QCOMPARE(window.scenarios()[0].name, QStringLiteral("Доходность 5 %"));
+        window.comparison()->remove(0);
+        QCOMPARE(window.comparison()->scenarios().size(), std::size_t(2));
+        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("Доходность 5 %"));
         QCOMPARE(table.columnCount(), 3);
         QCOMPARE(chart.scenarioLines().size(), std::size_t(2));
-        window.removeScenario(5);  // out of range: nothing
-        QCOMPARE(window.scenarios().size(), std::size_t(2));
+        window.comparison()->remove(5);  // out of range: nothing
+        QCOMPARE(window.comparison()->scenarios().size(), std::size_t(2));
         QVERIFY(window.keepButton()->isEnabled());
     }
 
@@ -960,12 +970,12 @@ private slots:
         LedgerWindow window;
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
         window.keepScenario();
-        window.renameScenario(0, QStringLiteral("Первый вариант"));
-        window.todayButton()->click();
+        window.comparison()->rename(0, QStringLiteral("Первый вариант"));
+        window.moneyBar()->todayButton()->click();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("both.pdf"));
         QString error;
-        QVERIFY2(window.savePdf(path, &error), qPrintable(error));
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
         QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         text.replace(kGroup, QLatin1Char(' '));
         const LedgerPresentation &p = window.presentation();
@@ -986,6 +996,155 @@ private slots:
             QVERIFY2(text.contains(want), qPrintable(want));
         // The table in today's money: no contribution or income columns.
         QVERIFY(!text.contains(QStringLiteral("Доход фонда")));
+    }
+
+    // The answer under the rules of 2026 beside the estimate's own, in both
+    // moneys, on both sides of the threshold: the results box, the PDF and the
+    // comparison all carry the core's payout and how it is paid.
+    void payout2026BesideOwnRules_data()
+    {
+        QTest::addColumn<estimate::EstimateInputs>("inputs");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("small savings, paid at once") << estimate::EstimateInputs{1975, false, 40, 30, 8, 9, 2026} << true;
+        QTest::newRow("large savings, monthly for life")
+            << estimate::EstimateInputs{1980, false, 99, 60, 8, 15, 2010} << false;
+    }
+    void payout2026BesideOwnRules()
+    {
+        QFETCH(estimate::EstimateInputs, inputs);
+        QFETCH(bool, atOnce);
+        const estimate::Payout2026 payout = estimate::ComputePayout2026(inputs);
+        QCOMPARE(payout.PaidAtOnce, atOnce);
+        const QString how = QString::fromUtf8(estimate::PayoutFormCaption(atOnce));
+        LedgerWindow window;
+        window.showCalculation(inputs, estimate::DecimalSeparator::Comma);
+        window.keepScenario();
+        const LedgerPresentation &p = window.presentation();
+        const QStringList expected{p.roubles(LedgerPresentation::shown(payout.Savings)),
+                                   p.roubles(LedgerPresentation::shown(payout.RealSavings)),
+                                   p.roubles(LedgerPresentation::shown(payout.Pension)),
+                                   p.roubles(LedgerPresentation::shown(payout.RealPension))};
+
+        // The box: the own rules' three lines, then the 2026 answer.
+        const ResultsBox *box = window.results();
+        QStringList shown;
+        int howRow = -1;
+        for (int r = 1; r < box->rowCount(); ++r) {
+            if (box->cellText(r, 0).startsWith(QStringLiteral("По правилам 2026 года")))
+                shown << box->cellText(r, 1) << box->cellText(r, 2);
+            if (box->cellText(r, 0) == QStringLiteral("По правилам 2026 года: выплата"))
+                howRow = r;
+        }
+        QVERIFY(howRow > 3);
+        QCOMPARE(box->cellText(howRow, 1), how);
+        QCOMPARE(box->cellText(howRow, 2), how);
+        QCOMPARE(shown.mid(0, 4), expected);
+
+        // The comparison: the kept scenario's column and the 2026 column.
+        const QTableWidget *table = window.comparison()->table();
+        int last = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->verticalHeaderItem(r)->text() == QStringLiteral("Выплата по правилам 2026 года"))
+                last = r;
+        QVERIFY(last >= 4);
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QCOMPARE(table->item(last, c)->text(), how);
+            QStringList column;
+            for (int r = last - 4; r < last; ++r)
+                column << table->item(r, c)->text() + LedgerPresentation::kCurrency;
+            QCOMPARE(column, expected);
+        }
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("payout.pdf"));
+        QString error;
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
+        QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+        auto spaced = [](QString t) { return t.replace(kGroup, QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' ')); };
+        text = spaced(text);
+        QVERIFY2(text.contains(QStringLiteral("По правилам 2026 года: выплата ") + how + QLatin1Char(' ') + how),
+                 qPrintable(text.left(1500)));
+        for (const QString &amount : expected)
+            QVERIFY2(text.contains(spaced(amount)), qPrintable(amount));
+    }
+
+    // Keeping one more than there is room for says why instead of doing
+    // nothing; removing one makes room and the notice goes.
+    void fifthScenarioIsRefusedAloud()
+    {
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (int i = 0; i < kMostScenarios; ++i)
+            QVERIFY(window.keepScenario());
+        QVERIFY(!window.comparison()->notice()->isVisible());
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(window.comparison()->scenarios().size(), std::size_t(kMostScenarios));
+        QVERIFY(window.comparison()->notice()->isVisible());
+        QVERIFY(window.comparison()->notice()->text().contains(QStringLiteral("Удалите один")));
+        window.comparison()->remove(0);
+        QVERIFY(!window.comparison()->notice()->isVisible());
+        QVERIFY(window.keepScenario());
+    }
+
+    // The note's prose has a figure from the rules wherever it names one.
+    void noteFiguresComeFromTheRules()
+    {
+        QFile file(QStringLiteral(":/ledger/note.html"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString prose = QString::fromUtf8(file.readAll());
+        QStringList unfilled;
+        const QString note = fillPlaceholders(prose, noteFigures(estimate::DecimalSeparator::Comma), &unfilled);
+        QVERIFY2(unfilled.isEmpty(), qPrintable(unfilled.join(QLatin1Char(' '))));
+        for (const QString &name : noteFigures(estimate::DecimalSeparator::Comma).keys())
+            QVERIFY2(prose.contains(QStringLiteral("{{%1}}").arg(name)), qPrintable(name));
+        // 10 % of 16 288 a month; over 270 months.
+        const QString plain = plainOf(note);
+        QVERIFY(plain.contains(QStringLiteral("порог — 1\u202F628,80\u00A0₽ в месяц")));
+        QVERIFY(plain.contains(
+            QStringLiteral("накопления до 439\u202F776\u00A0₽ при 270 месяцах")));
+        QVERIFY(!plain.contains(QStringLiteral("руб.")));
+    }
+
+    // One note window, the link's, whether F1 is pressed in the main window or
+    // in the ledger; it opens over the window it was asked from and writes its
+    // amounts with the calculation's separator.
+    void noteHasOneOwner()
+    {
+        TfmVklad form;
+        form.setDecimalSeparatorSource([] { return estimate::DecimalSeparator::Point; });
+        LedgerLink *link = form.ledgerLink();
+        link->setPluginSource([this](QString *) { return &m_plugin; });
+        form.setClock([] { return 2005; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::mouseClick(form.BitBtn_Yes, Qt::LeftButton);
+        QTest::keyClick(&form, Qt::Key_F2);
+        QWidget *ledger = link->ledgerWindow();
+        QVERIFY(ledger && ledger->isVisible());
+        ledger->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ledger));
+
+        QTest::keyClick(ledger, Qt::Key_F1);
+        QWidget *note = link->noteWindow();
+        QVERIFY(note && note->isVisible());
+        QVERIFY2((note->frameGeometry().center() - ledger->frameGeometry().center()).manhattanLength() < 40,
+                 "the note opens over the ledger");
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(link->noteWindow(), note);
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            open += w->isVisible() && w->windowTitle() == NoteWindow::kTitle;
+        QCOMPARE(open, 1);
+        const QString text = plainOf(note->findChild<QLabel *>()->text());
+        QVERIFY2(text.contains(QStringLiteral("1\u202F628.80\u00A0₽")), qPrintable(text.left(400)));
+        QVERIFY(!text.contains(QStringLiteral("628,80")));
+        note->close();
     }
 
     // F2 and the menu entry only once there is a calculation to explain; F1

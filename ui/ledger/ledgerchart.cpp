@@ -323,7 +323,7 @@ QString LedgerChart::valuesText(int row) const
     const estimate::ShownLedgerRow &r = p.rows()[static_cast<std::size_t>(row)];
     return QStringLiteral("%1 год\nСумма взносов: %2\nОбязательства: %3")
         .arg(r.Year)
-        .arg(p.money(r.SumPayment), p.money(r.Liability));
+        .arg(p.roubles(r.SumPayment), p.roubles(r.Liability));
 }
 
 void LedgerChart::markRow(int row)

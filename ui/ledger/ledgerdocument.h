@@ -39,10 +39,6 @@ public:
                    std::vector<Scenario> scenarios = {});
     ~LedgerDocument();
 
-    int pageCount() const { return m_pages; }
-    // The table's font size in points, after shrinking to fit the page width.
-    double tablePointSize() const { return m_tablePointSize; }
-
     // Paints every page; the device's page layout is set to the document's.
     // False when the device can't be painted on.
     bool paint(QPagedPaintDevice *device) const;
@@ -64,7 +60,6 @@ private:
     std::vector<Scenario> m_scenarios;
     QRectF m_content;  // in dots, relative to the page's paint rectangle
     double m_footerHeight = 0;
-    double m_tablePointSize = 0;
     std::vector<Fragment> m_fragments;
     std::vector<std::shared_ptr<void>> m_keep;  // what the fragments paint from
     int m_pages = 0;

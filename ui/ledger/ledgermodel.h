@@ -18,7 +18,6 @@ public:
     explicit LedgerModel(QObject *parent = nullptr);
 
     void setPresentation(std::shared_ptr<const LedgerPresentation> presentation);
-    const LedgerPresentation &presentation() const { return *m_presentation; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -31,6 +31,16 @@ LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, e
     m_columns = {LedgerColumn::Year, LedgerColumn::Age, LedgerColumn::SumPayment, LedgerColumn::Liability};
 }
 
+QString LedgerPresentation::payoutForm2026() const
+{
+    return QString::fromUtf8(estimate::PayoutFormCaption(paidAtOnce2026()));
+}
+
+QString LedgerPresentation::payoutForm2026() const
+{
+    return QString::fromUtf8(estimate::PayoutFormCaption(paidAtOnce2026()));
+}
+
 QString LedgerPresentation::moneyCaption(Money money) const
 {
     return QString::fromStdString(estimate::MoneyCaption(money, inputs().CurrentYear));

@@ -34,7 +34,7 @@ public:
     LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
                        Money money = Money::Nominal);
 
-    Money money() const { return m_money; }
+    Money shownMoney() const { return m_money; }
     bool todaysMoney() const { return m_money == Money::Today; }
     // The columns shown, in order: all of them in nominal money; the year, the
     // age and the two running totals in today's money.
@@ -72,10 +72,14 @@ public:
     const Results &results(Money money) const { return m_shown.results(money); }
     const Results &results2026(Money money) const { return m_shown.results2026(money); }
     bool paidAtOnce2026() const { return m_shown.paidAtOnce2026; }
+    // How the savings are paid under the rules of 2026: "сразу, одной выплатой"
+    // or "ежемесячно, пожизненно" (the core's words).
+    QString payoutForm2026() const;
 
     QString text(const estimate::ShownFigure &figure, Style style) const;
     QString text(const estimate::Kopecks &amount, Style style) const;
-    QString money(const estimate::ShownFigure &figure) const { return text(figure, Style::Grouped) + kCurrency; }
+    // "1 234,56 ₽": the amount grouped, with the currency.
+    QString roubles(const estimate::ShownFigure &figure) const { return text(figure, Style::Grouped) + kCurrency; }
     QString heading(estimate::LedgerColumn column) const;
     // A cell of the table; "" where a growth-only row has no salary, rate or
     // contribution.

@@ -17,7 +17,7 @@ QString roundingRule() { return fromUtf8(estimate::RoundingRule(estimate::Money:
 
 QString roundingRule(const LedgerPresentation &p)
 {
-    return fromUtf8(estimate::RoundingRule(p.money(), p.inputs().CurrentYear));
+    return fromUtf8(estimate::RoundingRule(p.shownMoney(), p.inputs().CurrentYear));
 }
 
 QString moneyHeading(const QString &what, const LedgerPresentation &p) { return what + QStringLiteral(", ") + p.moneyCaption(); }
@@ -45,7 +45,7 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
 {
     using Money = LedgerPresentation::Money;
     auto line = [&p](const QString &caption, auto figureOf) {
-        return ResultLine{caption, p.money(figureOf(Money::Nominal)), p.money(figureOf(Money::Today))};
+        return ResultLine{caption, p.roubles(figureOf(Money::Nominal)), p.roubles(figureOf(Money::Today))};
     };
     const auto caption = [](estimate::Result r) { return QString::fromUtf8(estimate::Describe(r).caption); };
     return {
@@ -53,9 +53,13 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
         line(caption(estimate::Result::Liability), [&p](Money m) { return p.results(m).liability; }),
         line(caption(estimate::Result::Pension) + QStringLiteral(" в месяц (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
              [&p](Money m) { return p.results(m).pension; }),
-        line(QStringLiteral("По правилам 2026 года, в месяц (%1 мес., без новых взносов)")
-                 .arg(estimate::kRules2026.PayoutMonths),
+        // The answer under today's rules beside the estimate's own: no new
+        // contributions, and how the savings would be paid.
+        line(QStringLiteral("По правилам 2026 года: накопления к выходу на пенсию (без новых взносов)"),
+             [&p](Money m) { return p.results2026(m).liability; }),
+        line(QStringLiteral("По правилам 2026 года: пенсия в месяц (%1 мес.)").arg(estimate::kRules2026.PayoutMonths),
              [&p](Money m) { return p.results2026(m).pension; }),
+        ResultLine{QStringLiteral("По правилам 2026 года: выплата"), p.payoutForm2026(), p.payoutForm2026()},
     };
 }
 

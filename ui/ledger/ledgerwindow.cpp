@@ -3,55 +3,37 @@
 
 #include "ui/ledger/ledgerwindow.h"
 
-#include "estimate/csv.h"
-#include "ui/ledger/ledgerdocument.h"
-#include "ui/ledger/ledgerexport.h"
+#include "ui/ledger/comparisonpanel.h"
+#include "ui/ledger/ledgerchart.h"
+#include "ui/ledger/ledgercommands.h"
+#include "ui/ledger/ledgermodel.h"
+#include "ui/ledger/ledgeroutputs.h"
 #include "ui/ledger/ledgertext.h"
+#include "ui/ledger/ledgerviews.h"
+#include "ui/ledger/moneybar.h"
+#include "ui/ledger/notewindow.h"
+#include "ui/ledger/placement.h"
+#include "ui/ledger/resultsbox.h"
+#include "ui/ledger/savedialogs.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
-#include <QDate>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QButtonGroup>
-#include <QHeaderView>
-#include <QInputDialog>
-#include <QSpinBox>
-#include <QTableWidget>
-#include <QRadioButton>
-#include <QIdentityProxyModel>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QStandardPaths>
-#include <QStyle>
-#include <QToolTip>
-#include <QTreeView>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
-
-using estimate::LedgerColumn;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Расчёт по годам");
-const QString kNoteTitle = QStringLiteral("О правилах расчёта (декабрь 2026)");
 
 // The window as it opens on a roomy screen; smaller screens get what they have.
 constexpr QSize kPreferredSize(1180, 900);
@@ -71,212 +53,17 @@ QLabel *textLabel(QWidget *parent)
     return label;
 }
 
-// Qt 6.4's Russian texts miss two things in its own file dialog: the type of
-// a folder ("Folder": the Qt 6 context QAbstractFileIconProvider is not in
-// qtbase_ru.qm) and the sizes ("2,93 KiB": the locale data has no Russian
-// names for binary units). This puts them right in the dialogs opened here.
-class RussianFileTexts : public QIdentityProxyModel {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
-        if (role == Qt::DisplayRole && files) {
-            const QModelIndex source = mapToSource(index);
-            if (index.column() == 1 && !files->isDir(source))
-                return QLocale(QLocale::Russian, QLocale::Russia)
-                    .formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
-            if (index.column() == 2 && files->isDir(source))
-                return QStringLiteral("Папка");
-        }
-        return QIdentityProxyModel::data(index, role);
-    }
-};
-
 }  // namespace
 
-void placeWindowOver(QWidget *window, QSize preferred)
-{
-    QWidget *owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    QScreen *screen = owner && owner->isVisible() ? owner->screen() : window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect free = screen->availableGeometry();
-    // The same window manager frames this window as it framed the owner.
-    QMargins frame;
-    if (owner && owner->isVisible()) {
-        const QRect outer = owner->frameGeometry(), inner = owner->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    }
-    const QSize room = free.size().shrunkBy(frame);
-    const QSize client = preferred.boundedTo(room).expandedTo(window->minimumSize()).boundedTo(room);
-    QRect outer(QPoint(0, 0), client.grownBy(frame));
-    outer.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : free.center());
-    outer.moveLeft(std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())));
-    outer.moveTop(std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
-    // The client area's own place: X11 window managers honour it exactly
-    // (static gravity), where a frame position is taken differently by each.
-    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
-}
-
-LedgerTable::LedgerTable(QWidget *parent) : QTableView(parent)
-{
-    setTabKeyNavigation(false);
-    verticalHeader()->hide();
-    setAlternatingRowColors(true);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    // Rows as tall as their text needs: more years in sight.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 8);
-}
-
-void LedgerTable::setModel(QAbstractItemModel *model)
-{
-    QTableView::setModel(model);
-    // New rows: every column measured again.
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        m_needed.clear();
-        fitColumns();
-    });
-}
-
-void LedgerTable::keyPressEvent(QKeyEvent *e)
-{
-    // Out of the table with Tab and Ctrl+Tab, forwards and back, as from any
-    // other control; cells are walked with the arrow keys.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-        focusNextPrevChild(!back);
-        e->accept();
-        return;
-    }
-    QTableView::keyPressEvent(e);
-}
-
-int LedgerTable::naturalWidth() const
-{
-    measure();
-    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
-           std::accumulate(m_needed.begin(), m_needed.end(), 0);
-}
-
-int LedgerTable::naturalHeight(int width) const
-{
-    measure();
-    const int rows = model() ? model()->rowCount() : 0;
-    const int height = rows > 0 ? rowHeight(0) : verticalHeader()->defaultSectionSize();
-    const int room = width - 2 * frameWidth() - verticalScrollBar()->sizeHint().width();
-    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
-    // Room for the horizontal scroll bar only when the columns will need it.
-    const bool scrolls = room < std::accumulate(m_neededWrapped.begin(), m_neededWrapped.end(), 0);
-    return 2 * frameWidth() + headingHeight(wrap ? 2 : 1) + rows * height +
-           (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
-}
-
-void LedgerTable::measure() const
-{
-    const int columns = model() ? model()->columnCount() : 0;
-    if (static_cast<int>(m_needed.size()) == columns)
-        return;
-    // Each column's need with its heading on one line, and with the heading
-    // broken between its words ("Зарплата / за год").
-    const QHeaderView *header = horizontalHeader();
-    const QFontMetrics metrics(header->font());
-    m_needed.assign(columns, 0);
-    m_neededWrapped.assign(columns, 0);
-    for (int c = 0; c < columns; ++c) {
-        const int cells = sizeHintForColumn(c);
-        m_needed[c] = std::max(cells, header->sectionSizeHint(c));
-        int word = 0;
-        for (const QString &w : model()->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
-            word = std::max(word, metrics.horizontalAdvance(w));
-        m_neededWrapped[c] = std::max(cells, word + headingMargins());
-    }
-}
-
-int LedgerTable::headingMargins() const
-{
-    return 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 4;
-}
-
-int LedgerTable::headingHeight(int lines) const
-{
-    return horizontalHeader()->fontMetrics().lineSpacing() * lines + headingMargins();
-}
-
-void LedgerTable::fitColumns()
-{
-    if (!model())
-        return;
-    measure();
-    QHeaderView *header = horizontalHeader();
-    const int room = viewport()->width();
-    const bool wrap = room < std::accumulate(m_needed.begin(), m_needed.end(), 0);
-    const std::vector<int> &need = wrap ? m_neededWrapped : m_needed;
-    header->setFixedHeight(headingHeight(wrap ? 2 : 1));
-    const int needed = std::accumulate(need.begin(), need.end(), 0);
-    const int spare = std::max(0, room - needed);
-    int given = 0;
-    for (int c = 0; c < static_cast<int>(need.size()); ++c) {
-        // The spare width in proportion to need, the remainder to the last column.
-        const int extra = c + 1 < static_cast<int>(need.size()) ? spare * need[c] / std::max(1, needed) : spare - given;
-        given += extra;
-        header->resizeSection(c, need[c] + extra);
-    }
-}
-
-void LedgerTable::resizeEvent(QResizeEvent *e)
-{
-    QTableView::resizeEvent(e);
-    fitColumns();
-}
-
-LedgerChartView::LedgerChartView(LedgerChart *chart, QWidget *parent) : QChartView(chart, parent), m_chart(chart)
-{
-    setRenderHint(QPainter::Antialiasing);
-    setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
-    setMinimumSize(320, 220);
-}
-
-QString LedgerChartView::hoverText(QPoint position)
-{
-    const int row = m_chart->rowAt(m_chart->mapFromScene(mapToScene(position)));
-    m_chart->markRow(row);
-    return m_chart->valuesText(row);
-}
-
-void LedgerChartView::mouseMoveEvent(QMouseEvent *e)
-{
-    const QString text = hoverText(e->position().toPoint());
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(e->globalPosition().toPoint() + QPoint(14, 14), text, this);
-    QChartView::mouseMoveEvent(e);
-}
-
-void LedgerChartView::leaveEvent(QEvent *e)
-{
-    m_chart->markRow(-1);
-    QToolTip::hideText();
-    QChartView::leaveEvent(e);
-}
-
-LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model(new LedgerModel(this))
+LedgerWindow::LedgerWindow(QWidget *owner)
+    : QWidget(owner, Qt::Window), m_dialogs(std::make_unique<SaveDialogs>(this, kTitle)),
+      m_model(new LedgerModel(this))
 {
     setWindowTitle(kTitle);
 
-    m_inputs = new QLabel(this);
-    m_inputs->setWordWrap(true);
-    m_inputs->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_inputsLine = new QLabel(this);
+    m_inputsLine->setWordWrap(true);
+    m_inputsLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // One page that scrolls as a whole: no part gets a scroll box too small
     // to use when the screen is small or the scale large.
@@ -290,44 +77,14 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     contentLayout->setContentsMargins(0, 0, 0, 0);
 
     // Which money, the inflation that makes today's, and keeping a scenario.
+    m_moneyBar = new MoneyBar(this);
     auto *controls = new QBoxLayout(QBoxLayout::LeftToRight);
-    auto *moneyControls = new QHBoxLayout;
     auto *keepControls = new QHBoxLayout;
-    controls->addLayout(moneyControls);
+    controls->addWidget(m_moneyBar);
     controls->addLayout(keepControls);
-    m_foldingRows << controls;
-    auto *inflationLabel = new QLabel(QStringLiteral("&Инфляция:"), this);
-    m_inflation = new QSpinBox(this);
-    m_inflation->setRange(estimate::range::Inflation.min, estimate::range::Inflation.max);
-    m_inflation->setValue(estimate::range::Inflation.initial);
-    m_inflation->setSuffix(QStringLiteral("\u00A0% в год"));
-    m_inflation->setToolTip(QStringLiteral("Для сумм в ценах года расчёта; по умолчанию %1\u00A0% — цель Банка России")
-                                .arg(estimate::range::Inflation.initial));
-    m_inflation->setAccessibleName(QStringLiteral("Инфляция, % в год"));
-    inflationLabel->setBuddy(m_inflation);
-    m_nominalButton = new QRadioButton(QStringLiteral("в &рублях того года"), this);
-    m_todayButton = new QRadioButton(QStringLiteral("в &ценах года расчёта"), this);
-    m_nominalButton->setChecked(true);
-    auto *moneyGroup = new QButtonGroup(this);
-    moneyGroup->addButton(m_nominalButton);
-    moneyGroup->addButton(m_todayButton);
-    m_keepButton = new QPushButton(QStringLiteral("Запо&мнить для сравнения"), this);
-    m_keepButton->setAutoDefault(false);
-    m_keepButton->setToolTip(
-        QStringLiteral("До %1 расчётов на время работы программы; на диск ничего не пишется (Ctrl+D)")
-            .arg(kMostScenarios));
-    moneyControls->addWidget(new QLabel(QStringLiteral("Суммы:"), this));
-    moneyControls->addWidget(m_nominalButton);
-    moneyControls->addWidget(m_todayButton);
-    moneyControls->addSpacing(16);
-    moneyControls->addWidget(inflationLabel);
-    moneyControls->addWidget(m_inflation);
-    moneyControls->addStretch(1);
     keepControls->addStretch(1);
-    keepControls->addWidget(m_keepButton);
-    connect(m_inflation, &QSpinBox::valueChanged, this, [this] { present(); });
-    connect(m_nominalButton, &QRadioButton::toggled, this, [this] { present(); });
-    connect(m_keepButton, &QPushButton::clicked, this, [this] { keepScenario(); });
+    m_foldingRows << controls;
+    connect(m_moneyBar, &MoneyBar::changed, this, [this] { present(); });
 
     m_tableHeading = new QLabel(content);
     QFont headingFont = m_tableHeading->font();
@@ -358,58 +115,18 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     m_nothingProjected->setFont(larger);
     m_nothingProjected->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    m_comparisonBox = new QGroupBox(QStringLiteral("Сравнение"), content);
-    m_comparison = new QTableWidget(m_comparisonBox);
-    m_comparison->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_comparison->setSelectionBehavior(QAbstractItemView::SelectColumns);
-    m_comparison->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_comparison->setTabKeyNavigation(false);
-    m_comparison->setWordWrap(false);
-    m_comparison->setAccessibleName(QStringLiteral("Сравнение расчётов"));
-    m_comparison->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    m_comparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_comparison->verticalHeader()->setDefaultSectionSize(m_comparison->fontMetrics().lineSpacing() + 6);
-    connect(m_comparison->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
-        if (column < static_cast<int>(m_scenarios.size())) {
-            m_comparison->selectColumn(column);
-            renameSelected();
-        }
-    });
-    auto *comparisonButtons = new QBoxLayout(QBoxLayout::LeftToRight);
-    auto *scenarioButtons = new QHBoxLayout, *wholeButtons = new QHBoxLayout;
-    comparisonButtons->addLayout(scenarioButtons);
-    comparisonButtons->addLayout(wholeButtons);
-    m_foldingRows << comparisonButtons;
-    auto addComparisonButton = [this, scenarioButtons, wholeButtons](const QString &caption, auto slot,
-                                                                     bool perScenario) {
-        auto *b = new QPushButton(caption, m_comparisonBox);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, slot);
-        (perScenario ? scenarioButtons : wholeButtons)->addWidget(b);
-        if (perScenario)
-            m_scenarioCommands << b;
-        return b;
-    };
-    addComparisonButton(QStringLiteral("Переименова&ть…"), &LedgerWindow::renameSelected, true);
-    addComparisonButton(QStringLiteral("&Удалить"), [this] { removeScenario(selectedScenario()); }, true);
-    scenarioButtons->addStretch(1);
-    wholeButtons->addStretch(1);
-    addComparisonButton(QStringLiteral("Копировать сравне&ние"), &LedgerWindow::copyComparison, false);
-    addComparisonButton(QStringLiteral("Сохранить сравнение в CS&V…"), &LedgerWindow::saveComparisonCsvAs, false);
-    auto *comparisonLayout = new QVBoxLayout(m_comparisonBox);
-    comparisonLayout->addWidget(m_comparison);
-    comparisonLayout->addLayout(comparisonButtons);
-    connect(m_comparison, &QTableWidget::itemSelectionChanged, this, [this] {
-        for (QPushButton *b : std::as_const(m_scenarioCommands))
-            b->setEnabled(selectedScenario() >= 0);
-    });
+    m_results = new ResultsBox(content);
+    m_comparison = new ComparisonPanel(m_dialogs.get(), content);
+    m_foldingRows << m_comparison->buttonRow();
+    connect(m_comparison, &ComparisonPanel::changed, this, [this] { present(); });
+    m_outputs = std::make_unique<LedgerOutputs>(this, m_table, m_dialogs.get());
 
     m_working = textLabel(content);
     auto *working = new QGroupBox(QStringLiteral("Как это рассчитано"), content);
     (new QVBoxLayout(working))->addWidget(m_working);
     m_rules2026 = textLabel(content);
     m_note = textLabel(content);
-    auto *note = new QGroupBox(kNoteTitle, content);
+    auto *note = new QGroupBox(NoteWindow::kTitle, content);
     auto *noteLayout = new QVBoxLayout(note);
     noteLayout->addWidget(m_rules2026);
     noteLayout->addWidget(m_note);
@@ -423,69 +140,22 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
     contentLayout->addWidget(m_rule);
     contentLayout->addWidget(m_top);
     contentLayout->addWidget(m_nothingProjected);
-    contentLayout->addWidget(m_comparisonBox);
+    contentLayout->addWidget(m_results);
+    contentLayout->addWidget(m_comparison);
     contentLayout->addWidget(bottom);
     contentLayout->addStretch(1);
     m_page->setWidget(content);
     m_page->viewport()->installEventFilter(this);
 
     auto *buttons = new QHBoxLayout;
-    QList<QWidget *> bottomButtons;
-    auto addButton = [this, buttons, &bottomButtons](const QString &caption, const QString &tip, auto slot) {
-        auto *b = new QPushButton(caption, this);
-        bottomButtons << b;
-        b->setAutoDefault(false);
-        b->setToolTip(tip);
-        connect(b, &QPushButton::clicked, this, slot);
-        buttons->addWidget(b);
-        return b;
-    };
-    // The table's own commands; with nothing projected there is no table.
-    m_tableCommands << addButton(QStringLiteral("&Копировать"),
-                                 QStringLiteral("Таблица (или выделенная её часть) в буфер обмена (Ctrl+C)"),
-                                 &LedgerWindow::copySelection);
-    m_tableCommands << addButton(QStringLiteral("Сохранить &CSV…"), QStringLiteral("Таблица в файле CSV (Ctrl+S)"),
-                                 &LedgerWindow::saveCsvAs);
-    addButton(QStringLiteral("Сохранить &PDF…"), QStringLiteral("Весь расчёт в PDF, страницы A4 (Ctrl+Shift+S)"),
-              &LedgerWindow::savePdfAs);
-    addButton(QStringLiteral("&Печать…"), QStringLiteral("Тот же документ, что и PDF (Ctrl+P)"), &LedgerWindow::print);
-    buttons->addStretch(1);
-    addButton(QStringLiteral("&Справка"), QStringLiteral("О правилах расчёта (F1)"), &LedgerWindow::openNote);
-    addButton(QStringLiteral("&Закрыть"), QStringLiteral("Esc"), &QWidget::close);
-
-    // Tab from the table goes to its own commands first, then to the
-    // comparison, then to the note and Close.
-    QList<QWidget *> order{m_nominalButton, m_todayButton, m_inflation, m_keepButton, m_table};
-    order << bottomButtons.mid(0, 4) << m_comparison;
-    for (QPushButton *b : m_comparisonBox->findChildren<QPushButton *>())
-        order << b;
-    order << bottomButtons.mid(4);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    addCommands(buttons);
+    keepControls->addWidget(m_keepButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_inputs);
+    layout->addWidget(m_inputsLine);
     layout->addLayout(controls);
     layout->addWidget(m_page, 1);
     layout->addLayout(buttons);
-
-    // Window-wide keys; Ctrl+C in a text with a selection copies that text.
-    auto addKey = [this](const QKeySequence &key, auto slot) {
-        auto *action = new QAction(this);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, slot);
-        addAction(action);
-        return action;
-    };
-    m_tableCommands << addKey(QKeySequence::Copy, &LedgerWindow::copySelection);
-    m_tableCommands << addKey(QKeySequence(Qt::CTRL | Qt::Key_S), &LedgerWindow::saveCsvAs);
-    addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &LedgerWindow::savePdfAs);
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), &LedgerWindow::print);
-    // As a browser keeps a bookmark.
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_D), [this] { keepScenario(); });
-    addKey(QKeySequence(Qt::Key_F1), &LedgerWindow::openNote);
-    addKey(QKeySequence(Qt::Key_Escape), &QWidget::close);
 
     m_note->setText(noteHtml());
     // Reading starts in the table; the controls above it are a Shift+Tab away.
@@ -495,6 +165,67 @@ LedgerWindow::LedgerWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_model
 
 LedgerWindow::~LedgerWindow() = default;
 
+void LedgerWindow::addCommands(QBoxLayout *buttons)
+{
+    using Place = LedgerCommand::Place;
+    LedgerOutputs *out = m_outputs.get();
+    const std::vector<LedgerCommand> commands{
+        {QStringLiteral("&Копировать"), QStringLiteral("Таблица (или выделенная её часть) в буфер обмена"), {},
+         Place::Outputs, true, [out] { out->copySelection(); }, QKeySequence::Copy},
+        {QStringLiteral("Сохранить &CSV…"), QStringLiteral("Таблица в файле CSV"), QKeySequence(Qt::CTRL | Qt::Key_S),
+         Place::Outputs, true, [out] { out->saveCsvAs(); }},
+        {QStringLiteral("Сохранить &PDF…"), QStringLiteral("Весь расчёт в PDF, страницы A4"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), Place::Outputs, false, [out] { out->savePdfAs(); }},
+        {QStringLiteral("&Печать…"), QStringLiteral("Тот же документ, что и PDF"), QKeySequence(Qt::CTRL | Qt::Key_P),
+         Place::Outputs, false, [out] { out->print(); }},
+        // As a browser keeps a bookmark.
+        {QStringLiteral("Запо&мнить для сравнения"),
+         QStringLiteral("До %1 расчётов на время работы программы; на диск ничего не пишется").arg(kMostScenarios),
+         QKeySequence(Qt::CTRL | Qt::Key_D), Place::Keep, false, [this] { keepScenario(); }},
+        {QStringLiteral("&Справка"), QStringLiteral("О правилах расчёта"), QKeySequence(Qt::Key_F1), Place::Window,
+         false,
+         [this] {
+             if (m_openNote)
+                 m_openNote();
+         }},
+        {QStringLiteral("&Закрыть"), QString(), QKeySequence(Qt::Key_Escape), Place::Window, false, [this] { close(); }},
+    };
+    QList<QWidget *> outputs, window;
+    for (const LedgerCommand &command : commands) {
+        QPushButton *button = commandButton(command, this);
+        // Window-wide keys; Ctrl+C in a text with a selection copies that text.
+        QAction *key = commandKey(command, this);
+        if (command.needsTable)
+            m_tableCommands << button << key;
+        switch (command.place) {
+        case Place::Keep:
+            m_keepButton = button;
+            break;
+        case Place::Outputs:
+            outputs << button;
+            buttons->addWidget(button);
+            break;
+        case Place::Window:
+            if (window.isEmpty())
+                buttons->addStretch(1);
+            window << button;
+            buttons->addWidget(button);
+            break;
+        }
+    }
+
+    // Tab from the table goes to its own commands first, then to the
+    // comparison, then to the note and Close.
+    QList<QWidget *> order{m_moneyBar->nominalButton(), m_moneyBar->todayButton(), m_moneyBar->inflationBox(),
+                           m_keepButton, m_table};
+    order << outputs << m_comparison->table();
+    for (QPushButton *b : m_comparison->buttons())
+        order << b;
+    order << window;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator)
 {
     m_calculated = true;
@@ -503,25 +234,21 @@ void LedgerWindow::showCalculation(const estimate::EstimateInputs &inputs, estim
     present();
 }
 
-void LedgerWindow::setMoney(LedgerPresentation::Money money)
-{
-    (money == LedgerPresentation::Money::Today ? m_todayButton : m_nominalButton)->setChecked(true);
-}
-
 void LedgerWindow::present()
 {
     if (!m_calculated)
         return;
-    // The main window has no inflation: this window's box gives it.
+    // The main window has no inflation: the money bar gives it.
     estimate::EstimateInputs inputs = m_calculation;
-    inputs.Inflation = m_inflation->value();
-    const auto money = m_todayButton->isChecked() ? LedgerPresentation::Money::Today : LedgerPresentation::Money::Nominal;
+    inputs.Inflation = m_moneyBar->inflation();
+    const LedgerPresentation::Money money = m_moneyBar->shownMoney();
     m_presentation = std::make_shared<const LedgerPresentation>(inputs, m_separator, money);
     const LedgerPresentation &p = *m_presentation;
-    m_todayButton->setText(QStringLiteral("в &ценах %1 года").arg(inputs.CurrentYear));
+    m_moneyBar->setCalculationYear(inputs.CurrentYear);
     m_model->setPresentation(m_presentation);
+    const std::vector<Scenario> &scenarios = m_comparison->scenarios();
     std::vector<LedgerChart::Scenario> lines;
-    for (const Scenario &s : m_scenarios)
+    for (const Scenario &s : scenarios)
         lines.push_back({s.name, money == LedgerPresentation::Money::Nominal
                                      ? s.presentation
                                      : std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
@@ -530,7 +257,7 @@ void LedgerWindow::present()
     m_tableHeading->setText(moneyHeading(QStringLiteral("По годам"), p));
     m_tableHeading->setVisible(!p.nothingProjected());
     m_rule->setText(roundingRule(p));
-    m_inputs->setText(inputsLine(p));
+    m_inputsLine->setText(inputsLine(p));
     m_working->setText(workingHtml(p));
     m_rules2026->setText(rules2026Html(p));
     m_note->setText(noteHtml(p.decimalSeparator()));
@@ -545,121 +272,23 @@ void LedgerWindow::present()
             action->setEnabled(!p.nothingProjected());
     }
     m_chartView->setAccessibleDescription(
-        p.nothingProjected() ? nothingProjectedSentence(p)
-                             : QStringLiteral("С %1 по %2 год сумма взносов растёт с %3 до %4, обязательства — до %5.")
-                                   .arg(p.rows().front().Year)
-                                   .arg(p.rows().back().Year)
-                                   .arg(p.money(p.opening()), p.money(p.sumPayment()), p.money(p.liability())));
+        p.nothingProjected()
+            ? nothingProjectedSentence(p)
+            : QStringLiteral("С %1 по %2 год сумма взносов растёт с %3 до %4, обязательства — до %5.")
+                  .arg(p.rows().front().Year)
+                  .arg(p.rows().back().Year)
+                  .arg(p.roubles(p.opening()), p.roubles(p.sumPayment()), p.roubles(p.liability())));
     m_table->fitColumns();
     if (p.rowCount() > 0)
         m_table->setCurrentIndex(m_model->index(0, 0));
-    showComparison();
+    m_results->showFor(p);
+    m_comparison->showFor(m_presentation);
+    m_keepButton->setEnabled(!m_comparison->full());
+    m_outputs->show(m_presentation, scenarios);
     arrange();
 }
 
-bool LedgerWindow::keepScenario()
-{
-    if (!m_calculated || static_cast<int>(m_scenarios.size()) >= kMostScenarios)
-        return false;
-    estimate::EstimateInputs inputs = m_presentation->inputs();
-    auto kept = std::make_shared<const LedgerPresentation>(inputs, m_separator);
-    m_scenarios.push_back({defaultScenarioName(inputs), std::move(kept)});
-    present();
-    return true;
-}
-
-void LedgerWindow::removeScenario(int index)
-{
-    if (index < 0 || index >= static_cast<int>(m_scenarios.size()))
-        return;
-    m_scenarios.erase(m_scenarios.begin() + index);
-    present();
-}
-
-void LedgerWindow::renameScenario(int index, const QString &name)
-{
-    const QString trimmed = name.simplified();
-    if (index < 0 || index >= static_cast<int>(m_scenarios.size()) || trimmed.isEmpty())
-        return;
-    m_scenarios[static_cast<std::size_t>(index)].name = trimmed;
-    present();
-}
-
-int LedgerWindow::selectedScenario() const
-{
-    const QModelIndexList selected = m_comparison->selectionModel()->selectedIndexes();
-    const int column = selected.isEmpty() ? -1 : selected.front().column();
-    return column < static_cast<int>(m_scenarios.size()) ? column : -1;
-}
-
-void LedgerWindow::renameSelected()
-{
-    const int index = selectedScenario();
-    if (index < 0)
-        return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Переименовать расчёт"), QStringLiteral("Название:"),
-                                               QLineEdit::Normal, m_scenarios[static_cast<std::size_t>(index)].name, &ok);
-    if (ok)
-        renameScenario(index, name);
-}
-
-void LedgerWindow::showComparison()
-{
-    const LedgerPresentation &p = *m_presentation;
-    const Comparison c = compare(m_scenarios, p);
-    const int selected = selectedScenario();
-    m_comparison->clear();
-    m_comparison->setRowCount(static_cast<int>(c.rows.size()));
-    m_comparison->setColumnCount(static_cast<int>(c.columns.size()));
-    m_comparison->setHorizontalHeaderLabels(c.columns);
-    m_comparison->setVerticalHeaderLabels(c.rows);
-    for (int r = 0; r < c.rows.size(); ++r)
-        for (int col = 0; col < c.columns.size(); ++col) {
-            const ComparisonCell &cell = c.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
-            auto *item = new QTableWidgetItem(cellText(p, cell, LedgerPresentation::Style::Grouped));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setData(Qt::AccessibleTextRole, cellText(p, cell, LedgerPresentation::Style::Plain));
-            m_comparison->setItem(r, col, item);
-        }
-    m_comparison->resizeColumnsToContents();
-    const int height = m_comparison->horizontalHeader()->height() +
-                       m_comparison->verticalHeader()->length() + 2 * m_comparison->frameWidth() +
-                       m_comparison->horizontalScrollBar()->sizeHint().height();
-    m_comparison->setFixedHeight(height);
-    if (selected >= 0 && selected < static_cast<int>(m_scenarios.size()))
-        m_comparison->selectColumn(selected);
-    for (QPushButton *b : std::as_const(m_scenarioCommands))
-        b->setEnabled(selectedScenario() >= 0);
-    m_keepButton->setEnabled(static_cast<int>(m_scenarios.size()) < kMostScenarios);
-    m_comparisonBox->setTitle(m_scenarios.empty()
-                                  ? QStringLiteral("Сравнение: запомните расчёт, чтобы сравнить его с другими")
-                                  : QStringLiteral("Сравнение (запомнено %1 из %2)")
-                                        .arg(m_scenarios.size())
-                                        .arg(kMostScenarios));
-}
-
-void LedgerWindow::copyComparison()
-{
-    QApplication::clipboard()->setText(comparisonTsv(compare(m_scenarios, *m_presentation), *m_presentation));
-}
-
-bool LedgerWindow::saveComparisonCsv(const QString &path, QString *error) const
-{
-    const std::string text = comparisonCsv(compare(m_scenarios, *m_presentation), m_presentation->decimalSeparator());
-    const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
-    return saveAtomically(
-        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
-}
-
-void LedgerWindow::saveComparisonCsvAs()
-{
-    // Not the ledger's name: saving one must not offer to replace the other.
-    const QString path = chooseFile(QStringLiteral("Сохранить сравнение в CSV"), QStringLiteral("csv"),
-                                    QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("сравнение.csv"));
-    if (!path.isEmpty())
-        saveWithMessage(path, [this](const QString &to, QString *error) { return saveComparisonCsv(to, error); });
-}
+bool LedgerWindow::keepScenario() { return m_calculated && m_comparison->keep(); }
 
 bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
 {
@@ -717,225 +346,4 @@ void LedgerWindow::placeOverOwner()
     if (on)
         foldRows(std::min(kPreferredSize.width(), on->availableGeometry().width()) - 40);
     placeWindowOver(this, kPreferredSize);
-}
-
-void LedgerWindow::copySelection()
-{
-    const LedgerPresentation &p = *m_presentation;
-    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
-    if (selected.size() <= 1 || p.rowCount() == 0) {
-        QApplication::clipboard()->setText(ledgerTsv(ledgerLines(p)));
-        return;
-    }
-    int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
-    for (const QModelIndex &i : selected) {
-        top = std::min(top, i.row());
-        bottom = std::max(bottom, i.row());
-        left = std::min(left, i.column());
-        right = std::max(right, i.column());
-    }
-    QApplication::clipboard()->setText(ledgerTsv(ledgerLines(p, top, bottom, left, right)));
-}
-
-bool LedgerWindow::saveCsv(const QString &path, QString *error) const
-{
-    const LedgerPresentation &p = *m_presentation;
-    const estimate::CsvDialect dialect = estimate::CsvDialect::Spreadsheet(p.decimalSeparator());
-    std::string text;
-    if (!p.todaysMoney()) {
-        text = estimate::LedgerCsv(p.ledger(), dialect, estimate::LedgerCsvHeading::Russian);
-    } else {
-        // The columns the window shows in today's money, under headings that say so.
-        estimate::CsvWriter csv(dialect, text);
-        csv.begin();
-        for (int c = 0; c < p.columnCount(); ++c) {
-            const bool amount = p.column(c) != LedgerColumn::Year && p.column(c) != LedgerColumn::Age;
-            csv.field((p.heading(p.column(c)) + (amount ? QStringLiteral(", ") + p.moneyCaption() : QString()))
-                          .toStdString());
-        }
-        csv.endRow();
-        for (int r = 0; r < p.rowCount(); ++r) {
-            for (int c = 0; c < p.columnCount(); ++c) {
-                if (const std::optional<estimate::ShownFigure> f = p.figure(r, p.column(c)))
-                    csv.figure(*f);
-                else
-                    csv.field(p.cell(r, p.column(c), LedgerPresentation::Style::Plain).toStdString());
-            }
-            csv.endRow();
-        }
-    }
-    const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
-    return saveAtomically(
-        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
-}
-
-std::unique_ptr<LedgerDocument> LedgerWindow::document(const QPageLayout &layout) const
-{
-    return std::make_unique<LedgerDocument>(m_presentation, layout, QDate::currentDate(), m_scenarios);
-}
-
-bool LedgerWindow::savePdf(const QString &path, QString *error) const
-{
-    const std::unique_ptr<LedgerDocument> doc = document(LedgerDocument::a4Portrait());
-    return saveAtomically(
-        path,
-        [&doc, this](QIODevice &out) {
-            QPdfWriter pdf(&out);
-            pdf.setResolution(LedgerDocument::kDotsPerInch);
-            pdf.setTitle(kTitle + QStringLiteral(": ") + inputsLine(*m_presentation));
-            pdf.setCreator(QStringLiteral("pension-estimate"));
-            return doc->paint(&pdf);
-        },
-        error);
-}
-
-QString LedgerWindow::saveFolder() const
-{
-    if (!m_lastFolder.isEmpty())
-        return m_lastFolder;
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-QString LedgerWindow::chooseFile(const QString &title, const QString &suffix, const QString &filter,
-                                 const QString &name)
-{
-    const QString suggested =
-        QDir(saveFolder()).filePath(name.isEmpty() ? suggestedFileName(m_presentation->inputs(), suffix) : name);
-    QString path;
-    if (m_chooseFile) {
-        path = m_chooseFile(title, suggested, filter);
-    } else {
-        QFileDialog dialog(this, title, suggested, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(suffix);
-        dialog.setProxyModel(new RussianFileTexts(&dialog));
-        // Wide enough, and the detail view's size, type and date whole.
-        dialog.resize(QSize(820, 520).boundedTo(screen()->availableGeometry().size()));
-        for (QTreeView *details : dialog.findChildren<QTreeView *>()) {
-            QHeaderView *header = details->header();
-            header->setStretchLastSection(false);
-            header->setSectionResizeMode(0, QHeaderView::Stretch);
-            for (int column = 1; column < header->count(); ++column)
-                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-        }
-        if (dialog.exec() == QDialog::Accepted)
-            path = dialog.selectedFiles().value(0);
-    }
-    if (!path.isEmpty())
-        m_lastFolder = QFileInfo(path).absolutePath();
-    return path;
-}
-
-void LedgerWindow::saveWithMessage(const QString &path, const std::function<bool(const QString &, QString *)> &save)
-{
-    const bool existed = QFileInfo(path).isFile();
-    QString error;
-    if (save(path, &error))
-        return;
-    QMessageBox::warning(this, kTitle,
-                         QStringLiteral("Файл не сохранён:\n%1\n\nПричина: %2.\n\n%3")
-                             .arg(QDir::toNativeSeparators(path), error,
-                                  existed ? QStringLiteral("Прежний файл с этим именем не изменён.")
-                                          : QStringLiteral("Ничего не записано.")));
-}
-
-void LedgerWindow::saveCsvAs()
-{
-    const QString path = chooseFile(QStringLiteral("Сохранить таблицу в CSV"), QStringLiteral("csv"),
-                                    QStringLiteral("Таблица CSV (*.csv)"));
-    if (!path.isEmpty())
-        saveWithMessage(path, [this](const QString &to, QString *error) { return saveCsv(to, error); });
-}
-
-void LedgerWindow::savePdfAs()
-{
-    const QString path = chooseFile(QStringLiteral("Сохранить расчёт в PDF"), QStringLiteral("pdf"),
-                                    QStringLiteral("Документ PDF (*.pdf)"));
-    if (!path.isEmpty())
-        saveWithMessage(path, [this](const QString &to, QString *error) { return savePdf(to, error); });
-}
-
-void LedgerWindow::print()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(
-        QFileInfo(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))).completeBaseName());
-    printer.setPageLayout(LedgerDocument::a4Portrait());
-    // With no printer, printing can only go to a file: offer it where files
-    // are saved. (With printers Qt's dialog picks a printer and keeps the
-    // file's place for itself.)
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(
-            QDir(saveFolder()).filePath(suggestedFileName(m_presentation->inputs(), QStringLiteral("pdf"))));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        // Printing to a file is saving one: the same document, the same care.
-        const QString path = printer.outputFileName();
-        m_lastFolder = QFileInfo(path).absolutePath();
-        const QPageLayout layout = printer.pageLayout();
-        saveWithMessage(path, [this, layout](const QString &to, QString *error) {
-            const std::unique_ptr<LedgerDocument> doc = document(layout);
-            return saveAtomically(
-                to,
-                [&doc](QIODevice &out) {
-                    QPdfWriter pdf(&out);
-                    pdf.setResolution(LedgerDocument::kDotsPerInch);
-                    pdf.setTitle(kTitle);
-                    pdf.setCreator(QStringLiteral("pension-estimate"));
-                    return doc->paint(&pdf);
-                },
-                error);
-        });
-        return;
-    }
-    if (!document(printer.pageLayout())->paint(&printer))
-        QMessageBox::warning(this, kTitle, QStringLiteral("Не удалось напечатать на «%1».").arg(printer.printerName()));
-}
-
-void LedgerWindow::openNote()
-{
-    if (!m_noteWindow)
-        m_noteWindow = new NoteWindow(this, m_presentation->decimalSeparator());
-    m_noteWindow->show();
-    m_noteWindow->raise();
-    m_noteWindow->activateWindow();
-}
-
-NoteWindow::NoteWindow(QWidget *owner, estimate::DecimalSeparator separator) : QWidget(owner, Qt::Window)
-{
-    setWindowTitle(kNoteTitle);
-    auto *text = new QLabel(this);
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::RichText);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    text->setText(noteHtml(separator));
-    text->setAccessibleName(kNoteTitle);
-    text->setMargin(10);
-    auto *page = new QScrollArea(this);
-    page->setBackgroundRole(QPalette::Base);
-    page->setWidgetResizable(true);
-    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    page->setWidget(text);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(page);
-    layout->addWidget(buttons);
-    auto *close = new QAction(this);
-    close->setShortcut(Qt::Key_Escape);
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
-}
-
-void NoteWindow::showEvent(QShowEvent *e)
-{
-    if (!m_placed && !e->spontaneous()) {
-        m_placed = true;
-        placeWindowOver(this, QSize(680, 600));
-    }
-    QWidget::showEvent(e);
 }

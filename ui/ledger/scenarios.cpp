@@ -44,7 +44,12 @@ std::vector<ComparisonCell> column(const LedgerPresentation &p, bool rules2026)
         cells.push_back({{}, r.liability});
         cells.push_back({{}, r.pension});
     }
-    cells.push_back({{}, p.results2026(Money::Nominal).pension});
+    // The 2026 payout of this scenario, whichever rules its column shows.
+    for (const Money money : {Money::Nominal, Money::Today})
+        cells.push_back({{}, p.results2026(money).liability});
+    for (const Money money : {Money::Nominal, Money::Today})
+        cells.push_back({{}, p.results2026(money).pension});
+    cells.push_back({p.payoutForm2026(), {}});
     return cells;
 }
 
@@ -72,7 +77,11 @@ Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentat
         c.rows << QStringLiteral("Сумма взносов") + in << QStringLiteral("Величина обязательств") + in
                << QStringLiteral("Пенсия в месяц") + in;
     }
-    c.rows << QStringLiteral("Пенсия по правилам 2026 года, в рублях того года");
+    for (const Money money : {Money::Nominal, Money::Today})
+        c.rows << QStringLiteral("Накопления по правилам 2026 года, ") + shown.moneyCaption(money);
+    for (const Money money : {Money::Nominal, Money::Today})
+        c.rows << QStringLiteral("Пенсия по правилам 2026 года, ") + shown.moneyCaption(money);
+    c.rows << QStringLiteral("Выплата по правилам 2026 года");
     c.cells.assign(static_cast<std::size_t>(c.rows.size()), {});
     auto add = [&c](const QString &name, const std::vector<ComparisonCell> &cells) {
         c.columns << name;

@@ -12,6 +12,8 @@
 
 #include <QtPlugin>
 
+#include <functional>
+
 class QWidget;
 
 class LedgerWindowInterface {
@@ -20,6 +22,17 @@ public:
     // Explains this calculation from now on; the amounts are written with the
     // separator the main window used for it.
     virtual void showCalculation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator) = 0;
+    // What F1 in the window does: the program's one note window is opened
+    // (the window owns no note of its own).
+    virtual void setNoteOpener(std::function<void()> open) = 0;
+    virtual QWidget *widget() = 0;
+};
+
+class NoteWindowInterface {
+public:
+    virtual ~NoteWindowInterface() = default;
+    // The note's amounts are written with this separator from now on.
+    virtual void setDecimalSeparator(estimate::DecimalSeparator separator) = 0;
     virtual QWidget *widget() = 0;
 };
 
@@ -28,8 +41,8 @@ public:
     virtual ~LedgerPluginInterface() = default;
     // Both windows are top-level windows owned by `owner` and deleted with it.
     virtual LedgerWindowInterface *createLedgerWindow(QWidget *owner) = 0;
-    virtual QWidget *createNoteWindow(QWidget *owner) = 0;
+    virtual NoteWindowInterface *createNoteWindow(QWidget *owner, estimate::DecimalSeparator separator) = 0;
 };
 
-#define LedgerPluginInterface_iid "io.github.pension_estimate.LedgerPlugin/1"
+#define LedgerPluginInterface_iid "io.github.pension_estimate.LedgerPlugin/2"
 Q_DECLARE_INTERFACE(LedgerPluginInterface, LedgerPluginInterface_iid)

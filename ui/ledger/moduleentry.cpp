@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The ledger module's entry: what the program finds when it loads the module.
-#include "ui/ledgerplugin.h"
 #include "ui/ledger/ledgerwindow.h"
+#include "ui/ledger/notewindow.h"
+#include "ui/ledgerinterface.h"
 
 #include <QObject>
 
@@ -13,7 +14,10 @@ class LedgerPlugin : public QObject, public LedgerPluginInterface {
     Q_INTERFACES(LedgerPluginInterface)
 public:
     LedgerWindowInterface *createLedgerWindow(QWidget *owner) override { return new LedgerWindow(owner); }
-    QWidget *createNoteWindow(QWidget *owner) override { return new NoteWindow(owner); }
+    NoteWindowInterface *createNoteWindow(QWidget *owner, estimate::DecimalSeparator separator) override
+    {
+        return new NoteWindow(owner, separator);
+    }
 };
 
-#include "ledgerplugin.moc"
+#include "moduleentry.moc"

@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/comparisonpanel.h"
+
+#include "ui/ledger/ledgerexport.h"
+#include "ui/ledger/savedialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIODevice>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
+    : QGroupBox(QStringLiteral("Сравнение"), parent), m_dialogs(dialogs), m_table(new QTableWidget(this)),
+      m_notice(new QLabel(this))
+{
+    m_notice->setWordWrap(true);
+    m_notice->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setTabKeyNavigation(false);
+    m_table->setWordWrap(false);
+    m_table->setAccessibleName(QStringLiteral("Сравнение расчётов"));
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().lineSpacing() + 6);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {
+        if (column < static_cast<int>(m_scenarios.size())) {
+            m_table->selectColumn(column);
+            renameSelected();
+        }
+    });
+
+    m_buttonRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto *scenarioButtons = new QHBoxLayout, *wholeButtons = new QHBoxLayout;
+    m_buttonRow->addLayout(scenarioButtons);
+    m_buttonRow->addLayout(wholeButtons);
+    auto addButton = [this](QBoxLayout *row, const QString &caption, auto slot) {
+        auto *b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        row->addWidget(b);
+        m_buttons << b;
+        return b;
+    };
+    m_scenarioButtons << addButton(scenarioButtons, QStringLiteral("Переименова&ть…"), &ComparisonPanel::renameSelected);
+    m_scenarioButtons << addButton(scenarioButtons, QStringLiteral("&Удалить"), [this] { remove(selected()); });
+    scenarioButtons->addStretch(1);
+    wholeButtons->addStretch(1);
+    addButton(wholeButtons, QStringLiteral("Копировать сравне&ние"), &ComparisonPanel::copy);
+    addButton(wholeButtons, QStringLiteral("Сохранить сравнение в CS&V…"), &ComparisonPanel::saveCsvAs);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_notice);
+    layout->addWidget(m_table);
+    layout->addLayout(m_buttonRow);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &ComparisonPanel::enableScenarioButtons);
+}
+
+bool ComparisonPanel::keep()
+{
+    if (full()) {
+        // A keypress that does nothing must say why.
+        m_notice->setText(QStringLiteral("Запомнено %1 расчёта — больше не помещается. Удалите один из них, "
+                                         "чтобы запомнить этот.")
+                              .arg(kMostScenarios));
+        m_notice->show();
+        return false;
+    }
+    // Kept in nominal money: its results carry both.
+    auto kept = std::make_shared<const LedgerPresentation>(m_shown->inputs(), m_shown->decimalSeparator());
+    m_scenarios.push_back({defaultScenarioName(m_shown->inputs()), std::move(kept)});
+    emit changed();
+    return true;
+}
+
+void ComparisonPanel::remove(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_scenarios.size()))
+        return;
+    m_scenarios.erase(m_scenarios.begin() + index);
+    m_notice->hide();
+    emit changed();
+}
+
+void ComparisonPanel::rename(int index, const QString &name)
+{
+    const QString trimmed = name.simplified();
+    if (index < 0 || index >= static_cast<int>(m_scenarios.size()) || trimmed.isEmpty())
+        return;
+    m_scenarios[static_cast<std::size_t>(index)].name = trimmed;
+    emit changed();
+}
+
+int ComparisonPanel::selected() const
+{
+    const QModelIndexList chosen = m_table->selectionModel()->selectedIndexes();
+    const int column = chosen.isEmpty() ? -1 : chosen.front().column();
+    return column < static_cast<int>(m_scenarios.size()) ? column : -1;
+}
+
+void ComparisonPanel::enableScenarioButtons()
+{
+    for (QPushButton *b : std::as_const(m_scenarioButtons))
+        b->setEnabled(selected() >= 0);
+}
+
+void ComparisonPanel::renameSelected()
+{
+    const int index = selected();
+    if (index < 0)
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, QStringLiteral("Переименовать расчёт"), QStringLiteral("Название:"),
+                                               QLineEdit::Normal, m_scenarios[static_cast<std::size_t>(index)].name, &ok);
+    if (ok)
+        rename(index, name);
+}
+
+void ComparisonPanel::showFor(std::shared_ptr<const LedgerPresentation> shown)
+{
+    m_shown = std::move(shown);
+    const LedgerPresentation &p = *m_shown;
+    const Comparison c = compare(m_scenarios, p);
+    const int chosen = selected();
+    m_table->clear();
+    m_table->setRowCount(static_cast<int>(c.rows.size()));
+    m_table->setColumnCount(static_cast<int>(c.columns.size()));
+    m_table->setHorizontalHeaderLabels(c.columns);
+    m_table->setVerticalHeaderLabels(c.rows);
+    for (int r = 0; r < c.rows.size(); ++r)
+        for (int col = 0; col < c.columns.size(); ++col) {
+            const ComparisonCell &cell = c.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(col)];
+            auto *item = new QTableWidgetItem(cellText(p, cell, LedgerPresentation::Style::Grouped));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setData(Qt::AccessibleTextRole, cellText(p, cell, LedgerPresentation::Style::Plain));
+            m_table->setItem(r, col, item);
+        }
+    m_table->resizeColumnsToContents();
+    const int height = m_table->horizontalHeader()->height() + m_table->verticalHeader()->length() +
+                       2 * m_table->frameWidth() + m_table->horizontalScrollBar()->sizeHint().height();
+    m_table->setFixedHeight(height);
+    if (chosen >= 0 && chosen < static_cast<int>(m_scenarios.size()))
+        m_table->selectColumn(chosen);
+    enableScenarioButtons();
+    setTitle(m_scenarios.empty() ? QStringLiteral("Сравнение: запомните расчёт, чтобы сравнить его с другими")
+                                 : QStringLiteral("Сравнение (запомнено %1 из %2)")
+                                       .arg(m_scenarios.size())
+                                       .arg(kMostScenarios));
+}
+
+void ComparisonPanel::copy()
+{
+    QApplication::clipboard()->setText(comparisonTsv(compare(m_scenarios, *m_shown), *m_shown));
+}
+
+bool ComparisonPanel::saveCsv(const QString &path, QString *error) const
+{
+    const std::string text = comparisonCsv(compare(m_scenarios, *m_shown), m_shown->decimalSeparator());
+    const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
+    return saveAtomically(
+        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
+}
+
+void ComparisonPanel::saveCsvAs()
+{
+    // Not the ledger's name: saving one must not offer to replace the other.
+    const QString path = m_dialogs->choose(QStringLiteral("Сохранить сравнение в CSV"), QStringLiteral("сравнение.csv"),
+                                           QStringLiteral("csv"), QStringLiteral("Таблица CSV (*.csv)"));
+    if (!path.isEmpty())
+        m_dialogs->save(path, [this](const QString &to, QString *error) { return saveCsv(to, error); });
+}

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// "Сравнение": the scenarios kept in this session (at most kMostScenarios;
+// nothing of them is written anywhere unless the comparison is saved), shown
+// side by side with the calculation under the rules of 2026, and the
+// commands on them.
+
+#include "ui/ledger/scenarios.h"
+
+#include <QGroupBox>
+
+#include <memory>
+#include <vector>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class SaveDialogs;
+
+class ComparisonPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    ComparisonPanel(SaveDialogs *dialogs, QWidget *parent = nullptr);
+
+    const std::vector<Scenario> &scenarios() const { return m_scenarios; }
+    bool full() const { return static_cast<int>(m_scenarios.size()) >= kMostScenarios; }
+    // Keeps the calculation shown; false when there is no room, and then the
+    // notice says so.
+    bool keep();
+    QLabel *notice() const { return m_notice; }
+    void remove(int index);
+    void rename(int index, const QString &name);
+
+    // The comparison for the calculation shown (its 2026-rules column).
+    void showFor(std::shared_ptr<const LedgerPresentation> shown);
+
+    void copy();
+    bool saveCsv(const QString &path, QString *error) const;
+    void saveCsvAs();
+
+    QTableWidget *table() const { return m_table; }
+    QList<QPushButton *> buttons() const { return m_buttons; }
+    // The row of buttons, which the window folds when it is short of width.
+    QBoxLayout *buttonRow() const { return m_buttonRow; }
+
+signals:
+    // The kept scenarios changed.
+    void changed();
+
+private:
+    int selected() const;
+    void renameSelected();
+    void enableScenarioButtons();
+
+    SaveDialogs *m_dialogs;
+    std::shared_ptr<const LedgerPresentation> m_shown = std::make_shared<LedgerPresentation>();
+    std::vector<Scenario> m_scenarios;
+    QTableWidget *m_table;
+    QLabel *m_notice;
+    QList<QPushButton *> m_buttons;
+    QList<QPushButton *> m_scenarioButtons;
+    QBoxLayout *m_buttonRow;
+};

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/ledgeroutputs.h"
+
+#include "estimate/csv.h"
+#include "ui/ledger/ledgerdocument.h"
+#include "ui/ledger/ledgerexport.h"
+#include "ui/ledger/ledgertext.h"
+#include "ui/ledger/ledgerviews.h"
+#include "ui/ledger/savedialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+using estimate::LedgerColumn;
+
+LedgerOutputs::LedgerOutputs(QWidget *window, const LedgerTable *table, SaveDialogs *dialogs)
+    : m_window(window), m_table(table), m_dialogs(dialogs)
+{
+}
+
+LedgerOutputs::~LedgerOutputs() = default;
+
+void LedgerOutputs::show(std::shared_ptr<const LedgerPresentation> shown, std::vector<Scenario> scenarios)
+{
+    m_shown = std::move(shown);
+    m_scenarios = std::move(scenarios);
+}
+
+void LedgerOutputs::copySelection() const
+{
+    const LedgerPresentation &p = *m_shown;
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    if (selected.size() <= 1 || p.rowCount() == 0) {
+        QApplication::clipboard()->setText(ledgerTsv(ledgerLines(p)));
+        return;
+    }
+    int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
+    for (const QModelIndex &i : selected) {
+        top = std::min(top, i.row());
+        bottom = std::max(bottom, i.row());
+        left = std::min(left, i.column());
+        right = std::max(right, i.column());
+    }
+    QApplication::clipboard()->setText(ledgerTsv(ledgerLines(p, top, bottom, left, right)));
+}
+
+bool LedgerOutputs::saveCsv(const QString &path, QString *error) const
+{
+    const LedgerPresentation &p = *m_shown;
+    const estimate::CsvDialect dialect = estimate::CsvDialect::Spreadsheet(p.decimalSeparator());
+    std::string text;
+    if (!p.todaysMoney()) {
+        text = estimate::LedgerCsv(p.ledger(), dialect, estimate::LedgerCsvHeading::Russian);
+    } else {
+        // The columns the window shows in today's money, under headings that say so.
+        estimate::CsvWriter csv(dialect, text);
+        csv.begin();
+        for (int c = 0; c < p.columnCount(); ++c) {
+            const bool amount = p.column(c) != LedgerColumn::Year && p.column(c) != LedgerColumn::Age;
+            csv.field((p.heading(p.column(c)) + (amount ? QStringLiteral(", ") + p.moneyCaption() : QString()))
+                          .toStdString());
+        }
+        csv.endRow();
+        for (int r = 0; r < p.rowCount(); ++r) {
+            for (int c = 0; c < p.columnCount(); ++c) {
+                if (const std::optional<estimate::ShownFigure> f = p.figure(r, p.column(c)))
+                    csv.figure(*f);
+                else
+                    csv.field(p.cell(r, p.column(c), LedgerPresentation::Style::Plain).toStdString());
+            }
+            csv.endRow();
+        }
+    }
+    const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
+    return saveAtomically(
+        path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
+}
+
+std::unique_ptr<LedgerDocument> LedgerOutputs::document(const QPageLayout &layout) const
+{
+    return std::make_unique<LedgerDocument>(m_shown, layout, QDate::currentDate(), m_scenarios);
+}
+
+QString LedgerOutputs::pdfTitle() const { return m_window->windowTitle() + QStringLiteral(": ") + inputsLine(*m_shown); }
+
+bool LedgerOutputs::savePdf(const QString &path, QString *error) const
+{
+    const std::unique_ptr<LedgerDocument> doc = document(LedgerDocument::a4Portrait());
+    return saveAtomically(
+        path, [&doc, this](QIODevice &out) { return writePdf(out, *doc, pdfTitle()); }, error);
+}
+
+void LedgerOutputs::saveCsvAs()
+{
+    const QString path =
+        m_dialogs->choose(QStringLiteral("Сохранить таблицу в CSV"),
+                          suggestedFileName(m_shown->inputs(), QStringLiteral("csv")), QStringLiteral("csv"),
+                          QStringLiteral("Таблица CSV (*.csv)"));
+    if (!path.isEmpty())
+        m_dialogs->save(path, [this](const QString &to, QString *error) { return saveCsv(to, error); });
+}
+
+void LedgerOutputs::savePdfAs()
+{
+    const QString path =
+        m_dialogs->choose(QStringLiteral("Сохранить расчёт в PDF"),
+                          suggestedFileName(m_shown->inputs(), QStringLiteral("pdf")), QStringLiteral("pdf"),
+                          QStringLiteral("Документ PDF (*.pdf)"));
+    if (!path.isEmpty())
+        m_dialogs->save(path, [this](const QString &to, QString *error) { return savePdf(to, error); });
+}
+
+void LedgerOutputs::print()
+{
+    const QString fileName = suggestedFileName(m_shown->inputs(), QStringLiteral("pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QFileInfo(fileName).completeBaseName());
+    printer.setPageLayout(LedgerDocument::a4Portrait());
+    // With no printer, printing can only go to a file: offer it where files
+    // are saved. (With printers Qt's dialog picks a printer and keeps the
+    // file's place for itself.)
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(QDir(m_dialogs->folder()).filePath(fileName));
+    QPrintDialog dialog(&printer, m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // Printing to a file is saving one: the same document, the same care.
+        const QString path = printer.outputFileName();
+        m_dialogs->savedTo(path);
+        const QPageLayout layout = printer.pageLayout();
+        m_dialogs->save(path, [this, layout](const QString &to, QString *error) {
+            const std::unique_ptr<LedgerDocument> doc = document(layout);
+            return saveAtomically(
+                to, [&doc, this](QIODevice &out) { return writePdf(out, *doc, pdfTitle()); }, error);
+        });
+        return;
+    }
+    if (!document(printer.pageLayout())->paint(&printer))
+        QMessageBox::warning(m_window, m_window->windowTitle(),
+                             QStringLiteral("Не удалось напечатать на «%1».").arg(printer.printerName()));
+}

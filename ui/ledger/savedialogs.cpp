@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/savedialogs.h"
+
+#include "ui/ledger/ledgerdocument.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTreeView>
+
+namespace {
+
+// Qt 6.4's Russian texts miss two things in its own file dialog: the type of
+// a folder ("Folder": the Qt 6 context QAbstractFileIconProvider is not in
+// qtbase_ru.qm) and the sizes ("2,93 KiB": the locale data has no Russian
+// names for binary units). This puts them right in the dialogs opened here.
+class RussianFileTexts : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role == Qt::DisplayRole && files) {
+            const QModelIndex source = mapToSource(index);
+            if (index.column() == 1 && !files->isDir(source))
+                return QLocale(QLocale::Russian, QLocale::Russia)
+                    .formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+            if (index.column() == 2 && files->isDir(source))
+                return QStringLiteral("Папка");
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+}  // namespace
+
+SaveDialogs::SaveDialogs(QWidget *window, QString title) : m_window(window), m_title(std::move(title)) {}
+
+QString SaveDialogs::folder() const
+{
+    if (!m_lastFolder.isEmpty())
+        return m_lastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void SaveDialogs::savedTo(const QString &path) { m_lastFolder = QFileInfo(path).absolutePath(); }
+
+QString SaveDialogs::choose(const QString &title, const QString &name, const QString &suffix, const QString &filter)
+{
+    const QString suggested = QDir(folder()).filePath(name);
+    QString path;
+    if (m_chooseFile) {
+        path = m_chooseFile(title, suggested, filter);
+    } else {
+        QFileDialog dialog(m_window, title, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(suffix);
+        dialog.setProxyModel(new RussianFileTexts(&dialog));
+        // Wide enough, and the detail view's size, type and date whole.
+        dialog.resize(QSize(820, 520).boundedTo(m_window->screen()->availableGeometry().size()));
+        for (QTreeView *details : dialog.findChildren<QTreeView *>()) {
+            QHeaderView *header = details->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < header->count(); ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+        if (dialog.exec() == QDialog::Accepted)
+            path = dialog.selectedFiles().value(0);
+    }
+    if (!path.isEmpty())
+        savedTo(path);
+    return path;
+}
+
+void SaveDialogs::save(const QString &path, const std::function<bool(const QString &, QString *)> &save)
+{
+    const bool existed = QFileInfo(path).isFile();
+    QString error;
+    if (save(path, &error))
+        return;
+    QMessageBox::warning(m_window, m_title,
+                         QStringLiteral("Файл не сохранён:\n%1\n\nПричина: %2.\n\n%3")
+                             .arg(QDir::toNativeSeparators(path), error,
+                                  existed ? QStringLiteral("Прежний файл с этим именем не изменён.")
+                                          : QStringLiteral("Ничего не записано.")));
+}
+
+bool writePdf(QIODevice &out, const LedgerDocument &document, const QString &title)
+{
+    QPdfWriter pdf(&out);
+    pdf.setResolution(LedgerDocument::kDotsPerInch);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("pension-estimate"));
+    return document.paint(&pdf);
+}

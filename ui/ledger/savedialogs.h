@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Saving from the ledger window: the file dialog (where it opens, the name it
+// suggests), the message when a save fails, and the one PDF writer that both
+// "Сохранить PDF" and printing to a file go through.
+
+#include <QString>
+
+#include <functional>
+
+class LedgerDocument;
+class QIODevice;
+class QWidget;
+
+class SaveDialogs {
+public:
+    // The dialogs and messages are `window`'s, titled with `title`.
+    SaveDialogs(QWidget *window, QString title);
+
+    // The save dialogs; tests answer them with a path ("" cancels).
+    using FileChooser =
+        std::function<QString(const QString &title, const QString &suggestedPath, const QString &filter)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+
+    // Where the next save dialog opens: Documents at first, then the folder
+    // last saved to.
+    QString folder() const;
+    void savedTo(const QString &path);
+
+    // A path to save to, "" when cancelled; `name` is the suggested file name.
+    QString choose(const QString &title, const QString &name, const QString &suffix, const QString &filter);
+    // Saves with `save` and says why when it fails.
+    void save(const QString &path, const std::function<bool(const QString &, QString *)> &save);
+
+private:
+    QWidget *m_window;
+    QString m_title;
+    FileChooser m_chooseFile;
+    QString m_lastFolder;
+};
+
+// The document as a PDF onto `out`, with its title.
+bool writePdf(QIODevice &out, const LedgerDocument &document, const QString &title);
