@@ -246,7 +246,9 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   // The working is the core's, word for word the desktop's.
   // The page enters the savings and the salary in roubles.
   const texts = (await lib.coreCalculate({ ...v, savings: v.made * 100000, monthly_salary: v.salary * 1000 })).texts;
-  const textOf = (html) => page.evaluate((h) => { const d = document.createElement('div'); d.innerHTML = h; return d.textContent; }, html);
+  // The page's policy refuses inline style: read the text without it.
+  const textOf = (html) => page.evaluate((h) => { const d = document.createElement('div'); d.innerHTML = h; return d.textContent; },
+    html.replaceAll(' style="white-space:pre"', ''));
   assert.equal(real.steps, await textOf(texts.today.working));
   assert.equal(nominal.steps, await textOf(texts.nominal.working));
   // The results beside each other don't move with the switch; a new calculation keeps the view.
