@@ -84,11 +84,11 @@ private slots:
         QFETCH(estimate::EstimateInputs, inputs);
         QFETCH(bool, today);
         LedgerWindow window;
-        window.inflationBox()->setValue(inputs.Inflation);  // the window's own input
+        window.moneyBar()->inflationBox()->setValue(inputs.Inflation);  // the window's own input
         window.showCalculation(inputs, estimate::DecimalSeparator::Comma);
         QCOMPARE(window.presentation().inputs().Inflation, inputs.Inflation);
         if (today)
-            window.todayButton()->click();
+            window.moneyBar()->todayButton()->click();
         const QJsonObject texts = pageTexts(inputs);
         const QJsonObject page = texts.value(today ? QStringLiteral("today") : QStringLiteral("nominal")).toObject();
 
