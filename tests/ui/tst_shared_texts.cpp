@@ -9,6 +9,7 @@
 #include "estimate/inputs.h"
 #include "testmain.h"
 #include "ui/ledger/ledgerwindow.h"
+#include "ui/ledger/moneybar.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
