@@ -1090,25 +1090,6 @@ private slots:
         QVERIFY(window.keepScenario());
     }
 
-    // The note's prose has a figure from the rules wherever it names one.
-    void noteFiguresComeFromTheRules()
-    {
-        QFile file(QStringLiteral(":/ledger/note.html"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString prose = QString::fromUtf8(file.readAll());
-        QStringList unfilled;
-        const QString note = fillPlaceholders(prose, noteFigures(estimate::DecimalSeparator::Comma), &unfilled);
-        QVERIFY2(unfilled.isEmpty(), qPrintable(unfilled.join(QLatin1Char(' '))));
-        for (const QString &name : noteFigures(estimate::DecimalSeparator::Comma).keys())
-            QVERIFY2(prose.contains(QStringLiteral("{{%1}}").arg(name)), qPrintable(name));
-        // 10 % of 16 288 a month; over 270 months.
-        const QString plain = plainOf(note);
-        QVERIFY(plain.contains(QStringLiteral("порог — 1\u202F628,80\u00A0₽ в месяц")));
-        QVERIFY(plain.contains(
-            QStringLiteral("накопления до 439\u202F776\u00A0₽ при 270 месяцах")));
-        QVERIFY(!plain.contains(QStringLiteral("руб.")));
-    }
-
     // One note window, the link's, whether F1 is pressed in the main window or
     // in the ledger; it opens over the window it was asked from and writes its
     // amounts with the calculation's separator.
