@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -30,6 +31,8 @@ QSpinBox *amountBox(Input input, QWidget *parent)
     auto *box = new QSpinBox(parent);
     box->setRange(int(range.min), int(range.max));
     box->setValue(int(range.initial));
+    // Grouped as the amounts are, whatever the system's language.
+    box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     box->setGroupSeparatorShown(true);
     box->setSuffix(QStringLiteral("\u00A0₽"));
     box->setAccessibleName(qs(estimate::Describe(input).caption));
@@ -134,21 +137,22 @@ PdsPanel::PdsPanel(QWidget *parent)
     m_grid = new QGridLayout(m_table);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(16);
-    m_grid->setColumnStretch(0, 1);
+    m_grid->setColumnStretch(0, 3);
     m_grid->addWidget(cellLabel(m_table, Qt::AlignLeft), 0, 0);
     for (int c = 0; c < int(estimate::kPdsChoices.size()); ++c) {
         QLabel *heading = cellLabel(m_table, Qt::AlignRight);
         heading->setWordWrap(true);
         heading->setFont(bold);
         heading->setText(QStringLiteral("%1. %2").arg(c + 1).arg(qs(estimate::kPdsChoices[std::size_t(c)].caption)));
-        heading->setMinimumWidth(heading->fontMetrics().horizontalAdvance(QStringLiteral("9 999 999 999,99 ₽")));
         m_grid->addWidget(heading, 0, c + 1);
-        m_grid->setColumnStretch(c + 1, 1);
+        m_grid->setColumnStretch(c + 1, 2);
     }
     for (const RowDescription &r : kRows) {
         QLabel *label = cellLabel(m_table, Qt::AlignLeft);
         label->setText(r.part ? QStringLiteral("    ") + QString::fromUtf8(r.caption) : QString::fromUtf8(r.caption));
         label->setWordWrap(true);
+        // Room for a part's caption on one or two lines.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("    в нём инвестиционный доход")));
         if (r.row == Total)
             label->setFont(bold);
         m_grid->addWidget(label, r.row + 1, 0);
