@@ -20,6 +20,7 @@
 #include "ui/ledger/ledgerviews.h"
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledger/moneybar.h"
+#include "ui/ledger/pdspanel.h"
 #include "ui/ledger/notewindow.h"
 #include "ui/ledger/resultsbox.h"
 #include "ui/ledger/savedialogs.h"
@@ -34,6 +35,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineSeries>
@@ -1088,6 +1091,121 @@ private slots:
         window.comparison()->remove(0);
         QVERIFY(!window.comparison()->notice()->isVisible());
         QVERIFY(window.keepScenario());
+    }
+
+    // The ПДС section shows the core's comparison for the calculation and its
+    // own inputs, in the money the bar shows, and follows every change.
+    void pdsComparisonIsTheCores_data()
+    {
+        QTest::addColumn<estimate::EstimateInputs>("inputs");
+        QTest::addColumn<int>("monthly");
+        QTest::addColumn<int>("income");
+        QTest::addColumn<int>("taxRate");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("moved, contributing, middle income")
+            << estimate::EstimateInputs{1985, kWoman, 600, 60, 8, 9, 2026} << 6000 << 120000 << 22 << true;
+        QTest::newRow("kept, low income, co-financing capped")
+            << estimate::EstimateInputs{1975, kMan, 250, 40, 8, 7, 2026} << 4000 << 60000 << 13 << false;
+        QTest::newRow("retired") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2026} << 6000 << 120000 << 13
+                                 << true;
+    }
+    void pdsComparisonIsTheCores()
+    {
+        QFETCH(estimate::EstimateInputs, inputs);
+        QFETCH(int, monthly);
+        QFETCH(int, income);
+        QFETCH(int, taxRate);
+        QFETCH(bool, move);
+        LedgerWindow window;
+        window.showCalculation(inputs, estimate::DecimalSeparator::Comma);
+        PdsPanel &panel = *window.pds();
+
+        // The inputs as the core describes them.
+        QCOMPARE(panel.monthlyBox()->minimum(), estimate::range::PdsMonthly.min);
+        QCOMPARE(panel.monthlyBox()->maximum(), estimate::range::PdsMonthly.max);
+        QCOMPARE(panel.incomeBox()->maximum(), estimate::range::Income.max);
+        QCOMPARE(panel.incomeBox()->value(), estimate::range::Income.initial);
+        QCOMPARE(panel.taxRateBox()->count(), int(estimate::kTaxRates.size()));
+        QCOMPARE(panel.taxRateBox()->currentData().toInt(), estimate::range::TaxRate.initial);
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(panel.headingText(c).endsWith(
+                QString::fromUtf8(estimate::kPdsChoices[std::size_t(c)].caption.data(),
+                                  qsizetype(estimate::kPdsChoices[std::size_t(c)].caption.size()))));
+
+        panel.monthlyBox()->setValue(monthly);
+        panel.incomeBox()->setValue(income);
+        panel.taxRateBox()->setCurrentIndex(panel.taxRateBox()->findData(taxRate));
+        panel.moveBox()->setChecked(move);
+        estimate::PdsInputs pds;
+        pds.MonthlyContribution = monthly;
+        pds.Income = income;
+        pds.TaxRate = taxRate;
+        pds.Move = move;
+
+        const auto amount = [](const estimate::Extended &x) {
+            return QString::fromStdString(estimate::FormatFigure(estimate::Shown(x), estimate::DecimalSeparator::Comma,
+                                                                 "\u202F")) +
+                   QStringLiteral("\u00A0₽");
+        };
+        using Row = PdsPanel::Row;
+        const std::pair<Row, estimate::Extended estimate::PdsAmounts::*> rows[] = {
+            {Row::Total, &estimate::PdsAmounts::Total},
+            {Row::Kept, &estimate::PdsAmounts::Kept},
+            {Row::Account, &estimate::PdsAmounts::Account},
+            {Row::Moved, &estimate::PdsAmounts::MovedWithGrowth},
+            {Row::Own, &estimate::PdsAmounts::Own},
+            {Row::Cofinancing, &estimate::PdsAmounts::Cofinancing},
+            {Row::InvestmentIncome, &estimate::PdsAmounts::InvestmentIncome},
+            {Row::Refunds, &estimate::PdsAmounts::Refunds},
+            {Row::Pension, &estimate::PdsAmounts::Pension},
+        };
+        const auto agrees = [&](bool today) {
+            const estimate::PdsComparison core = estimate::ComparePds(window.presentation().inputs(), pds);
+            if (core.Years <= 0) {
+                QVERIFY(!panel.tableShown());
+                QVERIFY(panel.reachedText().contains(QString::number(core.RetirementYear)));
+                return;
+            }
+            QVERIFY(panel.tableShown());
+            QVERIFY(panel.reachedText().isEmpty());
+            for (int c = 0; c < 4; ++c) {
+                const estimate::PdsColumn &column = core.Columns[std::size_t(c)];
+                for (const auto &[row, member] : rows)
+                    QCOMPARE(panel.cellText(row, c), amount((today ? column.Real : column.Nominal).*member));
+            }
+            // What the section says in words: keeping and moving alone end alike.
+            QCOMPARE(panel.cellText(Row::Total, 0), panel.cellText(Row::Total, 3));
+        };
+        agrees(false);
+        if (QTest::currentTestFailed())
+            return;
+        if (panel.tableShown()) {
+            // Money made by contributing differs from keeping alone.
+            QVERIFY(panel.cellText(Row::Total, 1) != panel.cellText(Row::Total, 0));
+            QVERIFY(panel.cellText(Row::Refunds, 1) != panel.cellText(Row::Refunds, 0));
+        }
+
+        // Every input recalculates.
+        pds.MonthlyContribution = monthly * 3;
+        panel.monthlyBox()->setValue(monthly * 3);
+        agrees(false);
+        const QString refunds = panel.cellText(Row::Refunds, 1);
+        pds.TaxRate = 15;
+        panel.taxRateBox()->setCurrentIndex(panel.taxRateBox()->findData(15));
+        agrees(false);
+        if (panel.tableShown())
+            QVERIFY(panel.cellText(Row::Refunds, 1) != refunds);
+        pds.Income = 200000;
+        panel.incomeBox()->setValue(200000);
+        agrees(false);
+        pds.Move = !move;
+        panel.moveBox()->setChecked(!move);
+        agrees(false);
+        // And the money bar's today's money, with its inflation.
+        window.moneyBar()->todayButton()->click();
+        agrees(true);
+        window.moneyBar()->inflationBox()->setValue(12);
+        agrees(true);
     }
 
     // One note window, the link's, whether F1 is pressed in the main window or

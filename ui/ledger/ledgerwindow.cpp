@@ -11,6 +11,7 @@
 #include "ui/ledger/ledgertext.h"
 #include "ui/ledger/ledgerviews.h"
 #include "ui/ledger/moneybar.h"
+#include "ui/ledger/pdspanel.h"
 #include "ui/ledger/notewindow.h"
 #include "ui/ledger/placement.h"
 #include "ui/ledger/resultsbox.h"
@@ -119,6 +120,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_comparison = new ComparisonPanel(m_dialogs.get(), content);
     m_foldingRows << m_comparison->buttonRow();
     connect(m_comparison, &ComparisonPanel::changed, this, [this] { present(); });
+    m_pds = new PdsPanel(content);
     m_outputs = std::make_unique<LedgerOutputs>(this, m_table, m_dialogs.get());
 
     m_working = textLabel(content);
@@ -142,6 +144,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     contentLayout->addWidget(m_nothingProjected);
     contentLayout->addWidget(m_results);
     contentLayout->addWidget(m_comparison);
+    contentLayout->addWidget(m_pds);
     contentLayout->addWidget(bottom);
     contentLayout->addStretch(1);
     m_page->setWidget(content);
@@ -283,6 +286,7 @@ void LedgerWindow::present()
         m_table->setCurrentIndex(m_model->index(0, 0));
     m_results->showFor(p);
     m_comparison->showFor(m_presentation);
+    m_pds->showFor(m_presentation);
     m_keepButton->setEnabled(!m_comparison->full());
     m_outputs->show(m_presentation, scenarios);
     arrange();

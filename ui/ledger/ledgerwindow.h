@@ -12,7 +12,8 @@
 // money and inflation and hands to its rooms: the table model and the two
 // views (ledgermodel.h, ledgerviews.h, the chart in ledgerchart.h), the money
 // bar (moneybar.h), the results box (resultsbox.h), the comparison panel,
-// which owns the kept scenarios (comparisonpanel.h over scenarios.h), and the
+// which owns the kept scenarios (comparisonpanel.h over scenarios.h), the
+// ПДС comparison for the person's own contribution (pdspanel.h), and the
 // outputs (ledgeroutputs.h: clipboard, CSV, and the paged document of
 // ledgerdocument.h as PDF or print), which save through the save dialogs and
 // the one PDF writer (savedialogs.h). The words come from ledgertext.h. The
@@ -37,6 +38,7 @@ class LedgerModel;
 class LedgerOutputs;
 class LedgerTable;
 class MoneyBar;
+class PdsPanel;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -63,6 +65,7 @@ public:
     MoneyBar *moneyBar() const { return m_moneyBar; }
     ResultsBox *results() const { return m_results; }
     ComparisonPanel *comparison() const { return m_comparison; }
+    PdsPanel *pds() const { return m_pds; }
     LedgerOutputs *outputs() const { return m_outputs.get(); }
     SaveDialogs *saveDialogs() const { return m_dialogs.get(); }
     LedgerModel *model() const { return m_model; }
@@ -95,6 +98,7 @@ private:
     MoneyBar *m_moneyBar;
     ResultsBox *m_results;
     ComparisonPanel *m_comparison;
+    PdsPanel *m_pds;
     QPushButton *m_keepButton = nullptr;
     QList<QBoxLayout *> m_foldingRows;
     QList<QObject *> m_tableCommands;
