@@ -36,11 +36,6 @@ QString LedgerPresentation::payoutForm2026() const
     return QString::fromUtf8(estimate::PayoutFormCaption(paidAtOnce2026()));
 }
 
-QString LedgerPresentation::payoutForm2026() const
-{
-    return QString::fromUtf8(estimate::PayoutFormCaption(paidAtOnce2026()));
-}
-
 QString LedgerPresentation::moneyCaption(Money money) const
 {
     return QString::fromStdString(estimate::MoneyCaption(money, inputs().CurrentYear));
