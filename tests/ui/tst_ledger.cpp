@@ -37,11 +37,15 @@
 #include <QHeaderView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -487,7 +491,7 @@ private slots:
             // Forwards to the table's own commands, back to keeping it for comparison.
             auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
             QVERIFY(button);
-            QCOMPARE(button->text(), key == Qt::Key_Backtab ? QStringLiteral("Запо&мнить для сравнения")
+            QCOMPARE(button->text(), key == Qt::Key_Backtab ? QStringLiteral("Зап&омнить для сравнения")
                                                             : QStringLiteral("&Копировать"));
         }
 
@@ -519,6 +523,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!window->isVisible());
+    }
+
+    // With the Russian layout on, X11 offers Alt+С also as Alt+C (the same
+    // key); two mnemonics on one key only move the focus between them. So no
+    // two mnemonics of the window may share a key in either layout.
+    void mnemonicsHaveAKeyEachInBothLayouts()
+    {
+        // ЙЦУКЕН over QWERTY.
+        const QString cyrillic = QStringLiteral("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ");
+        const QString latin = QStringLiteral("QWERTYUIOP[]ASDFGHJKL;'ZXCVBNM,.");
+        QCOMPARE(cyrillic.size(), latin.size());
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026, 4}, estimate::DecimalSeparator::Comma);
+        window.keepScenario();
+        QStringList captions;
+        for (const QAbstractButton *b : window.findChildren<QAbstractButton *>())
+            captions << b->text();
+        for (const QLabel *l : window.findChildren<QLabel *>())
+            if (l->buddy())
+                captions << l->text();
+        QHash<QChar, QString> owner;
+        for (const QString &caption : captions) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+            if (mnemonic.isEmpty())
+                continue;
+            const QChar letter = QChar(mnemonic[0].key()).toUpper();
+            const qsizetype at = cyrillic.indexOf(letter);
+            const QChar key = at >= 0 ? latin[at] : letter;
+            QVERIFY2(!owner.contains(key), qPrintable(caption + QStringLiteral(" / ") + owner.value(key)));
+            owner.insert(key, caption);
+        }
+        QVERIFY(owner.size() >= 10);
     }
 
     // Inside the free area of the screen, centred over the owner, columns
@@ -783,6 +819,65 @@ private slots:
             QVERIFY2(text.contains(want), qPrintable(want));
     }
 
+    // The print dialog's page range is honoured: by the printer path (a
+    // printer set up as the dialog leaves it, here printing to a file) and by
+    // the document painted on any paged device. Page numbers stay the
+    // document's.
+    void printsOnlyTheChosenPages_data()
+    {
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QList<int>>("pages");  // empty: every page
+        for (bool dialog : {true, false}) {
+            const char *via = dialog ? "printer" : "device";
+            QTest::addRow("%s, all", via) << dialog << QString() << QList<int>{};
+            QTest::addRow("%s, 2 to 2", via) << dialog << QStringLiteral("2-2") << QList<int>{2};
+            QTest::addRow("%s, 1 and 3", via) << dialog << QStringLiteral("1,3") << QList<int>{1, 3};
+        }
+    }
+    void printsOnlyTheChosenPages()
+    {
+        QFETCH(bool, dialog);
+        QFETCH(QString, range);
+        QFETCH(QList<int>, pages);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+        LedgerWindow window;
+        window.showCalculation({2005, kWoman, 40, 60, 10, 9, 1950}, estimate::DecimalSeparator::Comma);
+        const std::unique_ptr<LedgerDocument> doc = window.outputs()->document(LedgerDocument::a4Portrait());
+        const int total = doc->pageCount();
+        QVERIFY(total >= 3);
+        const QPageRanges ranges = QPageRanges::fromString(range);
+        if (dialog) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            printer.setPageLayout(LedgerDocument::a4Portrait());
+            if (!range.isEmpty()) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setPageRanges(ranges);
+            }
+            window.outputs()->printOn(printer);
+        } else {
+            QPdfWriter pdf(path);
+            pdf.setResolution(LedgerDocument::kDotsPerInch);
+            QVERIFY(doc->paint(&pdf, ranges));
+        }
+        if (pages.isEmpty())
+            for (int p = 1; p <= total; ++p)
+                pages << p;
+        QStringList pageTexts =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}).split(QLatin1Char('\f'));
+        if (pageTexts.size() > pages.size())
+            pageTexts.removeLast();
+        QCOMPARE(pageTexts.size(), pages.size());
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(pageTexts[i].contains(QStringLiteral("стр. %1 из %2").arg(pages[i]).arg(total)),
+                     qPrintable(pageTexts[i]));
+    }
+
     // The switch between the roubles of each year and the prices of the
     // calculation year changes every view; the inflation is the window's own
     // and stays for the next calculation.
@@ -923,6 +1018,7 @@ private slots:
         QCOMPARE(chart.scenarioLines()[1]->name(), QStringLiteral("Доходность 5 %"));
 
         // At most four.
+        window.showCalculation({1985, kWoman, 40, 60, 10, 6, 2026, 8}, estimate::DecimalSeparator::Comma);
         window.keepScenario();
         QVERIFY(!window.keepButton()->isEnabled());
         QVERIFY(!window.keepScenario());
@@ -961,6 +1057,87 @@ private slots:
         window.comparison()->remove(5);  // out of range: nothing
         QCOMPARE(window.comparison()->scenarios().size(), std::size_t(2));
         QVERIFY(window.keepButton()->isEnabled());
+    }
+
+    // Commands on the kept scenarios leave the focus where the person is; a
+    // removal can be taken back and leaves nothing selected for a second
+    // click; the same calculation is kept once, and the notice says so.
+    void scenarioCommandsKeepThePlace()
+    {
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026, 4}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ComparisonPanel &panel = *window.comparison();
+        QVERIFY(window.keepScenario());
+        QVERIFY(!window.keepScenario());
+        QCOMPARE(panel.scenarios().size(), std::size_t(1));
+        QVERIFY2(panel.notice()->isVisible() && panel.notice()->text().contains(QStringLiteral("уже запомнен")),
+                 qPrintable(panel.notice()->text()));
+        window.showCalculation({1970, kMan, 15, 37, 8, 5, 2026, 4}, estimate::DecimalSeparator::Comma);
+        QVERIFY(window.keepScenario());
+        QVERIFY(!panel.notice()->isVisible());
+        QCOMPARE(panel.scenarios().size(), std::size_t(2));
+
+        auto button = [&panel](const QString &caption) {
+            for (QPushButton *b : panel.buttons())
+                if (b->text() == caption)
+                    return b;
+            return static_cast<QPushButton *>(nullptr);
+        };
+        QPushButton *renameButton = button(QStringLiteral("Переименова&ть…"));
+        QPushButton *removeButton = button(QStringLiteral("&Удалить"));
+        QVERIFY(renameButton && removeButton);
+
+        panel.table()->selectColumn(1);
+        renameButton->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), renameButton);
+        panel.rename(1, QStringLiteral("Доходность 5 %"));
+        QCOMPARE(QApplication::focusWidget(), renameButton);
+        // The rename dialog shows its whole title beside the window buttons
+        // and the whole name.
+        QSize dialogSize;
+        int titleWidth = 0, nameWidth = 0, editWidth = 0;
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialogSize = dialog->size();
+            titleWidth = dialog->fontMetrics().horizontalAdvance(dialog->windowTitle());
+            auto *edit = dialog->findChild<QLineEdit *>();
+            nameWidth = edit->fontMetrics().horizontalAdvance(edit->text());
+            editWidth = edit->contentsRect().width();
+            dialog->reject();
+        });
+        renameButton->click();
+        QVERIFY(dialogSize.isValid());
+        QVERIFY2(dialogSize.width() >= 2 * titleWidth, qPrintable(QStringLiteral("%1 px for a title of %2 px")
+                                                                      .arg(dialogSize.width())
+                                                                      .arg(titleWidth)));
+        QVERIFY(editWidth > nameWidth);
+        QCOMPARE(panel.scenarios()[1].name, QStringLiteral("Доходность 5 %"));
+        // The offscreen platform doesn't give the window back by itself.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(QApplication::focusWidget(), renameButton);
+
+        const QString first = panel.scenarios()[0].name;
+        panel.table()->selectColumn(0);
+        removeButton->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), removeButton);
+        removeButton->click();
+        QCOMPARE(panel.scenarios().size(), std::size_t(1));
+        QVERIFY(panel.notice()->text().contains(first));
+        QCOMPARE(QApplication::focusWidget(), panel.undoButton());
+        QVERIFY(!removeButton->isEnabled());
+        removeButton->click();
+        QCOMPARE(panel.scenarios().size(), std::size_t(1));
+
+        panel.undoButton()->click();
+        QCOMPARE(panel.scenarios().size(), std::size_t(2));
+        QCOMPARE(panel.scenarios()[0].name, first);
+        QCOMPARE(panel.scenarios()[1].name, QStringLiteral("Доходность 5 %"));
+        QVERIFY(!panel.undoButton()->isVisible());
     }
 
     // The PDF carries both moneys' results and the comparison, whichever
@@ -1081,15 +1258,18 @@ private slots:
         window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        for (int i = 0; i < kMostScenarios; ++i)
+        for (int i = 0; i < kMostScenarios; ++i) {
+            window.showCalculation({1970, kMan, 15, 37, 8, 3 + i, 2026}, estimate::DecimalSeparator::Comma);
             QVERIFY(window.keepScenario());
+        }
         QVERIFY(!window.comparison()->notice()->isVisible());
         QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(window.comparison()->scenarios().size(), std::size_t(kMostScenarios));
         QVERIFY(window.comparison()->notice()->isVisible());
         QVERIFY(window.comparison()->notice()->text().contains(QStringLiteral("Удалите один")));
         window.comparison()->remove(0);
-        QVERIFY(!window.comparison()->notice()->isVisible());
+        QVERIFY(!window.comparison()->notice()->text().contains(QStringLiteral("Удалите один")));
+        window.showCalculation({1970, kMan, 15, 37, 8, 3, 2026}, estimate::DecimalSeparator::Comma);
         QVERIFY(window.keepScenario());
     }
 

@@ -18,12 +18,31 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+bool sameCalculation(const estimate::EstimateInputs &a, const estimate::EstimateInputs &b)
+{
+    auto fields = [](const estimate::EstimateInputs &i) {
+        return std::tie(i.BirthYear, i.IsMale, i.SumPrimaryPayment, i.Salary, i.SalaryIndexing, i.Yield,
+                        i.CurrentYear, i.Inflation, i.SavingsKopecks, i.MonthlySalaryRoubles);
+    };
+    return fields(a) == fields(b);
+}
+
+}  // namespace
+
 ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     : QGroupBox(QStringLiteral("Сравнение"), parent), m_dialogs(dialogs), m_table(new QTableWidget(this)),
-      m_notice(new QLabel(this))
+      m_notice(new QLabel(this)), m_undo(new QPushButton(QStringLiteral("&Вернуть"), this))
 {
     m_notice->setWordWrap(true);
     m_notice->hide();
+    m_undo->setAutoDefault(false);
+    m_undo->hide();
+    connect(m_undo, &QPushButton::clicked, this, &ComparisonPanel::undoRemove);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectColumns);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,7 +78,10 @@ ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     addButton(wholeButtons, QStringLiteral("Копировать сравне&ние"), &ComparisonPanel::copy);
     addButton(wholeButtons, QStringLiteral("Сохранить сравнение в CS&V…"), &ComparisonPanel::saveCsvAs);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_notice);
+    auto *noticeRow = new QHBoxLayout;
+    noticeRow->addWidget(m_notice, 1);
+    noticeRow->addWidget(m_undo);
+    layout->addLayout(noticeRow);
     layout->addWidget(m_table);
     layout->addLayout(m_buttonRow);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ComparisonPanel::enableScenarioButtons);
@@ -69,12 +91,18 @@ bool ComparisonPanel::keep()
 {
     if (full()) {
         // A keypress that does nothing must say why.
-        m_notice->setText(QStringLiteral("Запомнено %1 расчёта — больше не помещается. Удалите один из них, "
-                                         "чтобы запомнить этот.")
-                              .arg(kMostScenarios));
-        m_notice->show();
+        say(QStringLiteral("Запомнено %1 расчёта — больше не помещается. Удалите один из них, "
+                           "чтобы запомнить этот.")
+                .arg(kMostScenarios));
         return false;
     }
+    for (const Scenario &s : m_scenarios)
+        if (sameCalculation(s.presentation->inputs(), m_shown->inputs())) {
+            say(QStringLiteral("Этот расчёт уже запомнен: «%1».").arg(s.name));
+            return false;
+        }
+    m_removed.reset();
+    say(QString());
     // Kept in nominal money: its results carry both.
     auto kept = std::make_shared<const LedgerPresentation>(m_shown->inputs(), m_shown->decimalSeparator());
     m_scenarios.push_back({defaultScenarioName(m_shown->inputs()), std::move(kept)});
@@ -86,9 +114,36 @@ void ComparisonPanel::remove(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_scenarios.size()))
         return;
+    const bool hadFocus = m_buttons.contains(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    m_removed = m_scenarios[static_cast<std::size_t>(index)];
+    m_removedAt = index;
     m_scenarios.erase(m_scenarios.begin() + index);
-    m_notice->hide();
+    // Nothing stays selected, so a second click can't remove the next one.
+    m_table->clearSelection();
+    say(QStringLiteral("Расчёт «%1» удалён из сравнения.").arg(m_removed->name), true);
     emit changed();
+    if (hadFocus)
+        m_undo->setFocus();
+}
+
+void ComparisonPanel::undoRemove()
+{
+    if (!m_removed || full())
+        return;
+    const int at = std::min(m_removedAt, static_cast<int>(m_scenarios.size()));
+    m_scenarios.insert(m_scenarios.begin() + at, *m_removed);
+    m_removed.reset();
+    say(QString());
+    emit changed();
+    m_table->selectColumn(at);
+    m_table->setFocus();
+}
+
+void ComparisonPanel::say(const QString &text, bool canUndo)
+{
+    m_notice->setText(text);
+    m_notice->setVisible(!text.isEmpty());
+    m_undo->setVisible(canUndo);
 }
 
 void ComparisonPanel::rename(int index, const QString &name)
@@ -118,11 +173,19 @@ void ComparisonPanel::renameSelected()
     const int index = selected();
     if (index < 0)
         return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Переименовать расчёт"), QStringLiteral("Название:"),
-                                               QLineEdit::Normal, m_scenarios[static_cast<std::size_t>(index)].name, &ok);
-    if (ok)
-        rename(index, name);
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Переименовать расчёт"));
+    dialog.setLabelText(QStringLiteral("Название:"));
+    dialog.setTextValue(m_scenarios[static_cast<std::size_t>(index)].name);
+    // Wide enough for the title beside the window buttons and for a long
+    // name, which Qt's own size cuts. (Its layout sets the dialog's own
+    // minimum, so the field carries the width.)
+    const QFontMetrics metrics = dialog.fontMetrics();
+    if (auto *field = dialog.findChild<QLineEdit *>())
+        field->setMinimumWidth(
+            std::max(metrics.horizontalAdvance(dialog.windowTitle()) * 2, metrics.averageCharWidth() * 48));
+    if (dialog.exec() == QDialog::Accepted)
+        rename(index, dialog.textValue());
 }
 
 void ComparisonPanel::showFor(std::shared_ptr<const LedgerPresentation> shown)
@@ -131,6 +194,9 @@ void ComparisonPanel::showFor(std::shared_ptr<const LedgerPresentation> shown)
     const LedgerPresentation &p = *m_shown;
     const Comparison c = compare(m_scenarios, p);
     const int chosen = selected();
+    // The rebuild clears the selection for a moment; the buttons must not
+    // notice, or the focus on one of them would jump away.
+    const QSignalBlocker quiet(m_table);
     m_table->clear();
     m_table->setRowCount(static_cast<int>(c.rows.size()));
     m_table->setColumnCount(static_cast<int>(c.columns.size()));

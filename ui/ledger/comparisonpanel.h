@@ -12,6 +12,7 @@
 #include <QGroupBox>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QBoxLayout;
@@ -27,11 +28,14 @@ public:
 
     const std::vector<Scenario> &scenarios() const { return m_scenarios; }
     bool full() const { return static_cast<int>(m_scenarios.size()) >= kMostScenarios; }
-    // Keeps the calculation shown; false when there is no room, and then the
-    // notice says so.
+    // Keeps the calculation shown; false when there is no room or it is kept
+    // already, and then the notice says so.
     bool keep();
     QLabel *notice() const { return m_notice; }
+    // Removes at once; the notice then offers to bring it back.
     void remove(int index);
+    void undoRemove();
+    QPushButton *undoButton() const { return m_undo; }
     void rename(int index, const QString &name);
 
     // The comparison for the calculation shown (its 2026-rules column).
@@ -54,12 +58,16 @@ private:
     int selected() const;
     void renameSelected();
     void enableScenarioButtons();
+    void say(const QString &text, bool canUndo = false);
 
     SaveDialogs *m_dialogs;
     std::shared_ptr<const LedgerPresentation> m_shown = std::make_shared<LedgerPresentation>();
     std::vector<Scenario> m_scenarios;
     QTableWidget *m_table;
     QLabel *m_notice;
+    QPushButton *m_undo;
+    int m_removedAt = -1;
+    std::optional<Scenario> m_removed;
     QList<QPushButton *> m_buttons;
     QList<QPushButton *> m_scenarioButtons;
     QBoxLayout *m_buttonRow;

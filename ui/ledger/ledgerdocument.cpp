@@ -327,7 +327,7 @@ void LedgerDocument::paintPage(QPainter &painter, int page) const
     painter.restore();
 }
 
-bool LedgerDocument::paint(QPagedPaintDevice *device) const
+bool LedgerDocument::paint(QPagedPaintDevice *device, const QPageRanges &pages) const
 {
     device->setPageLayout(m_layout);
     QPainter painter;
@@ -335,9 +335,13 @@ bool LedgerDocument::paint(QPagedPaintDevice *device) const
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     const double scale = device->logicalDpiX() / static_cast<double>(kDotsPerInch);
+    bool first = true;
     for (int page = 0; page < m_pages; ++page) {
-        if (page > 0 && !device->newPage())
+        if (!pages.isEmpty() && !pages.contains(page + 1))
+            continue;
+        if (!first && !device->newPage())
             return false;
+        first = false;
         painter.save();
         painter.scale(scale, scale);
         paintPage(painter, page);

@@ -18,6 +18,7 @@
 
 #include <QDate>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QRectF>
 #include <QString>
 
@@ -39,9 +40,11 @@ public:
                    std::vector<Scenario> scenarios = {});
     ~LedgerDocument();
 
-    // Paints every page; the device's page layout is set to the document's.
-    // False when the device can't be painted on.
-    bool paint(QPagedPaintDevice *device) const;
+    // Paints the pages in `pages` (numbered from 1; every page when empty);
+    // the device's page layout is set to the document's. False when the
+    // device can't be painted on.
+    bool paint(QPagedPaintDevice *device, const QPageRanges &pages = {}) const;
+    int pageCount() const { return m_pages; }
 
 private:
     struct Fragment {

@@ -133,21 +133,29 @@ void LedgerOutputs::print()
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         printer.setOutputFileName(QDir(m_dialogs->folder()).filePath(fileName));
     QPrintDialog dialog(&printer, m_window);
+    // The range the dialog accepts is the document's, on A4 as it offers.
+    dialog.setMinMax(1, document(printer.pageLayout())->pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    printOn(printer);
+}
+
+void LedgerOutputs::printOn(QPrinter &printer)
+{
+    const QPageRanges pages = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         // Printing to a file is saving one: the same document, the same care.
         const QString path = printer.outputFileName();
         m_dialogs->savedTo(path);
         const QPageLayout layout = printer.pageLayout();
-        m_dialogs->save(path, [this, layout](const QString &to, QString *error) {
+        m_dialogs->save(path, [this, layout, pages](const QString &to, QString *error) {
             const std::unique_ptr<LedgerDocument> doc = document(layout);
             return saveAtomically(
-                to, [&doc, this](QIODevice &out) { return writePdf(out, *doc, pdfTitle()); }, error);
+                to, [&doc, &pages, this](QIODevice &out) { return writePdf(out, *doc, pdfTitle(), pages); }, error);
         });
         return;
     }
-    if (!document(printer.pageLayout())->paint(&printer))
+    if (!document(printer.pageLayout())->paint(&printer, pages))
         QMessageBox::warning(m_window, m_window->windowTitle(),
                              QStringLiteral("Не удалось напечатать на «%1».").arg(printer.printerName()));
 }

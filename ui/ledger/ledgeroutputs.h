@@ -17,6 +17,7 @@
 class LedgerDocument;
 class LedgerTable;
 class SaveDialogs;
+class QPrinter;
 class QWidget;
 
 class LedgerOutputs {
@@ -38,6 +39,9 @@ public:
     void saveCsvAs();
     void savePdfAs();
     void print();
+    // Onto a printer the print dialog has set up, only the page range chosen
+    // in it; printing to a PDF file saves it as savePdfAs does.
+    void printOn(QPrinter &printer);
 
 private:
     QString pdfTitle() const;

@@ -182,17 +182,19 @@ void LedgerWindow::addCommands(QBoxLayout *buttons)
         {QStringLiteral("&Печать…"), QStringLiteral("Тот же документ, что и PDF"), QKeySequence(Qt::CTRL | Qt::Key_P),
          Place::Outputs, false, [out] { out->print(); }},
         // As a browser keeps a bookmark.
-        {QStringLiteral("Запо&мнить для сравнения"),
+        {QStringLiteral("Зап&омнить для сравнения"),
          QStringLiteral("До %1 расчётов на время работы программы; на диск ничего не пишется").arg(kMostScenarios),
          QKeySequence(Qt::CTRL | Qt::Key_D), Place::Keep, false, [this] { keepScenario(); }},
-        {QStringLiteral("&Справка"), QStringLiteral("О правилах расчёта"), QKeySequence(Qt::Key_F1), Place::Window,
+        {QStringLiteral("Спр&авка"), QStringLiteral("О правилах расчёта"), QKeySequence(Qt::Key_F1), Place::Window,
          false,
          [this] {
              if (m_openNote)
                  m_openNote();
          }},
-        {QStringLiteral("&Закрыть"), QString(), QKeySequence(Qt::Key_Escape), Place::Window, false, [this] { close(); }},
+        {QStringLiteral("Закр&ыть"), QString(), QKeySequence(Qt::Key_Escape), Place::Window, false, [this] { close(); }},
     };
+    // Each mnemonic has a key of its own in the Russian and the Latin layout
+    // alike: Qt matches Alt+С also as Alt+C, and two matches only move the focus.
     QList<QWidget *> outputs, window;
     for (const LedgerCommand &command : commands) {
         QPushButton *button = commandButton(command, this);

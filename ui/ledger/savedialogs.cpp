@@ -95,11 +95,11 @@ void SaveDialogs::save(const QString &path, const std::function<bool(const QStri
                                           : QStringLiteral("Ничего не записано.")));
 }
 
-bool writePdf(QIODevice &out, const LedgerDocument &document, const QString &title)
+bool writePdf(QIODevice &out, const LedgerDocument &document, const QString &title, const QPageRanges &pages)
 {
     QPdfWriter pdf(&out);
     pdf.setResolution(LedgerDocument::kDotsPerInch);
     pdf.setTitle(title);
     pdf.setCreator(QStringLiteral("pension-estimate"));
-    return document.paint(&pdf);
+    return document.paint(&pdf, pages);
 }

@@ -6,6 +6,7 @@
 // suggests), the message when a save fails, and the one PDF writer that both
 // "Сохранить PDF" and printing to a file go through.
 
+#include <QPageRanges>
 #include <QString>
 
 #include <functional>
@@ -41,5 +42,5 @@ private:
     QString m_lastFolder;
 };
 
-// The document as a PDF onto `out`, with its title.
-bool writePdf(QIODevice &out, const LedgerDocument &document, const QString &title);
+// The document (only `pages` where given) as a PDF onto `out`, with its title.
+bool writePdf(QIODevice &out, const LedgerDocument &document, const QString &title, const QPageRanges &pages = {});
