@@ -35,12 +35,9 @@ void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_v
 
 Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds)
 {
-    Amounts a{entries,
-              rules,
-              estimate::ComputeEstimate(entries.in, rules),
-              estimate::ComputeEstimateInTodaysMoney(entries.in, rules),
-              estimate::ComputePayout2026(entries.in),
-              std::nullopt};
+    // One pass over the years for both moneys and the 2026 payout.
+    const estimate::EstimateAnswers answers = estimate::ComputeAnswers(entries.in, rules);
+    Amounts a{entries, rules, answers.Nominal, answers.Real, answers.Payout, std::nullopt};
     if (withPds)
         a.pds = estimate::ComparePds(entries.in, entries.pds);
     return a;
