@@ -214,6 +214,7 @@ void RecordReader::segment(std::string_view s)
         m_quoteLine = m_line;
         m_lineStartQuoted = false;
         m_lineStartFields = 0;
+        m_tail[0] = m_tail[1] = '\n';  // a record starts a line
     }
     m_recordBytes += s.size();
     if (m_recordLines > 0)
@@ -241,14 +242,16 @@ void RecordReader::segment(std::string_view s)
             m_handler.broken(m_recordStart, m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
         return overLong(s);
     }
-    if (csv_parse(m_parser.get(), s.data(), s.size(), onField, onRecordEnd, this) != s.size()) {
-        // Text after the closing quote of a field that ran over a line end:
-        // that field's opening quote was most likely never meant to be closed
-        // where it was.
-        const bool closedLater =
-            m_lineStartQuoted && m_fieldCount == m_lineStartFields && m_parser->pstate == kFieldMightHaveEnded;
+    const std::size_t parsed = csv_parse(m_parser.get(), s.data(), s.size(), onField, onRecordEnd, this);
+    if (parsed != s.size()) {
+        // Text after the closing quote of a field that ran over a line end,
+        // where that quote starts a field: it was meant to open one, and the
+        // field's own opening quote was left open.
+        const bool closedLater = m_lineStartQuoted && m_fieldCount == m_lineStartFields &&
+                                 m_parser->pstate == kFieldMightHaveEnded && opensAField(s, parsed);
         return closedLater ? broken(kUnclosedQuote, s, true) : broken(kStrayQuote, s);
     }
+    keepTail(s);
     if (m_recordEnded)
         recordEnded();
     // A quoted field open at the end of this line that was not open at its
@@ -265,6 +268,39 @@ void RecordReader::segment(std::string_view s)
         m_lineStartFields = m_fieldCount;
     }
     lineEnd(s);
+}
+
+bool RecordReader::isSpaceHere(char c) const { return c == ' ' || (c == '\t' && m_delimiter != '\t'); }
+
+// The last two characters of the open record that are no spaces.
+void RecordReader::keepTail(std::string_view s)
+{
+    std::size_t n = 0;
+    char found[2] = {0, 0};
+    for (std::size_t i = s.size(); i-- > 0 && n < 2;)
+        if (!isSpaceHere(s[i]))
+            found[n++] = s[i];
+    if (n == 2)
+        m_tail[0] = found[1], m_tail[1] = found[0];
+    else if (n == 1)
+        m_tail[0] = m_tail[1], m_tail[1] = found[0];
+}
+
+// Whether the quote before s[at] (spaces between) follows a delimiter or a
+// line end, as a quote that opens a field does.
+bool RecordReader::opensAField(std::string_view s, std::size_t at) const
+{
+    std::size_t n = 0;
+    char found[2] = {0, 0};
+    for (std::size_t i = at; i-- > 0 && n < 2;)
+        if (!isSpaceHere(s[i]))
+            found[n++] = s[i];
+    // found[0] is the quote, found[1] what precedes it; from earlier text when s lacks them.
+    if (n == 0)
+        found[0] = m_tail[1], found[1] = m_tail[0];
+    else if (n == 1)
+        found[1] = m_tail[1];
+    return found[0] == '"' && (found[1] == m_delimiter || isLineEnd(found[1]));
 }
 
 // A record past the limit, read on to its end: a line end outside quotes, or

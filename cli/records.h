@@ -60,6 +60,9 @@ private:
     void broken(const std::string &what, std::string_view s, bool atQuote = false);
     void overLong(std::string_view s);
     bool insideQuotes() const;
+    bool isSpaceHere(char c) const;
+    void keepTail(std::string_view s);
+    bool opensAField(std::string_view s, std::size_t at) const;
     void recordEnded();
     static void onField(void *text, std::size_t size, void *self);
     static void onRecordEnd(int, void *self);
@@ -93,6 +96,7 @@ private:
     std::size_t m_quoteResume = 0;
     bool m_lineStartQuoted = false;  // the line being read started inside quotes
     std::size_t m_lineStartFields = 0;
+    char m_tail[2] = {'\n', '\n'};  // the open record's last two characters that are no spaces
     // A record past kLongestRecord, read on only to find its end: where its
     // reading is within a field, by the same rules libcsv follows.
     enum class Past { no, fieldStart, unquoted, quoted, maybeClosed };

@@ -176,12 +176,14 @@ const std::vector<Fault> &faults()
         // A stray quote keeps its message, on one line or after a closing quote there.
         {"stray_quote_and_text_after_a_closing_quote",
          {},
-         kHeader + "1967,m,1\"5,15,8,8,2005\n1967,\"m\"f,15,15,8,8,2005\n" + kGood + "\n",
+         kHeader + "1967,m,1\"5,15,8,8,2005\n1967,\"m\"f,15,15,8,8,2005\n1967,\"m\nf\"x,15,15,8,8,2005\n" + kGood + "\n",
          1,
-         goodRows({4}),
+         goodRows({6}),
          "-:2: a quote inside a field that is not quoted, or text after a closing quote\n"
          "-:3: a quote inside a field that is not quoted, or text after a closing quote\n"
-         "-: 3 rows: 1 written, 2 rejected\n"},
+         "-:4: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-:5: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-: 5 rows: 1 written, 4 rejected\n"},
         {"header_line_over_the_limit",
          {},
          repeat(2 << 20, 'b') + "\n" + kGood + "\n",
