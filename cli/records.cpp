@@ -14,6 +14,7 @@ namespace {
 const std::string kStrayQuote = "a quote inside a field that is not quoted, or text after a closing quote";
 const std::string kUnclosedQuote = "an unclosed quote";
 const std::string kLineTooLong = std::string("the line is longer than ") + kLongestRecordText;
+const std::string kRecordTooLong = std::string("the record is longer than ") + kLongestRecordText;
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -184,6 +185,13 @@ void RecordReader::lineEnd(std::string_view s)
     m_afterCr = last == '\r';
 }
 
+// libcsv's own states (libcsv.c): inside a quoted field, or just after a
+// quote in one, which a second quote would make a quote of the text.
+constexpr int kFieldBegun = 2;
+constexpr int kFieldMightHaveEnded = 3;
+
+bool RecordReader::insideQuotes() const { return m_parser->pstate == kFieldBegun && m_parser->quoted; }
+
 void RecordReader::segment(std::string_view s)
 {
     const bool ends = !s.empty() && isLineEnd(s.back());
@@ -192,6 +200,8 @@ void RecordReader::segment(std::string_view s)
         lineEnd(s);
         return;
     }
+    if (m_past != Past::no)
+        return overLong(s);
     if (!m_open) {
         if (isBlank(s)) {
             lineEnd(s);
@@ -201,29 +211,145 @@ void RecordReader::segment(std::string_view s)
         m_recordStart = m_line;
         m_recordBytes = 0;
         m_recordLines = 0;
+        m_quoteLine = m_line;
+        m_lineStartQuoted = false;
+        m_lineStartFields = 0;
+        m_tail[0] = m_tail[1] = '\n';  // a record starts a line
     }
     m_recordBytes += s.size();
     if (m_recordLines > 0)
         m_retained.append(s);
-    if (m_recordBytes - ends > kLongestRecord)
-        return broken(m_recordLines > 0 ? kUnclosedQuote : kLineTooLong, s);
-    if (csv_parse(m_parser.get(), s.data(), s.size(), onField, onRecordEnd, this) != s.size())
-        return broken(kStrayQuote, s);
+    if (m_recordBytes - ends > kLongestRecord) {
+        // Past the limit the record is dropped but read on to its real end,
+        // its quotes followed by hand: a long quoted cell is one error, not
+        // one for each of its lines.
+        const int state = m_parser->pstate;
+        m_past = state == kFieldMightHaveEnded ? Past::maybeClosed
+                 : state == kFieldBegun        ? (m_parser->quoted ? Past::quoted : Past::unquoted)
+                                               : Past::fieldStart;
+        csv_free(m_parser.get());
+        startParser(m_delimiter);
+        m_fieldCount = 0;
+        m_anyText = false;
+        m_recordEnded = false;
+        m_retained.clear();
+        if (m_retained.capacity() > kLongestRecord / 4)
+            std::string().swap(m_retained);
+        // Outside quotes the line is too long, whatever follows (and /dev/zero
+        // has no end); inside them the end tells a long cell from an open quote.
+        m_pastReported = m_past != Past::quoted && m_past != Past::maybeClosed;
+        if (m_pastReported)
+            m_handler.broken(m_recordStart, m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
+        return overLong(s);
+    }
+    const std::size_t parsed = csv_parse(m_parser.get(), s.data(), s.size(), onField, onRecordEnd, this);
+    if (parsed != s.size()) {
+        // Text after the closing quote of a field that ran over a line end,
+        // where that quote starts a field: it was meant to open one, and the
+        // field's own opening quote was left open.
+        const bool closedLater = m_lineStartQuoted && m_fieldCount == m_lineStartFields &&
+                                 m_parser->pstate == kFieldMightHaveEnded && opensAField(s, parsed);
+        return closedLater ? broken(kUnclosedQuote, s, true) : broken(kStrayQuote, s);
+    }
+    keepTail(s);
     if (m_recordEnded)
         recordEnded();
+    // A quoted field open at the end of this line that was not open at its
+    // start opened here.
+    if (m_open && insideQuotes() && (!m_lineStartQuoted || m_fieldCount != m_lineStartFields)) {
+        m_quoteLine = m_line;
+        m_quoteResume = m_retained.size();
+        m_quoteLineEndedInCr = ends && s.back() == '\r';
+    }
     if (m_open && ends) {
         if (m_recordLines++ == 0)
             m_firstLineEndedInCr = s.back() == '\r';
+        m_lineStartQuoted = insideQuotes();
+        m_lineStartFields = m_fieldCount;
     }
     lineEnd(s);
 }
 
-// A record that can't be read: reported at its first line. A one-line record
-// is skipped to its line end; the lines after the first of a longer one (a
-// quote left open) are read again as records of their own.
-void RecordReader::broken(const std::string &what, std::string_view s)
+bool RecordReader::isSpaceHere(char c) const { return c == ' ' || (c == '\t' && m_delimiter != '\t'); }
+
+// The last two characters of the open record that are no spaces.
+void RecordReader::keepTail(std::string_view s)
 {
-    m_handler.broken(m_recordStart, what);
+    std::size_t n = 0;
+    char found[2] = {0, 0};
+    for (std::size_t i = s.size(); i-- > 0 && n < 2;)
+        if (!isSpaceHere(s[i]))
+            found[n++] = s[i];
+    if (n == 2)
+        m_tail[0] = found[1], m_tail[1] = found[0];
+    else if (n == 1)
+        m_tail[0] = m_tail[1], m_tail[1] = found[0];
+}
+
+// Whether the quote before s[at] (spaces between) follows a delimiter or a
+// line end, as a quote that opens a field does.
+bool RecordReader::opensAField(std::string_view s, std::size_t at) const
+{
+    std::size_t n = 0;
+    char found[2] = {0, 0};
+    for (std::size_t i = at; i-- > 0 && n < 2;)
+        if (!isSpaceHere(s[i]))
+            found[n++] = s[i];
+    // found[0] is the quote, found[1] what precedes it; from earlier text when s lacks them.
+    if (n == 0)
+        found[0] = m_tail[1], found[1] = m_tail[0];
+    else if (n == 1)
+        found[1] = m_tail[1];
+    return found[0] == '"' && (found[1] == m_delimiter || isLineEnd(found[1]));
+}
+
+// A record past the limit, read on to its end: a line end outside quotes, or
+// the end of the text.
+void RecordReader::overLong(std::string_view s)
+{
+    for (char c : s) {
+        switch (m_past) {
+        case Past::fieldStart:
+            if (c == '"')
+                m_past = Past::quoted, m_quoteLine = m_line;
+            else if (c != m_delimiter && c != ' ' && c != '\t' && !isLineEnd(c))
+                m_past = Past::unquoted;
+            break;
+        case Past::unquoted:
+            if (c == m_delimiter)
+                m_past = Past::fieldStart;
+            break;
+        case Past::quoted:
+            if (c == '"')
+                m_past = Past::maybeClosed;
+            break;
+        case Past::maybeClosed:
+            m_past = c == '"' ? Past::quoted : c == m_delimiter ? Past::fieldStart : Past::unquoted;
+            break;
+        case Past::no:
+            break;
+        }
+    }
+    const bool ends = !s.empty() && isLineEnd(s.back());
+    if (ends && m_past != Past::quoted) {
+        m_past = Past::no;
+        m_open = false;
+        if (!m_pastReported)
+            m_handler.broken(m_recordStart, m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
+    } else if (ends) {
+        ++m_recordLines;
+    }
+    lineEnd(s);
+}
+
+// A record that can't be read: reported at its first line, or at the line
+// where its open quote opened. A one-line record is skipped to its line end;
+// the lines after that one of a longer one (a quote left open) are read again
+// as records of their own.
+void RecordReader::broken(const std::string &what, std::string_view s, bool atQuote)
+{
+    const long line = atQuote ? m_quoteLine : m_recordStart;
+    m_handler.broken(line, what);
     csv_free(m_parser.get());
     startParser(m_delimiter);
     m_open = false;
@@ -234,8 +360,9 @@ void RecordReader::broken(const std::string &what, std::string_view s)
         lineEnd(s);
         return;
     }
-    m_line = m_recordStart + 1;
-    m_afterCr = m_firstLineEndedInCr;
+    m_line = line + 1;
+    m_afterCr = atQuote ? m_quoteLineEndedInCr : m_firstLineEndedInCr;
+    m_retained.erase(0, atQuote ? m_quoteResume : 0);
     m_retained.append(m_again, m_againAt);
     m_again.swap(m_retained);
     m_againAt = 0;
@@ -248,6 +375,15 @@ void RecordReader::finish()
 {
     if (m_delimiter == 0)  // no line end in the whole text
         findDelimiter({}, true);
+    if (m_past != Past::no) {  // a record past the limit ends with the text
+        const bool open = m_past == Past::quoted;
+        m_past = Past::no;
+        m_open = false;
+        if (!m_handler.stopped() && !m_pastReported)
+            m_handler.broken(open ? m_quoteLine : m_recordStart,
+                             open ? kUnclosedQuote : m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
+        return;
+    }
     // Lines read again after an unclosed quote need their own end.
     while (!m_handler.stopped() && m_open) {
         if (csv_fini(m_parser.get(), onField, onRecordEnd, this) == 0) {
@@ -255,7 +391,7 @@ void RecordReader::finish()
                 recordEnded();
             break;
         }
-        broken(kUnclosedQuote, "\n");
+        broken(kUnclosedQuote, "\n", true);
         scan({});
     }
 }

@@ -57,7 +57,12 @@ private:
     bool isBlank(std::string_view s) const;
     void lineEnd(std::string_view s);
     void segment(std::string_view s);
-    void broken(const std::string &what, std::string_view s);
+    void broken(const std::string &what, std::string_view s, bool atQuote = false);
+    void overLong(std::string_view s);
+    bool insideQuotes() const;
+    bool isSpaceHere(char c) const;
+    void keepTail(std::string_view s);
+    bool opensAField(std::string_view s, std::size_t at) const;
     void recordEnded();
     static void onField(void *text, std::size_t size, void *self);
     static void onRecordEnd(int, void *self);
@@ -82,6 +87,21 @@ private:
     std::string m_again;     // text to be read again, before the rest
     std::size_t m_againAt = 0;
     std::string m_segment;
+
+    // Where the quoted field left open at the end of the last line opened:
+    // its line, whether that line ended in CR, and where the next line starts
+    // in m_retained.
+    long m_quoteLine = 0;
+    bool m_quoteLineEndedInCr = false;
+    std::size_t m_quoteResume = 0;
+    bool m_lineStartQuoted = false;  // the line being read started inside quotes
+    std::size_t m_lineStartFields = 0;
+    char m_tail[2] = {'\n', '\n'};  // the open record's last two characters that are no spaces
+    // A record past kLongestRecord, read on only to find its end: where its
+    // reading is within a field, by the same rules libcsv follows.
+    enum class Past { no, fieldStart, unquoted, quoted, maybeClosed };
+    Past m_past = Past::no;
+    bool m_pastReported = false;
 
     std::size_t m_fieldCount = 0;
     bool m_anyText = false;

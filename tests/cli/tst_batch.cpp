@@ -120,12 +120,70 @@ const std::vector<Fault> &faults()
          1,
          goodRows({2}),
          "-:3: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n"},
+        // A quoted cell past the limit is one error, to its closing quote;
+        // a quote open past the limit to the end takes the rest with it.
+        {"quoted_cell_over_many_lines_past_the_limit",
+         {},
+         kHeader + kGood + "\n1967,\"" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 300000; ++i)
+                     s += i % 2 ? "abc\r\n" : "abc\n";
+                 return s;
+             }() +
+             "\",15,15,8,8,2005\n" + kGood + "\n",
+         1,
+         goodRows({2, 300004}),
+         "-:3: the record is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n"},
+        {"quoted_cell_past_the_limit_then_its_row_on_one_line",
+         {},
+         kHeader + "1967,\"" + repeat(2 << 20, 'm') + "\",15,15,8,8,2005\n" + kGood + "\n",
+         1,
+         goodRows({3}),
+         "-:2: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n"},
+        {"long_line_then_a_quote_left_open",
+         {},
+         kHeader + "1967," + repeat(2 << 20, 'm') + ",\"15\n" + kGood + "\n",
+         1,
+         kOutHeader,
+         "-:2: the line is longer than 1 MiB\n-: 1 row: 0 written, 1 rejected\n"},
         {"quote_open_past_the_limit",
          {},
          kHeader + "\"" + kGood + "\n" + kGood + "\n" + repeat((1 << 20) + 1, 'x') + "\n" + kGood + "\n",
          1,
-         goodRows({3, 5}),
-         "-:2: an unclosed quote\n-:4: the line is longer than 1 MiB\n-: 4 rows: 2 written, 2 rejected\n"},
+         kOutHeader,
+         "-:2: an unclosed quote\n-: 1 row: 0 written, 1 rejected\n"},
+        // A quote left open is reported where it opened, even when a later
+        // quote closes it; the lines after it are rows of their own.
+        {"open_quote_closed_by_a_later_quoted_cell",
+         {},
+         kHeader + kGood + "\n1967,m,\"15,15,8,8,2005\n" + kGood + "\n1967,\"m\",15,15,8,8,2005\n",
+         1,
+         goodRows({2, 4, 5}),
+         "-:3: an unclosed quote\n-: 4 rows: 3 written, 1 rejected\n"},
+        {"open_quote_after_a_closed_cell_over_two_lines",
+         {},
+         kHeader + "1967,\"m\nf\",\"15\r\n" + kGood + "\n",
+         1,
+         goodRows({4}),
+         "-:3: an unclosed quote\n-: 2 rows: 1 written, 1 rejected\n"},
+        {"open_quote_on_the_last_line_of_its_record",
+         {},
+         kHeader + "1967,\"m\nf\",\"15",
+         1,
+         kOutHeader,
+         "-:3: an unclosed quote\n-: 1 row: 0 written, 1 rejected\n"},
+        // A stray quote keeps its message, on one line or after a closing quote there.
+        {"stray_quote_and_text_after_a_closing_quote",
+         {},
+         kHeader + "1967,m,1\"5,15,8,8,2005\n1967,\"m\"f,15,15,8,8,2005\n1967,\"m\nf\"x,15,15,8,8,2005\n" + kGood + "\n",
+         1,
+         goodRows({6}),
+         "-:2: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-:3: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-:4: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-:5: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-: 5 rows: 1 written, 4 rejected\n"},
         {"header_line_over_the_limit",
          {},
          repeat(2 << 20, 'b') + "\n" + kGood + "\n",
@@ -462,10 +520,11 @@ private:
 };
 
 // An endless source made up as it is read: a header, a line of `length`
-// bytes, a good row.
+// bytes, a good row; or in place of the line a quoted cell of `length` bytes,
+// a line end in every four.
 class LongLineSource : public cli::Source {
 public:
-    explicit LongLineSource(std::size_t length) : m_length(length) {}
+    explicit LongLineSource(std::size_t length, bool quoted = false) : m_length(length), m_quoted(quoted) {}
     std::size_t read(char *data, std::size_t size) override
     {
         const std::string head = kHeader, tail = "\n" + kGood + "\n";
@@ -473,26 +532,40 @@ public:
         std::size_t n = 0;
         for (; n < size && m_at < total; ++n, ++m_at)
             data[n] = m_at < head.size()              ? head[m_at]
-                      : m_at < head.size() + m_length ? '7'
+                      : m_at < head.size() + m_length ? middle(m_at - head.size())
                                                       : tail[m_at - head.size() - m_length];
         return n;
     }
+    // The lines the cell takes beyond its first.
+    std::size_t lineEnds() const { return m_quoted ? (m_length - 2) / 4 : 0; }
 
 private:
+    char middle(std::size_t i) const
+    {
+        if (!m_quoted)
+            return '7';
+        return i == 0 || i == m_length - 1 ? '"' : i % 4 == 0 ? '\n' : 'a';
+    }
+
     std::size_t m_length;
+    bool m_quoted;
     std::size_t m_at = 0;
 };
 
 TEST(Batch, memoryStaysBoundedOnALongLine)
 {
-    clitest::StringSink out("standard output"), err("standard error");
-    HeapWatch watch([&] { return out.text.capacity() + err.text.capacity(); });
-    LongLineSource line(64 << 20);
-    WatchedSource in(line, watch);
-    EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 1);
-    EXPECT_EQ(out.text, goodRows({3}));
-    EXPECT_EQ(err.text, "-:2: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
-    EXPECT_LT(watch.peak(), 4l << 20);
+    for (const bool quoted : {false, true}) {
+        SCOPED_TRACE(quoted ? "a quoted cell over many lines" : "one line");
+        clitest::StringSink out("standard output"), err("standard error");
+        HeapWatch watch([&] { return out.text.capacity() + err.text.capacity(); });
+        LongLineSource line(64 << 20, quoted);
+        WatchedSource in(line, watch);
+        EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 1);
+        EXPECT_EQ(out.text, goodRows({3 + static_cast<int>(line.lineEnds())}));
+        EXPECT_EQ(err.text, std::string("-:2: the ") + (quoted ? "record" : "line") +
+                                " is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+        EXPECT_LT(watch.peak(), 4l << 20);
+    }
 }
 
 // ---- The fuzz run ----------------------------------------------------------

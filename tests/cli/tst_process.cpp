@@ -284,6 +284,24 @@ TEST(Process, aQuarterGibibyteLineInLittleMemory)
     EXPECT_EQ(c.err, "-:3: the line is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n");
 }
 
+// A quoted cell as long, over many lines: one error, and the row after it.
+TEST(Process, aQuarterGibibyteQuotedCellInLittleMemory)
+{
+    const auto feed = [](int fd) {
+        writeAll(fd, kHeader + "1967,\"");
+        std::string block;
+        while (block.size() < (1 << 20))
+            block += "abc\n";
+        for (int i = 0; i < 256; ++i)
+            writeAll(fd, block);
+        writeAll(fd, "\",15,15,8,8,2005\n" + kGood);
+    };
+    const Child c = runCli({"--batch", "-"}, {.feed = feed, .dataLimitKiB = 16 * 1024});
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(c.out, kOutHeader + std::to_string(2 + 256 * (1 << 18) + 1) + kGoodOut);
+    EXPECT_EQ(c.err, "-:2: the record is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+}
+
 // A row fed slowly through a pipe comes out while the pipe is still open.
 TEST(Process, slowPipeShowsEachRowWithoutWaitingForMore)
 {
