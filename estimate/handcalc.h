@@ -9,14 +9,45 @@
 
 #include "estimate/amount.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace estimate::handcalc {
 
 // Ten-thousandths of a rouble: a product of kopecks and a whole percent is
-// exact in them. 128 bits: kopecks of amounts up to 10^18 times 100.
-__extension__ typedef __int128 Wide;
+// exact in them. 128 bits, two's complement: kopecks of amounts up to 10^18
+// times 100. Written out because 32-bit targets have no 128-bit integer; only
+// what the hand calculator needs: sums, products and quotients with small
+// whole numbers, truncated toward zero as for built-in integers.
+class Wide {
+public:
+    Wide(std::int64_t value = 0)  // NOLINT: a whole number is a Wide
+        : m_high(value < 0 ? ~std::uint64_t{0} : 0), m_low(static_cast<std::uint64_t>(value))
+    {
+    }
+    bool negative() const { return (m_high >> 63) != 0; }
+    bool isZero() const { return m_high == 0 && m_low == 0; }
+    // The value, which must fit in 64 bits.
+    std::int64_t toInt64() const { return static_cast<std::int64_t>(m_low); }
+
+    friend Wide operator-(const Wide &a);
+    friend Wide operator+(const Wide &a, const Wide &b);
+    friend Wide operator-(const Wide &a, const Wide &b) { return a + -b; }
+    friend Wide operator*(const Wide &a, std::int64_t m);
+    // 0 < d < 2^32.
+    friend Wide operator/(const Wide &a, std::int64_t d);
+    friend std::int64_t operator%(const Wide &a, std::int64_t d);
+    friend bool operator==(const Wide &a, const Wide &b) = default;
+    friend bool operator<(const Wide &a, const Wide &b);
+
+private:
+    Wide(std::uint64_t high, std::uint64_t low) : m_high(high), m_low(low) {}
+    // |a| divided by d, and its remainder.
+    static Wide divide(const Wide &magnitude, std::uint32_t d, std::uint32_t &remainder);
+
+    std::uint64_t m_high, m_low;
+};
 
 Wide timesPercent(Kopecks amount, int percent);
 // Half a kopeck or more rounds away from zero, as a person rounds.

@@ -5,11 +5,13 @@
 // every kind of calculation, the note's figures, and the figures a person
 // checks by hand.
 
+#include "estimate/handcalc.h"
 #include "estimate/texts.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -122,3 +124,47 @@ TEST(NoteFigures, EveryNameOfTheNoteIsARule)
 }
 
 }  // namespace
+
+#ifdef __SIZEOF_INT128__
+// The hand calculator's 128-bit numbers, written out for the targets without
+// a 128-bit integer, against the compiler's own where there is one.
+TEST(HandCalculator, wideArithmeticAsTheCompilersOwn)
+{
+    using estimate::handcalc::Wide;
+    __extension__ typedef __int128 Builtin;
+    std::mt19937_64 rng(128);
+    const auto text = [](Builtin v) {
+        const bool negative = v < 0;
+        std::string digits;
+        do {
+            const int digit = static_cast<int>(v % 10);
+            digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
+            v /= 10;
+        } while (v != 0);
+        return negative ? '-' + digits : digits;
+    };
+    const auto wideText = [](Wide v) {
+        const bool negative = v.negative();
+        std::string digits;
+        do {
+            const std::int64_t digit = v % 10;
+            digits.insert(digits.begin(), static_cast<char>('0' + (negative ? -digit : digit)));
+            v = v / 10;
+        } while (!v.isZero());
+        return negative ? '-' + digits : digits;
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const std::int64_t a = static_cast<std::int64_t>(rng()) >> (rng() % 63);
+        const std::int64_t m = static_cast<std::int64_t>(rng()) >> (rng() % 63);
+        const std::int64_t d = static_cast<std::int64_t>(rng() % 0xFFFFFFFFu) + 1;
+        const Builtin product = Builtin(a) * m, sum = product + a;
+        const Wide wideProduct = Wide(a) * m, wideSum = wideProduct + Wide(a);
+        ASSERT_EQ(wideText(wideProduct), text(product)) << a << " * " << m;
+        ASSERT_EQ(wideText(wideSum), text(sum));
+        ASSERT_EQ(wideText(wideSum / d), text(sum / d)) << d;
+        ASSERT_EQ(wideSum % d, static_cast<std::int64_t>(sum % d)) << d;
+        ASSERT_EQ(wideSum < wideProduct, sum < product);
+        ASSERT_EQ(wideText(wideProduct - Wide(m)), text(product - m));
+    }
+}
+#endif
