@@ -9,6 +9,7 @@
 
 #include <mpfr.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -48,6 +49,19 @@ inline std::string describe(const estimate::ExtendedBits &b)
     o << (b.negative ? "-" : "+") << "0x" << std::hex << b.significand << std::dec << "p" << b.exponent
       << " kind " << static_cast<int>(b.kind);
     return o.str();
+}
+
+// A whole number of up to 63 bits, exactly, where long has 32 (32-bit ARM):
+// the high half shifted, then the low half added.
+inline void setWhole(mpfr_t out, std::int64_t v)
+{
+    const std::int64_t high = v / 4294967296;  // truncated: v = high * 2^32 + low with low of v's sign
+    const std::int64_t low = v - high * 4294967296;
+    mpfr_set_si(out, static_cast<long>(high), MPFR_RNDN);
+    mpfr_mul_2ui(out, out, 32, MPFR_RNDN);
+    Mp part;
+    mpfr_set_d(part.v, static_cast<double>(low), MPFR_RNDN);  // |low| < 2^32: exact
+    mpfr_add(out, out, part.v, MPFR_RNDN);
 }
 
 // (percent / 100) + 1, each operation rounded: the growth factors.

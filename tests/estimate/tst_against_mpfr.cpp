@@ -40,7 +40,7 @@ Reference reference(const EstimateInputs &in, bool newContributions = true, unsi
     // A person's own units where given: roubles a month, and kopecks / 100.
     mpfr_set_si(s.v, (in.MonthlySalaryRoubles ? *in.MonthlySalaryRoubles : in.Salary * 1000L) * 12, rn);
     if (in.SavingsKopecks) {
-        mpfr_set_si(sum.v, *in.SavingsKopecks, rn);
+        setWhole(sum.v, *in.SavingsKopecks);
         mpfr_div_ui(sum.v, sum.v, 100, rn);
     } else {
         mpfr_set_si(sum.v, in.SumPrimaryPayment * 1000, rn);

@@ -161,7 +161,7 @@ Reference reference(const EstimateInputs &in, const PdsInputs &pds, bool moved, 
     growth(m, in.Yield);
     growth(g, in.Inflation);
     mpfr_set_si(d.v, 1, rn);
-    mpfr_set_si(savings.v, *in.SavingsKopecks, rn);
+    setWhole(savings.v, *in.SavingsKopecks);
     mpfr_div_ui(savings.v, savings.v, 100, rn);
     mpfr_set(k.v, savings.v, rn);
     mpfr_set(b.v, moved ? savings.v : ownTotal.v, rn);  // ownTotal starts at zero
