@@ -283,7 +283,6 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     g_ledger = estimate::ComputeLedger(in);
     const estimate::Ledger &ledger = g_ledger;
     const auto rows = estimate::FormatLedger(ledger, sep);
-    const estimate::EstimateResult rules2026 = estimate::ComputeEstimate(in, estimate::kRules2026);
     const estimate::Payout2026 &payout = ledger.Payout;
 
     std::string &o = g_json;
@@ -326,9 +325,9 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     o += "],\"real_plot\":[";
     appendPlot(o, ledger, true);
     o += "],\"rules2026\":{\"liability\":";
-    appendText(o, estimate::FormatAmount(rules2026.Liability, sep));
+    appendText(o, estimate::FormatAmount(payout.Savings, sep));
     o += ",\"pension\":";
-    appendText(o, estimate::FormatAmount(rules2026.Pension, sep));
+    appendText(o, estimate::FormatAmount(payout.Pension, sep));
     o += ",\"months\":" + std::to_string(estimate::kRules2026.PayoutMonths);
     o += payout.PaidAtOnce ? ",\"paid_at_once\":true}" : ",\"paid_at_once\":false}";
     o += ",\"payout2026\":{\"savings\":";
