@@ -7,7 +7,8 @@
 // window and the printed document each hold one; both pick their ticks for
 // the space they have: whole years along the bottom, amounts in the unit a
 // person reads ("тыс. ₽", "млн ₽", "млрд ₽"), and beyond a trillion roubles a
-// logarithmic scale that says so in its title.
+// logarithmic scale that says so in its title, labelled in powers of ten.
+// A ledger of one year draws each amount as a level across that year.
 
 #include "ui/ledger/ledgerpresentation.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractSeries;
 class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
@@ -34,6 +36,11 @@ public:
     void setPresentation(std::shared_ptr<const LedgerPresentation> presentation,
                          std::vector<Scenario> scenarios = {});
     const std::vector<QLineSeries *> &scenarioLines() const { return m_scenarioLines; }
+    // The legend numbers the scenarios; this is the key to the numbers, each
+    // in its line's colour with the scenario's whole name ("" with none).
+    QString keyHtml() const;
+    // What the legend writes for a series.
+    QString legendLabel(const QAbstractSeries *series) const;
 
     bool logarithmic() const { return m_logarithmic; }
     QString amountTitle() const;

@@ -293,6 +293,8 @@ void LedgerDocument::build()
         flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
             scene->render(&painter, QRectF(0, y, width, height), source);
         });
+        if (!m_scenarios.empty())
+            flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints)));
     }
 
     heading(QStringLiteral("Как это рассчитано, ") + p.moneyCaption());

@@ -13,8 +13,13 @@ std::vector<QStringList> ledgerLines(const LedgerPresentation &p, int firstRow, 
                                      int lastColumn)
 {
     std::vector<QStringList> lines(1);
-    for (int c = firstColumn; c <= lastColumn; ++c)
-        lines[0] << p.heading(p.column(c));
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        // In today's money the amounts' headings say so, as in the CSV.
+        const LedgerColumn column = p.column(c);
+        const bool amount = column != LedgerColumn::Year && column != LedgerColumn::Age;
+        lines[0] << p.heading(column) +
+                        (p.todaysMoney() && amount ? QStringLiteral(", ") + p.moneyCaption() : QString());
+    }
     for (int r = firstRow; r <= lastRow; ++r) {
         QStringList cells;
         for (int c = firstColumn; c <= lastColumn; ++c)
