@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -105,6 +106,9 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_table->setAccessibleName(kTitle);
     m_chart = new LedgerChart;
     m_chartView = new LedgerChartView(m_chart, content);
+    // The chart's white to the view's edges, so the key joins it below.
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->setMargins(QMargins(12, 12, 24, 4));
     m_chartView->setAccessibleName(QStringLiteral("График суммы взносов и обязательств"));
     m_top = new QWidget(content);
     m_topLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_top);
@@ -115,9 +119,16 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_chartKey->setTextFormat(Qt::RichText);
     m_chartKey->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_chartKey->hide();
+    // On the chart's white, under its legend: one panel with the chart.
+    m_chartKey->setAutoFillBackground(true);
+    QPalette keyPalette = m_chartKey->palette();
+    keyPalette.setColor(QPalette::Window, Qt::white);
+    m_chartKey->setPalette(keyPalette);
+    m_chartKey->setContentsMargins(12, 0, 12, 8);
     auto *chartBox = new QWidget(content);
     auto *chartLayout = new QVBoxLayout(chartBox);
     chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(0);
     chartLayout->addWidget(m_chartView);
     chartLayout->addWidget(m_chartKey);
     m_topLayout->addWidget(chartBox, 1, Qt::AlignTop);
