@@ -46,6 +46,7 @@ public:
     QString amountTitle() const;
     QCategoryAxis *yearAxis() const { return m_years; }
     QCategoryAxis *amountAxis() const { return m_amounts; }
+    QLineSeries *sums() const { return m_sums; }
     QLineSeries *liabilities() const { return m_liabilities; }
 
     // The row whose year is nearest a point of the plot (chart coordinates);
