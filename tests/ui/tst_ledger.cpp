@@ -1582,8 +1582,10 @@ private slots:
             for (const QString &label : labels)
                 QVERIFY2(power.match(label).hasMatch(), qPrintable(labels.join(QLatin1Char('|'))));
         } else {
-            QVERIFY2(axis.max() <= top * 1.1,
-                     qPrintable(QStringLiteral("axis to %1 for %2: %3").arg(axis.max()).arg(top).arg(labels.join(QLatin1Char('|')))));
+            QVERIFY2(axis.max() <= top * 1.1, qPrintable(QStringLiteral("axis to %1 for %2: %3")
+                                                             .arg(axis.max())
+                                                             .arg(top)
+                                                             .arg(labels.join(QLatin1Char('|')))));
         }
 
         const estimate::Ledger &ledger = p->ledger();
@@ -1618,9 +1620,9 @@ private slots:
         QWidget *content = page->widget();
         auto inSight = [&](QWidget *focused, QString *what) {
             *what = QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char(' ') +
-                    focused->accessibleName() + (qobject_cast<QAbstractButton *>(focused)
-                                                     ? qobject_cast<QAbstractButton *>(focused)->text()
-                                                     : QString());
+                    focused->accessibleName() +
+                    (qobject_cast<QAbstractButton *>(focused) ? qobject_cast<QAbstractButton *>(focused)->text()
+                                                              : QString());
             if (!content->isAncestorOf(focused))
                 return true;
             QRect target(QPoint(0, 0), focused->size());
@@ -1664,7 +1666,8 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("today");
         for (const bool comparison : {false, true})
-            for (const auto &[keyName, key] : {std::pair{"Ctrl+C", int(Qt::Key_C)}, std::pair{"Ctrl+Insert", int(Qt::Key_Insert)}})
+            for (const auto &[keyName, key] :
+                 {std::pair{"Ctrl+C", int(Qt::Key_C)}, std::pair{"Ctrl+Insert", int(Qt::Key_Insert)}})
                 for (const bool today : {false, true})
                     QTest::addRow("%s, %s, %s", comparison ? "comparison" : "year by year", keyName,
                                   today ? "today's money" : "nominal")
@@ -1692,9 +1695,8 @@ private slots:
         QTest::keyClick(table, Qt::Key(key), Qt::ControlModifier);
         const QString copied = QApplication::clipboard()->text();
         const LedgerPresentation &p = window.presentation();
-        const QString want = comparison
-                                 ? comparisonTsv(compare(window.comparison()->scenarios(), p), p)
-                                 : ledgerTsv(ledgerLines(p));
+        const QString want =
+            comparison ? comparisonTsv(compare(window.comparison()->scenarios(), p), p) : ledgerTsv(ledgerLines(p));
         QCOMPARE(copied, want);
         QVERIFY(!copied.contains(kGroup));
         if (today && !comparison) {
@@ -1750,19 +1752,19 @@ private slots:
         QTest::addColumn<QString>("shown");
         const QChar nbsp(0x00A0);
         const std::vector<std::pair<qint64, QString>> cases{
-            {0, QStringLiteral("0 байт")},       {1, QStringLiteral("1 байт")},
-            {2, QStringLiteral("2 байта")},      {4, QStringLiteral("4 байта")},
-            {5, QStringLiteral("5 байт")},       {11, QStringLiteral("11 байт")},
-            {12, QStringLiteral("12 байт")},     {14, QStringLiteral("14 байт")},
-            {21, QStringLiteral("21 байт")},     {22, QStringLiteral("22 байта")},
-            {112, QStringLiteral("112 байт")},   {833, QStringLiteral("833 байта")},
+            {0, QStringLiteral("0 байт")},        {1, QStringLiteral("1 байт")},
+            {2, QStringLiteral("2 байта")},       {4, QStringLiteral("4 байта")},
+            {5, QStringLiteral("5 байт")},        {11, QStringLiteral("11 байт")},
+            {12, QStringLiteral("12 байт")},      {14, QStringLiteral("14 байт")},
+            {21, QStringLiteral("21 байт")},      {22, QStringLiteral("22 байта")},
+            {112, QStringLiteral("112 байт")},    {833, QStringLiteral("833 байта")},
             {1023, QStringLiteral("1023 байта")}, {1024, QStringLiteral("1,0 КБ")},
-            {3000, QStringLiteral("2,9 КБ")},    {1048535, QStringLiteral("1,0 МБ")},
-            {1048576, QStringLiteral("1,0 МБ")},
-            {5LL << 30, QStringLiteral("5,0 ГБ")},
+            {3000, QStringLiteral("2,9 КБ")},     {1048535, QStringLiteral("1,0 МБ")},
+            {1048576, QStringLiteral("1,0 МБ")},  {5LL << 30, QStringLiteral("5,0 ГБ")},
         };
         for (const auto &[bytes, shown] : cases)
-            QTest::addRow("%lld", static_cast<long long>(bytes)) << bytes << QString(shown).replace(QLatin1Char(' '), nbsp);
+            QTest::addRow("%lld", static_cast<long long>(bytes))
+                << bytes << QString(shown).replace(QLatin1Char(' '), nbsp);
     }
     void fileSizesInRussian()
     {
@@ -1780,8 +1782,8 @@ private slots:
         QTest::newRow("paragraphs of 1 to 6 lines")
             << QStringLiteral("<p>%1</p><p>%2</p><p>%3</p><p>%4</p><p>%5</p>")
                    .arg(words.left(20), words.repeated(2), words.repeated(3), words.repeated(5), words.repeated(9));
-        QTest::newRow("a list")
-            << QStringLiteral("<ul><li>%1</li><li>%2</li><li>%3</li></ul>").arg(words.repeated(4), words, words.repeated(6));
+        QTest::newRow("a list") << QStringLiteral("<ul><li>%1</li><li>%2</li><li>%3</li></ul>")
+                                       .arg(words.repeated(4), words, words.repeated(6));
     }
     void pagesNeverLeaveOneLineAlone()
     {
@@ -1797,8 +1799,8 @@ private slots:
         for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
             for (int i = 0; i < block.layout()->lineCount(); ++i) {
                 const QTextLine line = block.layout()->lineAt(i);
-                lines.push_back({block.layout()->position().y() + line.y() + line.height(), i,
-                                 block.layout()->lineCount()});
+                lines.push_back(
+                    {block.layout()->position().y() + line.y() + line.height(), i, block.layout()->lineCount()});
             }
         QVERIFY(lines.size() > 12);
         int inside = 0;
@@ -1812,8 +1814,6 @@ private slots:
         }
         QVERIFY(inside > 0);  // a long paragraph can still break inside
     }
-
-
 };
 
 PENSION_TEST_MAIN(TestLedger)

@@ -37,14 +37,15 @@ bool sameCalculation(const estimate::EstimateInputs &a, const estimate::Estimate
 
 ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     : QGroupBox(QStringLiteral("Сравнение"), parent), m_dialogs(dialogs), m_table(new QTableWidget(this)),
-      m_notice(new QLabel(this)), m_nothingKept(new QLabel(this)), m_undo(new QPushButton(QStringLiteral("&Вернуть"), this))
+      m_notice(new QLabel(this)), m_nothingKept(new QLabel(this)),
+      m_undo(new QPushButton(QStringLiteral("&Вернуть"), this))
 {
     m_notice->setWordWrap(true);
     m_notice->hide();
     m_nothingKept->setWordWrap(true);
-    m_nothingKept->setText(QStringLiteral(
-        "Сравнивать пока не с чем. Запомните этот расчёт (Ctrl+D), измените данные в главном окне "
-        "и запомните ещё один — здесь они встанут рядом, вместе с расчётом по правилам 2026 года."));
+    m_nothingKept->setText(
+        QStringLiteral("Сравнивать пока не с чем. Запомните этот расчёт (Ctrl+D), измените данные в главном окне "
+                       "и запомните ещё один — здесь они встанут рядом, вместе с расчётом по правилам 2026 года."));
     m_undo->setAutoDefault(false);
     m_undo->hide();
     connect(m_undo, &QPushButton::clicked, this, &ComparisonPanel::undoRemove);

@@ -403,10 +403,9 @@ void LedgerWindow::arrange()
     // Beside the table when the chart gets enough width and the table is long
     // enough to fill the height; a short table reads best at full width with
     // the chart under it.
-    const int chartMinimum =
-        m_comparison->scenarios().empty() ? kChartBesideMinimum : kChartWithScenariosBesideMinimum;
-    const bool beside = room.width() >= m_table->naturalWidth() + spacing + chartMinimum &&
-                        m_model->rowCount() > kRowsForChartBeside;
+    const int chartMinimum = m_comparison->scenarios().empty() ? kChartBesideMinimum : kChartWithScenariosBesideMinimum;
+    const bool beside =
+        room.width() >= m_table->naturalWidth() + spacing + chartMinimum && m_model->rowCount() > kRowsForChartBeside;
     m_topLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_topLayout->setAlignment(m_table, beside ? Qt::AlignTop : Qt::Alignment());
     const int tableWidth = beside ? m_table->naturalWidth() : room.width();
