@@ -86,6 +86,10 @@ latin_layout() { timeout 10 setxkbmap -layout us,ru >/dev/null 2>&1; sleep 0.2; 
 # (a click on the switch), and its PDF with the comparison and both moneys.
 keep_four() {
   local wid=$1 label=$2 yield
+  # Born 1995: a long table, the chart under it.
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  sleep 0.3
+  replace_field $YEAR_FIELD 1995
   for yield in 7 5 9 6; do
     step "$label: keep a calculation with a yield of $yield"
     timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
@@ -110,7 +114,8 @@ keep_four() {
   # scrolls the page.
   local size; size=$(xwininfo -id "$wid" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
   set -- $size
-  xdotool mousemove --window "$wid" $(($1 / 2)) $(($2 - 90)) click --repeat 8 --delay 60 5
+  # About the table's height (two thirds of the page), 60 px a step.
+  xdotool mousemove --window "$wid" $(($1 / 2)) $(($2 - 90)) click --repeat $((($2 * 2 / 3 - 100) / 60)) --delay 60 5
   sleep 0.6
   xdotool mousemove 0 0
   sleep 0.3

@@ -828,6 +828,55 @@ private slots:
             QVERIFY2(text.contains(want), qPrintable(want));
     }
 
+    // The PDF's chart stands on one page with its heading, its legend
+    // (numbering the kept lines) and the key to the numbers.
+    void pdfChartKeepsItsHeadingLegendAndKey_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::newRow("nothing kept") << 0;
+        QTest::newRow("four kept") << 4;
+    }
+    void pdfChartKeepsItsHeadingLegendAndKey()
+    {
+        QFETCH(int, kept);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        // A table that fills the first page to its foot.
+        const estimate::EstimateInputs shown{1995, kWoman, 80, 80, 8, 5, 2026};
+        LedgerWindow window;
+        for (int k = 0; k < kept; ++k) {
+            estimate::EstimateInputs in = shown;
+            in.Yield += k;
+            window.showCalculation(in, estimate::DecimalSeparator::Comma);
+            QVERIFY(window.keepScenario());
+        }
+        window.showCalculation(shown, estimate::DecimalSeparator::Comma);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+        QString error;
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
+        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                              .match(run(QStringLiteral("pdfinfo"), {path}))
+                              .captured(1)
+                              .toInt();
+        QString page;
+        for (int n = 1; n <= pages && page.isEmpty(); ++n) {
+            const QString text =
+                run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(n),
+                                                  QStringLiteral("-l"), QString::number(n), path, QStringLiteral("-")});
+            if (text.contains(QStringLiteral("График, в рублях того года")))
+                page = text;
+        }
+        QVERIFY(!page.isEmpty());
+        QString legend = QStringLiteral("Сумма взносов\\s+Обязательства");
+        for (int k = 1; k <= kept; ++k)
+            legend += QStringLiteral("\\s+%1").arg(k);
+        QVERIFY2(page.contains(QRegularExpression(legend)), qPrintable(page));
+        for (const Scenario &s : window.comparison()->scenarios())
+            QVERIFY2(page.simplified().contains(QString(s.name).replace(QChar(0x00A0), QLatin1Char(' '))),
+                     qPrintable(s.name + QStringLiteral(" in: ") + page));
+    }
+
     // The print dialog's page range is honoured: by the printer path (a
     // printer set up as the dialog leaves it, here printing to a file) and by
     // the document painted on any paged device. Page numbers stay the
@@ -1814,6 +1863,7 @@ private slots:
         }
         QVERIFY(inside > 0);  // a long paragraph can still break inside
     }
+
 };
 
 PENSION_TEST_MAIN(TestLedger)
