@@ -28,6 +28,8 @@ work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME/Documents/Архив" "$work/other"
 head -c 3000 /dev/zero >"$HOME/Documents/прошлый.csv"
+# A size under a kilobyte: the dialog writes it in bytes, with the plural.
+head -c 833 /dev/zero >"$HOME/Documents/заметка.csv"
 year=$(date +%Y)
 
 # replace_field X Y TEXT: the field's whole text replaced by typing.
