@@ -19,10 +19,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -361,7 +361,9 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
 void LedgerWindow::showFocus(QWidget *focused)
 {
     QWidget *content = m_page->widget();
-    if (!focused || !content || !content->isAncestorOf(focused) || !focused->isVisible())
+    // What a click reaches is in sight already; the page must not move under the pointer.
+    if (!focused || !content || !content->isAncestorOf(focused) || !focused->isVisible() ||
+        QApplication::mouseButtons() != Qt::NoButton)
         return;
     QRect target(QPoint(0, 0), focused->size());
     if (auto *view = qobject_cast<QAbstractItemView *>(focused); view && view->currentIndex().isValid()) {
