@@ -5,7 +5,8 @@
 // the core and with the rounding rule it states (table, working, chart,
 // clipboard, CSV read back by libcsv, PDF read back by poppler), saves that
 // fail keep the old file and say why, the keys, the place the window opens,
-// and F1, F2 and the context menu from the main window.
+// the chart's width, key and axes, the focus kept in sight, and F1, F2 and
+// the context menu from the main window.
 
 #include "controls/application.h"
 #include "estimate/ledger.h"

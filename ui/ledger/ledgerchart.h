@@ -28,7 +28,8 @@ public:
     explicit LedgerChart(QGraphicsItem *parent = nullptr);
 
     // The calculation shown, and the kept scenarios, each of whose
-    // liabilities is drawn as a line of its own, named in the legend.
+    // liabilities is drawn as a dashed line of its own, numbered in the
+    // legend (see keyHtml).
     struct Scenario {
         QString name;
         std::shared_ptr<const LedgerPresentation> presentation;
