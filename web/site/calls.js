@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The core's calls: the wasm module (core.js) loaded once and its C interface
+// The core's calls: the wasm module (started by boot.js) and its C interface
 // turned into plain values. Every amount is the core's own text; nothing here
 // computes or rounds one.
 'use strict';
@@ -48,7 +48,8 @@
       realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
         heading('sum_payment'), heading('liability')],
       // The note on the rules with its inflation paragraph, as the desktop shows it.
-      noteHtml: m.UTF8ToString(m._pe_note_html(SEPARATOR)),
+      // Worked out when asked for, after the first result.
+      get noteHtml() { return m.UTF8ToString(m._pe_note_html(SEPARATOR)); },
       earliestBirthYear: (male) => m._pe_earliest_birth_year(male ? 1 : 0),
       firstBirthYearWithSalary: m._pe_first_birth_year_with_salary(),
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
@@ -78,14 +79,10 @@
     };
   }
 
-  // The wasm is compiled from the moment this script runs, while the rest of
-  // the page's scripts are still being read.
-  const module = typeof WebAssembly === 'object' && typeof PensionCore === 'function' ? PensionCore() : null;
-
-  // The core, or an error where this browser can't run it.
+  // The core as boot.js started it, or an error where this browser can't run it.
   async function load() {
-    if (!module) throw new Error('no WebAssembly');
-    return wrap(await module);
+    if (!Pension.core) throw new Error('boot.js did not run');
+    return wrap(await Pension.core.ready);
   }
 
   Pension.calls = { load };

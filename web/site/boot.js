@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The core, started before the page is read (the first script in the head):
+// over http(s) core.wasm is compiled while it streams in; a page opened from
+// file:// can't fetch it, so its bytes come as base64 in core-wasm.js. Once
+// core.js (emscripten's loader) is in too, it is handed the compiled module.
+// The page itself is not laid out ("starting") until its first result is
+// shown, so nothing is laid out twice on the way to the answer.
+'use strict';
+
+(function (Pension) {
+  const root = document.documentElement;
+  root.classList.add('starting');
+
+  function script(src) {
+    return new Promise((resolve, reject) => {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = () => reject(new Error(src + ' did not load'));
+      document.head.appendChild(s);
+    });
+  }
+
+  function compile() {
+    if (typeof WebAssembly !== 'object') return Promise.reject(new Error('no WebAssembly'));
+    if (/^https?:$/.test(location.protocol)) {
+      return fetch('core.wasm').then((response) => {
+        if (!response.ok) throw new Error('core.wasm: ' + response.status);
+        // Streaming needs the server to say application/wasm; elsewhere the bytes whole.
+        const wasm = /^application\/wasm(;|$)/.test(response.headers.get('Content-Type') || '');
+        return wasm && WebAssembly.compileStreaming ? WebAssembly.compileStreaming(response)
+          : response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+      });
+    }
+    return script('core-wasm.js').then(() => {
+      const text = atob(self.PensionCoreWasm);
+      delete self.PensionCoreWasm;
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      return WebAssembly.compile(bytes);
+    });
+  }
+
+  const compiled = compile();
+  const loader = script('core.js');
+
+  // The emscripten module over the compiled core, or why there is none.
+  const ready = Promise.all([compiled, loader]).then(([module]) => new Promise((resolve, reject) => {
+    if (typeof PensionCore !== 'function') throw new Error('core.js defines no PensionCore');
+    PensionCore({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(module, imports).then((instance) => receive(instance), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  }));
+  ready.catch(() => {});  // handled where it is awaited (calls.js), however late that is
+
+  // The page, laid out from now on; the start-up calls this once its first
+  // result is shown or it knows there will be none.
+  function started() { root.classList.remove('starting'); }
+  // Should the page's own scripts never run, it is shown as it is once loaded.
+  window.addEventListener('load', () => { if (!Pension.app) started(); });
+
+  Pension.core = { ready, started };
+})(window.Pension = window.Pension || {});
