@@ -32,14 +32,27 @@ function median(xs) {
   return s[Math.floor(s.length / 2)];
 }
 
+// The page marks each result as its frame begins ('result'); the frame is
+// painted when the next task runs ('painted').
+function markPainted() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    if (name === 'result' && !performance.getEntriesByName('painted').length) setTimeout(() => mark('painted'), 0);
+    return mark(name, ...rest);
+  };
+}
+
+// [frame, painted] for the page, [ready, ready] for the blank one.
 async function once(browser, url, ready) {
   const context = await browser.newContext();
+  await context.addInitScript(markPainted);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(ready);
   const ms = await page.evaluate(() => {
-    const mark = performance.getEntriesByName('result')[0];  // the page marks each calculation
-    return mark ? mark.startTime : Number(document.documentElement.dataset.ready);
+    const at = (name) => performance.getEntriesByName(name)[0].startTime;
+    return document.documentElement.dataset.ready && !performance.getEntriesByName('result').length
+      ? [Number(document.documentElement.dataset.ready), Number(document.documentElement.dataset.ready)] : [at('result'), at('painted')];
   });
   await context.close();
   return ms;
@@ -61,15 +74,15 @@ const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 
   console.log(`${runs} runs each, ${os.cpus().length} cores; load average ${load()} at the start`);
   for (const way of ways) {
     const [siteUrl, blankUrl] = await urls[way]();
-    const page = [], blank = [];
+    const frame = [], painted = [], blank = [];
     for (let i = 0; i < runs + 1; ++i) {
-      const p = await once(browser, siteUrl + hash, () => performance.getEntriesByName('result').length > 0);
-      const b = await once(browser, blankUrl, () => document.documentElement.dataset.ready);
-      if (i > 0) { page.push(p); blank.push(b); }  // the first pair warms the browser up
+      const p = await once(browser, siteUrl + hash, () => performance.getEntriesByName('painted').length > 0);
+      const [b] = await once(browser, blankUrl, () => document.documentElement.dataset.ready);
+      if (i > 0) { frame.push(p[0]); painted.push(p[1]); blank.push(b); }  // the first pair warms the browser up
     }
-    const [p, b] = [median(page), median(blank)];
-    console.log(`${way.padEnd(4)}  first result ${p.toFixed(1)} ms, blank page ${b.toFixed(1)} ms: ${(p / b).toFixed(2)}x` +
-      ` (page's own ${(p - b).toFixed(1)} ms; load average ${load()})`);
+    const [f, p, b] = [median(frame), median(painted), median(blank)];
+    console.log(`${way.padEnd(4)}  first result painted ${p.toFixed(1)} ms (its frame begun ${f.toFixed(1)} ms), blank page ${b.toFixed(1)} ms:` +
+      ` ${(p / b).toFixed(2)}x (${(f / b).toFixed(2)}x to the frame); load average ${load()}`);
   }
   await browser.close();
   for (const s of servers) s.close();

@@ -33,6 +33,19 @@
     return { order, byKey };
   }
 
+  // An answer of which `part` is at hand: what it lacks, at any depth, is
+  // read from whole(), called only then.
+  function later(part, whole) {
+    return new Proxy(part, {
+      get(t, key) {
+        if (!(key in t)) return whole()[key];
+        const v = t[key];
+        return v && typeof v === 'object' && !Array.isArray(v) ? later(v, () => whole()[key]) : v;
+      },
+      has: (t, key) => key in t || key in whole(),
+    });
+  }
+
   function wrap(m) {
     const headings = [], keys = {};
     for (let i = 0, n = m._pe_ledger_column_count(); i < n; ++i) {
@@ -71,8 +84,15 @@
       },
       // The savings in kopecks and the monthly salary in roubles take the
       // place of the main window's thousands (passed at their defaults).
-      calculate: (v) => JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, byDefault.made, byDefault.salary,
-        v.indexation, v.yield, v.year, v.inflation, SEPARATOR, v.savings, v.monthly_salary))),
+      // The results come first (pe_results); the rest of the answer
+      // (pe_calculate) is worked out when first asked for, once they are shown.
+      calculate: (v) => {
+        const args = [v.born, v.sex === 'm' ? 1 : 0, byDefault.made, byDefault.salary, v.indexation, v.yield, v.year, v.inflation,
+          SEPARATOR, v.savings, v.monthly_salary];
+        let whole = null;
+        return later(JSON.parse(m.UTF8ToString(m._pe_results(...args))),
+          () => (whole = whole || JSON.parse(m.UTF8ToString(m._pe_calculate(...args)))));
+      },
       // Keep the savings or move them into ПДС: four columns of the core's texts.
       pds: (v) => JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, byDefault.made, v.yield, v.year, v.inflation,
         SEPARATOR, v.savings, v.pds_monthly, v.income, v.tax_rate, v.move))),
