@@ -35,8 +35,10 @@
       });
     }
     return script('core-wasm.js').then(() => {
-      const text = atob(self.PensionCoreWasm);
+      const base64 = self.PensionCoreWasm;
       delete self.PensionCoreWasm;
+      if (Uint8Array.fromBase64) return WebAssembly.compile(Uint8Array.fromBase64(base64));
+      const text = atob(base64);
       const bytes = new Uint8Array(text.length);
       for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
       return WebAssembly.compile(bytes);

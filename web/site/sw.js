@@ -9,8 +9,7 @@
 const VERSION = 'pension-estimate-@SITE_VERSION@';
 // Not core-wasm.js: the core's bytes for a page opened from file://, where
 // there is no service worker.
-const FILES = ['./', 'index.html', 'style.css', 'boot.js', 'inputs.js', 'calls.js', 'view.js', 'app.js', 'chart.js', 'core.js', 'core.wasm',
-  'manifest.webmanifest', 'icon.svg'];
+const FILES = ['./', 'index.html', 'style.css', 'boot.js', 'page.js', 'core.js', 'core.wasm', 'manifest.webmanifest', 'icon.svg'];
 
 // Past the browser's HTTP cache, so a new cache never holds an old file
 // beside a new one (core.js and core.wasm only work as a pair).
