@@ -27,9 +27,11 @@ function launch() {
   });
 }
 
-// A page that has loaded the core (or given up on it).
-async function open(browser, { url = siteUrl, hash = '', viewport = { width: 1280, height: 900 }, ...options } = {}) {
+// A page that has loaded the core (or given up on it); `init` runs in it
+// before any of its scripts.
+async function open(browser, { url = siteUrl, hash = '', viewport = { width: 1280, height: 900 }, init, ...options } = {}) {
   const context = await browser.newContext({ viewport, locale: 'ru-RU', acceptDownloads: true, ...options });
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') problems.push(m.text()); });
