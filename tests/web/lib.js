@@ -147,11 +147,13 @@ function parseCsv(text, delimiter) {
 // A folder (the site unless told) over http on 127.0.0.1, for what file://
 // can't do: the service worker, the wasm streamed in. `types` overrides the
 // content types, as a server that doesn't know .wasm would send.
-function serve(root = site, { types: own = {} } = {}) {
+// `before(name)` may hold a file back: it is sent when the promise it returns settles.
+function serve(root = site, { types: own = {}, before = async () => {} } = {}) {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
     '.wasm': 'application/wasm', ...own };
-  const server = http.createServer((req, res) => {
+  const server = http.createServer(async (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    await before(name);
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });

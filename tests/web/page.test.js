@@ -585,6 +585,27 @@ test('opened from disk or served over http: the same page, the core from the one
   }
 });
 
+test('a core slow to come: the form is shown without it, and the results follow once it is in', async () => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const { server, url } = await lib.serve(lib.site, { before: (name) => (name === 'core.wasm' ? held : null) });
+  try {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(url + '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026');
+    await page.waitForSelector('#inputs', { state: 'visible' });
+    assert.equal(await page.textContent('#pension'), '—', 'no result while the core is held back');
+    release();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const want = lib.cliEstimate({ born: 1975, sex: 'f', made: 40, salary: 30, indexation: 8, yield: 7, year: 2026 });
+    assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
+    await context.close();
+  } finally {
+    release();
+    server.close();
+  }
+});
+
 test('offline once opened: the service worker keeps the page and its core, and serves them without a network', async () => {
   const { server, url } = await lib.serve();
   try {

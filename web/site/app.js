@@ -211,18 +211,18 @@
     } catch (e) {
       showStatus('Этот браузер не может выполнить расчёт (WebAssembly недоступен или не загрузился); поля ввода работают, но суммы не считаются.');
     }
-    wire();
     if (core) {
       applyDescription();
       if (location.hash.length > 1) applyFragment(location.hash);
       calculate();
     }
     if (Pension.core) Pension.core.started();
+    wire();
     afterPaint(() => {
       if (core) view.fillNote();
       offline();
     });
   }
 
-  Pension.app = { started: start() };
+  start();
 })(window.Pension = window.Pension || {});

@@ -61,10 +61,14 @@
   ready.catch(() => {});  // handled where it is awaited (calls.js), however late that is
 
   // The page, laid out from now on; the start-up calls this once its first
-  // result is shown or it knows there will be none.
-  function started() { root.classList.remove('starting'); }
-  // Should the page's own scripts never run, it is shown as it is once loaded.
-  window.addEventListener('load', () => { if (!Pension.app) started(); });
+  // result is shown or it knows there will be none. A core slow to come (a
+  // slow network) or a page whose scripts never run is not waited for: the
+  // form is shown after a second all the same.
+  const patience = setTimeout(started, 1000);
+  function started() {
+    clearTimeout(patience);
+    root.classList.remove('starting');
+  }
 
   Pension.core = { ready, started };
 })(window.Pension = window.Pension || {});
