@@ -48,16 +48,19 @@
   const compiled = compile();
   const loader = script('core.js');
 
-  // The emscripten module over the compiled core, or why there is none.
-  const ready = Promise.all([compiled, loader]).then(([module]) => new Promise((resolve, reject) => {
+  // The emscripten module over the compiled core, or why there is none. The
+  // loader sets itself up while the core may still be compiling.
+  const ready = loader.then(() => new Promise((resolve, reject) => {
+    if (typeof WebAssembly !== 'object') throw new Error('no WebAssembly');
     if (typeof PensionCore !== 'function') throw new Error('core.js defines no PensionCore');
     PensionCore({
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(module, imports).then((instance) => receive(instance), reject);
+        compiled.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance), reject);
         return {};
       },
     }).then(resolve, reject);
   }));
+  compiled.catch(() => {});  // its failure is ready's
   ready.catch(() => {});  // handled where it is awaited (calls.js), however late that is
 
   // The page, laid out from now on; the start-up calls this once its first

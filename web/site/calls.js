@@ -47,12 +47,18 @@
   }
 
   function wrap(m) {
-    const headings = [], keys = {};
-    for (let i = 0, n = m._pe_ledger_column_count(); i < n; ++i) {
-      headings.push(m.UTF8ToString(m._pe_ledger_heading(i)));
-      keys[m.UTF8ToString(m._pe_ledger_key(i))] = i;
-    }
-    const heading = (key) => headings[keys[key]];
+    // The ledger's columns, read when the details first need them.
+    let headings = null, keys = null;
+    const columns = () => {
+      if (headings) return;
+      headings = [];
+      keys = {};
+      for (let i = 0, n = m._pe_ledger_column_count(); i < n; ++i) {
+        headings.push(m.UTF8ToString(m._pe_ledger_heading(i)));
+        keys[m.UTF8ToString(m._pe_ledger_key(i))] = i;
+      }
+    };
+    const heading = (key) => (columns(), headings[keys[key]]);
     const description = readDescription(m);
     const byDefault = { made: description.byKey.made.byDefault, salary: description.byKey.salary.byDefault };
     return {
@@ -66,8 +72,8 @@
       earliestBirthYear: (male) => m._pe_earliest_birth_year(male ? 1 : 0),
       firstBirthYearWithSalary: m._pe_first_birth_year_with_salary(),
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
-      ledgerHeadings: headings,
-      ledgerColumn: keys,
+      get ledgerHeadings() { return columns(), headings; },
+      get ledgerColumn() { return columns(), keys; },
       // The bytes as the core wrote them: a text decoder would drop the byte-order mark.
       // {value} or {error: "empty" | "not_a_number" | "too_many_decimals" | "negative" | "too_large"}
       parseMoney: (text, decimals) => {
