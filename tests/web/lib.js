@@ -185,6 +185,6 @@ async function ledgerRows(page) {
 }
 
 module.exports = {
-  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, corePds, coreNoteHtml, realEstimate,
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, loadCore, coreCalculate, corePds, coreNoteHtml, realEstimate,
   parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
 };
