@@ -358,6 +358,40 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     return o.c_str();
 }
 
+// The part of pe_calculate's JSON that the page shows first, for the same
+// inputs: {"shown": {...}, "payout2026": {"paid_at_once", "how"},
+// "texts": {"nominal": {"inputs"}}}. One pass and a dozen amounts, where
+// pe_calculate also words the working in both moneys; the page asks for that
+// once these are painted. The text stays valid until the next call.
+const char *pe_results(int born, int isMale, int made, int salary, int indexation, int yield, int year, int inflation,
+                       std::uint32_t separator, double savingsKopecks, double monthlySalary)
+{
+    const EstimateInputs in = inputsOf(born, isMale, made, salary, indexation, yield, year, inflation, savingsKopecks,
+                                       monthlySalary);
+    const auto sep = separatorOf(separator);
+    estimate::ShownCalculation c;
+    c.ledger = estimate::ComputeLedger(in);
+    c.rows = estimate::ShowLedger(c.ledger);  // whether any year is projected
+    const estimate::Ledger &ledger = c.ledger;
+    const estimate::Payout2026 &payout = ledger.Payout;
+    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
+    std::string &o = g_json;
+    o = "{\"shown\":{\"result\":";
+    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
+    o += ",\"real\":";
+    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
+                    grouped(ledger.RealResult.Pension)});
+    o += ",\"payout2026\":";
+    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
+    o += payout.PaidAtOnce ? "},\"payout2026\":{\"paid_at_once\":true" : "},\"payout2026\":{\"paid_at_once\":false";
+    o += ",\"how\":";
+    appendText(o, std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)));
+    o += "},\"texts\":{\"nominal\":{\"inputs\":";
+    appendString(o, estimate::InputsLine(c));
+    o += "}}}";
+    return o.c_str();
+}
+
 // Keep the savings or move them into ПДС, as JSON:
 //   {"years": n, "retirement_year": P, "first_payout_year": Y, "columns": [
 //      {"key": "keep"|"keep_contribute"|"move_contribute"|"move", "caption": text, "moved": bool,
