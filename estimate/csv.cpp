@@ -3,6 +3,8 @@
 
 #include "estimate/csv.h"
 
+#include "estimate/texts.h"
+
 #include <charconv>
 
 namespace estimate {
@@ -86,6 +88,27 @@ std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsv
         csv.endRow();
     }
     return out;
+}
+
+void WritePdsComparison(CsvWriter &csv, const PdsComparison &c)
+{
+    if (c.Years <= 0)
+        return;
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        csv.field("Оставить или перевести в ПДС: к " + std::to_string(c.RetirementYear) + " году, " +
+                  MoneyCaption(money, c.CalculationYear));
+        for (std::size_t i = 0; i < kPdsChoices.size(); ++i)
+            csv.field(std::to_string(i + 1) + ". " + std::string(kPdsChoices[i].caption));
+        csv.endRow();
+        for (const PdsAmountDescription &row : kPdsAmounts) {
+            csv.field(row.caption);
+            for (const PdsColumn &column : c.Columns)
+                csv.figure(Shown((money == Money::Today ? column.Real : column.Nominal).*row.amount));
+            csv.endRow();
+        }
+    }
+    csv.field("Выплаты из ПДС возможны с года").number(c.FirstPayoutYear);
+    csv.endRow();
 }
 
 }  // namespace estimate

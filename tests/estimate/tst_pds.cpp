@@ -135,6 +135,33 @@ TEST(Pds, movingAloneEndsWithTheKeptSavingsBitForBit)
     }
 }
 
+// The chart's balances end where the comparison does, in both moneys, bit for
+// bit: the account at the chosen column's, the kept savings at keeping's; and
+// the first year's real balances are the nominal ones (price level 1).
+TEST(Pds, balancesEndAtTheComparison)
+{
+    std::mt19937_64 rng(2929);
+    for (int i = 0; i < 5000; ++i) {
+        EstimateInputs in = randomInputs(rng);
+        randomOwnUnits(rng, in);
+        in.Inflation = uniformInt(rng, 0, 99);
+        const PdsInputs pds{i % 3 == 0 ? 0 : uniformInt64(rng, 0, 9999999), uniformInt64(rng, 0, 999999999), 13,
+                            i % 2 == 0};
+        const auto c = estimate::ComparePds(in, pds);
+        const auto years = estimate::PdsBalances(in, pds);
+        ASSERT_EQ(static_cast<std::int64_t>(years.size()), std::max<std::int64_t>(c.Years, 0)) << i;
+        if (years.empty())
+            continue;
+        const auto &chosen = c.Chosen(pds);
+        ASSERT_EQ(Decompose(years.back().Account), Decompose(chosen.Nominal.Account)) << i;
+        ASSERT_EQ(Decompose(years.back().RealAccount), Decompose(chosen.Real.Account)) << i;
+        ASSERT_EQ(Decompose(years.back().Kept), Decompose(c.Columns[0].Nominal.Kept)) << i;
+        ASSERT_EQ(Decompose(years.back().RealKept), Decompose(c.Columns[0].Real.Kept)) << i;
+        ASSERT_EQ(Decompose(years.front().RealKept), Decompose(years.front().Kept)) << i;
+        ASSERT_EQ(Decompose(years.front().RealAccount), Decompose(years.front().Account)) << i;
+    }
+}
+
 // Retired already: nothing projected, every sum is what is there now.
 TEST(Pds, nothingProjectedAtTheAge)
 {

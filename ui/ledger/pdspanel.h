@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class PdsChart;
+class QChartView;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -43,6 +45,10 @@ public:
     QSpinBox *incomeBox() const { return m_income; }
     QComboBox *taxRateBox() const { return m_taxRate; }
     QCheckBox *moveBox() const { return m_move; }
+    PdsChart *chart() const { return m_chart; }
+    QChartView *chartView() const { return m_chartView; }
+    // The facts as shown: the core's HTML.
+    QString factsText() const;
 
 private:
     void recalculate();
@@ -57,6 +63,7 @@ private:
     QWidget *m_table;
     QGridLayout *m_grid;
     QLabel *m_reached;
-    QLabel *m_sameSum;
+    PdsChart *m_chart;
+    QChartView *m_chartView;
     QLabel *m_facts;
 };

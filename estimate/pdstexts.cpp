@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "estimate/pdstexts.h"
+
+#include "estimate/amount.h"
+#include "estimate/texts.h"
+
+#include <string_view>
+
+namespace estimate {
+
+namespace {
+
+// The comparison: stated by the estimate itself, so without a source but
+// the 270 months'.
+constexpr std::string_view kSameSum =
+    "<li>При одной доходности варианты 1 и 4 кончаются одной и той же суммой: сам перевод меняет не сумму, а то, "
+    "как и когда её можно получить (формы и сроки выплат), и гарантию. Сумму меняют доходность фонда, свои взносы "
+    "и софинансирование.</li>";
+constexpr std::string_view kCofinancingTiming =
+    "<li>Софинансирование на деле приходит на следующий год после взносов; в расчёте оно учтено в том же году, когда "
+    "уплачены взносы. <i>(finance.rambler.ru, 29.08.2025)</i></li>";
+constexpr std::string_view kIllustration =
+    "<li>Пенсия в таблице — итог ÷ {{months}} месяцев (срок выплаты накопительной пенсии в 2026 году), только для "
+    "примера: размер пожизненной выплаты из ПДС устанавливает фонд. <i>(ria.ru, 17.11.2025)</i></li>";
+constexpr std::string_view kFirstPayout =
+    "<li>Выплаты из ПДС при вступлении в {{year}} году возможны с {{first_payout_year}} года.</li>";
+
+// The programme, as the sources state it.
+constexpr std::string_view kRules =
+    "<li>Перевод необратим: накопления уплачиваются в ПДС одним взносом участника, и накопительная пенсия из них "
+    "больше не формируется. Накопления переходят на следующий год; если они в СФР или другом фонде, их сначала "
+    "переводят в НПФ, который ведёт ПДС. Перевод раньше чем через 5 лет в фонде может лишить инвестиционного "
+    "дохода. <i>(Федеральный закон от 25.12.2023 № 632-ФЗ; 76.ru, 26.11.2025; vc.ru, 2025)</i></li>"
+    "<li>Гарантия: если фонд прекратит работу до начала выплат, переведённые накопления и софинансирование с "
+    "доходом гарантированы полностью, свои взносы с доходом — до {{own_guarantee}}. "
+    "<i>(klimovo-avangard.ru, 29.12.2025; tbank.ru)</i></li>"
+    "<li>Выплаты: единовременно, срочные (ежемесячно, не меньше 5 лет) или пожизненные ежемесячные. "
+    "<i>(vtbnpf.ru; sravni.ru)</i></li>"
+    "<li>Начать выплаты можно через {{years_to_payout}} лет участия или с {{woman_age}} лет (женщины) и "
+    "{{man_age}} лет (мужчины), что наступит раньше; в особых жизненных ситуациях — раньше. "
+    "<i>(nekl-mouzvr.ucoz.ru, 08.10.2024; vtbnpf.ru)</i></li>"
+    "<li>Софинансирование: до {{cofinancing_cap}} в год в течение {{cofinancing_years}} лет, если своих взносов за "
+    "год не меньше {{cofinancing_floor}}. При среднем доходе до {{band_1}} в месяц — 1\u00A0₽ на {{ratio_1}} своих "
+    "взносов, до {{band_2}} — 1\u00A0₽ на {{ratio_2}}, выше — 1\u00A0₽ на {{ratio_above}}. Переведённые накопления "
+    "своими взносами не считаются. <i>(vedomosti.ru, 30.12.2025; dp.ru, 04.02.2025; vtbnpf.ru)</i></li>"
+    "<li>Налоговый вычет — со своих взносов до {{deduction_limit}} в год: при ставке 13\u00A0% это до "
+    "{{refund_13}} в год, при 15\u00A0% — до {{refund_15}}. <i>(vtbnpf.ru; news.ru, 20.02.2026)</i></li>";
+
+std::string roubles(std::int64_t value)
+{
+    return GroupDigits(std::to_string(value), kDigitGroup) + std::string(kRoubleSign);
+}
+
+// 2 800 000 -> "2,8 млн ₽".
+std::string millions(std::int64_t value, DecimalSeparator separator)
+{
+    std::string text = std::to_string(value / 1000000);
+    if (const std::int64_t tenths = value / 100000 % 10)
+        text += std::string(separator.utf8()) + std::to_string(tenths);
+    return text + "\u00A0млн" + std::string(kRoubleSign);
+}
+
+}  // namespace
+
+std::string PdsFactsHtml(const PdsComparison &c, DecimalSeparator separator)
+{
+    const TemplateFigures figures{
+        {"months", std::to_string(kRules2026.PayoutMonths)},
+        {"year", std::to_string(c.CalculationYear)},
+        {"first_payout_year", std::to_string(c.FirstPayoutYear)},
+        {"own_guarantee", millions(kOwnContributionsGuarantee, separator)},
+        {"years_to_payout", std::to_string(kYearsToPayout)},
+        {"woman_age", std::to_string(RetirementAge(false))},
+        {"man_age", std::to_string(RetirementAge(true))},
+        {"cofinancing_cap", roubles(kCofinancingCap)},
+        {"cofinancing_years", std::to_string(kCofinancingYears)},
+        {"cofinancing_floor", roubles(kCofinancingMinimumOwn)},
+        {"band_1", roubles(kCofinancingBands[0].incomeUpTo)},
+        {"ratio_1", roubles(kCofinancingBands[0].ownPerRouble)},
+        {"band_2", roubles(kCofinancingBands[1].incomeUpTo)},
+        {"ratio_2", roubles(kCofinancingBands[1].ownPerRouble)},
+        {"ratio_above", roubles(kOwnPerRoubleAbove)},
+        {"deduction_limit", roubles(kDeductionLimit)},
+        {"refund_13", roubles(kDeductionLimit * 13 / 100)},
+        {"refund_15", roubles(kDeductionLimit * 15 / 100)},
+    };
+    std::string html = "<ul>";
+    if (c.Years > 0)
+        for (std::string_view item : {kSameSum, kCofinancingTiming, kIllustration, kFirstPayout})
+            html += FillTemplate(item, figures);
+    html += FillTemplate(kRules, figures);
+    return html + "</ul>";
+}
+
+}  // namespace estimate

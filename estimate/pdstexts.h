@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The words beside the ПДС comparison, for every front end: what the
+// comparison shows and what it leaves out, then the programme's rules as of
+// early 2026, each with where it is stated (the site and the date of the
+// page). Templates with {{name}} where a figure goes, filled from the rules
+// in pds.h and from the comparison; the desktop and the page show the same
+// UTF-8 HTML.
+
+#include "estimate/pds.h"
+#include "estimate/separator.h"
+
+#include <string>
+
+namespace estimate {
+
+// An <ul>. With nothing projected the items about the comparison itself are
+// left out and only the programme's rules remain.
+std::string PdsFactsHtml(const PdsComparison &c, DecimalSeparator separator);
+
+}  // namespace estimate
