@@ -136,6 +136,9 @@ PdsPanel::PdsPanel(QWidget *parent)
     }
     layout->addWidget(m_table);
 
+    m_chartHeading = new QLabel(this);
+    m_chartHeading->setFont(bold);
+    layout->addWidget(m_chartHeading);
     m_chart = new PdsChart;
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setRenderHint(QPainter::Antialiasing);
@@ -186,10 +189,12 @@ void PdsPanel::recalculate()
     m_heading->setVisible(!reached);
     m_table->setVisible(!reached);
     m_chartView->setVisible(!reached);
+    m_chartHeading->setVisible(!reached);
     m_facts->setText(factsHtml(m_comparison, p.decimalSeparator()));
     if (reached)
         return;
     m_chart->setBalances(p, pds);
+    m_chartHeading->setText(QStringLiteral("Накопления и счёт ПДС на конец каждого года, %1").arg(p.moneyCaption()));
     m_heading->setText(QStringLiteral("К %1 году (год выхода на пенсию), %2; подчёркнут ваш выбор")
                            .arg(m_comparison.RetirementYear)
                            .arg(p.moneyCaption()));

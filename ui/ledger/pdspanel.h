@@ -63,6 +63,7 @@ private:
     QWidget *m_table;
     QGridLayout *m_grid;
     QLabel *m_reached;
+    QLabel *m_chartHeading;
     PdsChart *m_chart;
     QChartView *m_chartView;
     QLabel *m_facts;
