@@ -90,10 +90,18 @@ std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsv
     return out;
 }
 
-void WritePdsComparison(CsvWriter &csv, const PdsComparison &c)
+void WritePdsComparison(CsvWriter &csv, const PdsComparison &c, const PdsInputs &pds)
 {
     if (c.Years <= 0)
         return;
+    const auto caption = [](Input input) {
+        const InputDescription &d = Describe(input);
+        return d.unit.empty() ? std::string(d.caption) : std::string(d.caption) + ", " + std::string(d.unit);
+    };
+    csv.field(caption(Input::PdsMonthly)).number(pds.MonthlyContribution).endRow();
+    csv.field(caption(Input::Income)).number(pds.Income).endRow();
+    csv.field(caption(Input::TaxRate)).number(pds.TaxRate).endRow();
+    csv.field(caption(Input::Move)).field(pds.Move ? "да" : "нет").endRow();
     for (const Money money : {Money::Nominal, Money::Today}) {
         csv.field("Оставить или перевести в ПДС: к " + std::to_string(c.RetirementYear) + " году, " +
                   MoneyCaption(money, c.CalculationYear));
@@ -106,8 +114,9 @@ void WritePdsComparison(CsvWriter &csv, const PdsComparison &c)
                 csv.figure(Shown((money == Money::Today ? column.Real : column.Nominal).*row.amount));
             csv.endRow();
         }
+        csv.endRow();
     }
-    csv.field("Выплаты из ПДС возможны с года").number(c.FirstPayoutYear);
+    csv.field("Год, с которого возможны выплаты из ПДС").number(c.FirstPayoutYear);
     csv.endRow();
 }
 

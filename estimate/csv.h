@@ -64,11 +64,12 @@ enum class LedgerCsvHeading { Keys, Russian };
 std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading,
                       bool withRealTotals = false);
 
-// The ПДС comparison as rows to follow a table: a heading row (what it is, to
+// The ПДС comparison as rows to follow a table: its four inputs, a row each;
+// a heading row (what it is, to
 // which year, in which money, then the four ways), a row for each of
 // kPdsAmounts, the same again in the prices of the calculation year, and the
 // year payouts may start. Amounts as shown: rounded to kopecks. Nothing when
 // nothing is projected.
-void WritePdsComparison(CsvWriter &csv, const PdsComparison &c);
+void WritePdsComparison(CsvWriter &csv, const PdsComparison &c, const PdsInputs &pds);
 
 }  // namespace estimate

@@ -48,9 +48,12 @@ constexpr std::string_view kRules =
     "<li>Налоговый вычет — со своих взносов до {{deduction_limit}} в год: при ставке 13\u00A0% это до "
     "{{refund_13}} в год, при 15\u00A0% — до {{refund_15}}. <i>Источники: vtbnpf.ru; news.ru (20.02.2026).</i></li>";
 
+// A figure is never broken between lines: Qt's layout breaks at U+202F.
+std::string nobreak(std::string text) { return "<span style=\"white-space:pre\">" + text + "</span>"; }
+
 std::string roubles(std::int64_t value)
 {
-    return GroupDigits(std::to_string(value), kDigitGroup) + std::string(kRoubleSign);
+    return nobreak(GroupDigits(std::to_string(value), kDigitGroup) + std::string(kRoubleSign));
 }
 
 // 2 800 000 -> "2,8 млн ₽".
@@ -59,7 +62,7 @@ std::string millions(std::int64_t value, DecimalSeparator separator)
     std::string text = std::to_string(value / 1000000);
     if (const std::int64_t tenths = value / 100000 % 10)
         text += std::string(separator.utf8()) + std::to_string(tenths);
-    return text + "\u00A0млн" + std::string(kRoubleSign);
+    return nobreak(text + "\u00A0млн" + std::string(kRoubleSign));
 }
 
 }  // namespace
