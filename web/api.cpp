@@ -14,6 +14,7 @@
 #include "estimate/inputs.h"
 #include "estimate/ledger.h"
 #include "estimate/pds.h"
+#include "estimate/pdstexts.h"
 #include "estimate/texts.h"
 
 #include <algorithm>
@@ -362,7 +363,9 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
 //   {"years": n, "retirement_year": P, "first_payout_year": Y, "columns": [
 //      {"key": "keep"|"keep_contribute"|"move_contribute"|"move", "caption": text, "moved": bool,
 //       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
-//    "chosen": index, "balances": [[year, K, B], ...] (approximate, for a chart)}
+//    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
+//    beside the comparison, with their sources), "chosen": index,
+//    "balances": [[year, K, B], ...] (approximate, for a chart)}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
 // "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.
@@ -413,7 +416,17 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
         amounts(o, column.Real);
         o += '}';
     }
-    o += "],\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
+    o += "],\"rows\":[";
+    for (const estimate::PdsAmountDescription &row : estimate::kPdsAmounts) {
+        o += o.back() == '[' ? "[" : ",[";
+        appendText(o, std::string(row.key));
+        o += ',';
+        appendString(o, row.caption);
+        o += row.part ? ",true]" : ",false]";
+    }
+    o += "],\"facts\":";
+    appendString(o, estimate::PdsFactsHtml(c, sep));
+    o += ",\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
     bool first = true;
     for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
         appendPoint(o, first, y.Year, y.Kept, y.Account);

@@ -6,6 +6,7 @@
 // significand in the stated order of operations.
 
 #include "estimate/pds.h"
+#include "estimate/pdstexts.h"
 #include "mpfr_reference.h"
 #include "estimate/extended_ops.h"
 #include "random_inputs.h"
@@ -174,6 +175,30 @@ TEST(Pds, nothingProjectedAtTheAge)
     EXPECT_EQ(text(c.Columns[2].Nominal.Own), "0,00");
     EXPECT_EQ(text(c.Columns[0].Real.Kept), "100000,00");
     EXPECT_TRUE(estimate::PdsBalances(in, PdsInputs{}).empty());
+}
+
+// The words beside the comparison: every figure filled from the rules, the
+// separator the caller's, and the comparison's own items only when there is
+// a comparison.
+TEST(Pds, factsCarryTheRulesFigures)
+{
+    EstimateInputs in = twoYears();
+    const auto projected = estimate::PdsFactsHtml(estimate::ComparePds(in, PdsInputs{}), estimate::DecimalSeparator::Point);
+    in.CurrentYear = 2030;
+    const auto reached = estimate::PdsFactsHtml(estimate::ComparePds(in, PdsInputs{}), estimate::DecimalSeparator::Comma);
+    for (const std::string &html : {projected, reached}) {
+        EXPECT_EQ(html.find("{{"), std::string::npos) << html;
+        EXPECT_NE(html.find("36\u202F000\u00A0₽</span> в год в течение 10 лет"), std::string::npos) << html;
+        EXPECT_NE(html.find("до <span style=\"white-space:pre\">80\u202F000\u00A0₽"), std::string::npos) << html;
+        EXPECT_NE(html.find("при ставке 13\u00A0% это до <span style=\"white-space:pre\">52\u202F000\u00A0₽"),
+                  std::string::npos) << html;
+    }
+    EXPECT_NE(projected.find("2.8\u00A0млн"), std::string::npos);
+    EXPECT_NE(reached.find("2,8\u00A0млн"), std::string::npos);
+    EXPECT_NE(projected.find("варианты 1 и 4"), std::string::npos);
+    EXPECT_NE(projected.find("возможны с 2026 года"), std::string::npos);  // the retirement year comes first
+    EXPECT_EQ(reached.find("варианты 1 и 4"), std::string::npos);
+    EXPECT_EQ(reached.find("возможны с"), std::string::npos);
 }
 
 // The reference: the stated steps on MPFR at 64 bits, nothing shared with the core.

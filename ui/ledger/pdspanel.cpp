@@ -234,3 +234,10 @@ bool PdsPanel::tableShown() const { return !m_table->isHidden(); }
 QString PdsPanel::reachedText() const { return m_reached->isHidden() ? QString() : m_reached->text(); }
 
 QString PdsPanel::factsText() const { return m_facts->text(); }
+
+QString PdsPanel::rowCaption(Row row) const
+{
+    QLayoutItem *item = m_grid->itemAtPosition(row + 1, 0);
+    auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return label ? label->text().trimmed() : QString();
+}

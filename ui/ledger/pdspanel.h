@@ -38,6 +38,7 @@ public:
     // "" when nothing is projected.
     QString cellText(Row row, int column) const;
     QString headingText(int column) const;
+    QString rowCaption(Row row) const;
     bool tableShown() const;
     QString reachedText() const;
 
