@@ -1451,6 +1451,54 @@ private slots:
         agrees(true);
     }
 
+    // A keystroke the ПДС section's amounts can't take says why under the
+    // field, as typed in the window; the next keystroke taken clears it. (The
+    // tax rate and the move are chosen from their lists and can't be wrong.)
+    void pdsFieldSaysWhy_data()
+    {
+        QTest::addColumn<bool>("income");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");  // a part of the note
+        QTest::addColumn<int>("value");
+        QTest::newRow("a digit more than the contribution takes")
+            << false << QStringLiteral("99999999") << QStringLiteral("Допустимо от 0 до 9\u00A0999\u00A0999\u00A0₽.")
+            << 9999999;
+        QTest::newRow("a negative contribution") << false << QStringLiteral("-") << QStringLiteral("не может быть отрицательной")
+                                                 << 0;
+        QTest::newRow("an income with kopecks") << true << QStringLiteral("85000,") << QStringLiteral("без копеек") << 85000;
+        QTest::newRow("an income in letters") << true << QStringLiteral("abc") << QStringLiteral("Только цифры") << 100000;
+        QTest::newRow("an income past the top")
+            << true << QStringLiteral("1234567890") << QStringLiteral("Допустимо от 0 до 999\u00A0999\u00A0999\u00A0₽.")
+            << 123456789;
+    }
+    void pdsFieldSaysWhy()
+    {
+        QFETCH(bool, income);
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        QFETCH(int, value);
+        LedgerWindow window;
+        window.showCalculation({1985, kWoman, 600, 60, 8, 9, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        PdsPanel &panel = *window.pds();
+        QSpinBox *box = income ? panel.incomeBox() : panel.monthlyBox();
+        const auto note = [&] { return income ? panel.incomeNote() : panel.monthlyNote(); };
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(note().isEmpty());
+        QTest::keyClicks(box, typed);
+        QVERIFY2(note().contains(why), qPrintable(note()));
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(box->value(), value);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClick(box, Qt::Key_Left);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY2(note().isEmpty(), qPrintable(note()));
+    }
+
     // The PDF closes with the ПДС comparison on pages of its own: the inputs,
     // the table in both moneys whatever the window shows (each row's four
     // amounts on its line), the chart as vectors and the facts with sources.

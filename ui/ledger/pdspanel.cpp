@@ -16,6 +16,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 using estimate::Input;
@@ -29,19 +32,49 @@ QString caption(Input input)
     return d.unit.empty() ? qs(d.caption) : qs(d.caption) + QStringLiteral(", ") + qs(d.unit);
 }
 
-QSpinBox *amountBox(Input input, QWidget *parent)
-{
-    const estimate::InputRange &range = estimate::Describe(input).range;
-    auto *box = new QSpinBox(parent);
-    box->setRange(int(range.min), int(range.max));
-    box->setValue(int(range.initial));
-    // Grouped as the amounts are, whatever the system's language.
-    box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    box->setGroupSeparatorShown(true);
-    box->setSuffix(QStringLiteral("\u00A0₽"));
-    box->setAccessibleName(qs(estimate::Describe(input).caption));
-    return box;
-}
+// Whole roubles in the input's range. A keystroke the box refuses (a digit
+// too many, a minus, kopecks, a letter) is not lost in silence: `why` hears
+// the reason, and an empty text once the box takes what is typed.
+class RoublesBox : public QSpinBox {
+public:
+    RoublesBox(Input input, QWidget *parent) : QSpinBox(parent)
+    {
+        const estimate::InputRange &range = estimate::Describe(input).range;
+        setRange(int(range.min), int(range.max));
+        setValue(int(range.initial));
+        // Grouped as the amounts are, whatever the system's language.
+        setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        setGroupSeparatorShown(true);
+        setSuffix(QStringLiteral("\u00A0₽"));
+        setAccessibleName(qs(estimate::Describe(input).caption));
+    }
+    std::function<void(const QString &)> why;
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        if (why)
+            why(state == QValidator::Invalid ? reasonFor(text) : QString());
+        return state;
+    }
+
+private:
+    QString reasonFor(QString text) const
+    {
+        text.remove(suffix()).remove(locale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0));
+        if (text.contains(QLatin1Char('-')))
+            return QStringLiteral("Сумма не может быть отрицательной.");
+        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))
+            return QStringLiteral("Целое число рублей, без копеек.");
+        bool number = false;
+        text.toLongLong(&number);
+        if (!number)
+            return QStringLiteral("Только цифры.");
+        return QStringLiteral("Допустимо от %1 до %2\u00A0₽.")
+            .arg(locale().toString(minimum()), locale().toString(maximum()));
+    }
+};
 
 static_assert(estimate::kPdsAmounts.size() == PdsPanel::RowCount);
 
@@ -64,8 +97,8 @@ QLabel *cellLabel(QWidget *parent, Qt::Alignment alignment)
 
 PdsPanel::PdsPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("Оставить или перевести в ПДС"), parent),
-      m_monthly(amountBox(Input::PdsMonthly, this)),
-      m_income(amountBox(Input::Income, this)),
+      m_monthly(new RoublesBox(Input::PdsMonthly, this)),
+      m_income(new RoublesBox(Input::Income, this)),
       m_taxRate(new QComboBox(this)),
       m_move(new QCheckBox(qs(estimate::Describe(Input::Move).caption), this))
 {
@@ -86,8 +119,20 @@ PdsPanel::PdsPanel(QWidget *parent)
 
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(caption(Input::PdsMonthly), m_monthly);
-    form->addRow(caption(Input::Income), m_income);
+    // Under each amount, why a keystroke was refused.
+    for (const auto &[input, box, note] : {std::tuple(Input::PdsMonthly, m_monthly, &m_monthlyNote),
+                                           std::tuple(Input::Income, m_income, &m_incomeNote)}) {
+        form->addRow(caption(input), box);
+        // One short line: wrapped, it would take the field's narrow width.
+        auto *label = new QLabel(this);
+        label->hide();
+        form->addRow(QString(), label);
+        *note = label;
+        static_cast<RoublesBox *>(box)->why = [label](const QString &why) {
+            label->setText(why);
+            label->setVisible(!why.isEmpty());
+        };
+    }
     form->addRow(caption(Input::TaxRate), m_taxRate);
     form->addRow(QString(), m_move);
     layout->addLayout(form);
@@ -241,3 +286,6 @@ QString PdsPanel::rowCaption(Row row) const
     auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
     return label ? label->text().trimmed() : QString();
 }
+
+QString PdsPanel::monthlyNote() const { return m_monthlyNote->isHidden() ? QString() : m_monthlyNote->text(); }
+QString PdsPanel::incomeNote() const { return m_incomeNote->isHidden() ? QString() : m_incomeNote->text(); }

@@ -44,6 +44,9 @@ public:
 
     QSpinBox *monthlyBox() const { return m_monthly; }
     QSpinBox *incomeBox() const { return m_income; }
+    // Why the last keystroke in the box was refused; "" when it was taken.
+    QString monthlyNote() const;
+    QString incomeNote() const;
     QComboBox *taxRateBox() const { return m_taxRate; }
     QCheckBox *moveBox() const { return m_move; }
     PdsChart *chart() const { return m_chart; }
@@ -58,6 +61,8 @@ private:
     estimate::PdsComparison m_comparison{};
     QSpinBox *m_monthly;
     QSpinBox *m_income;
+    QLabel *m_monthlyNote = nullptr;
+    QLabel *m_incomeNote = nullptr;
     QComboBox *m_taxRate;
     QCheckBox *m_move;
     QLabel *m_heading;
