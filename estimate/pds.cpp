@@ -77,11 +77,7 @@ PdsAmounts divided(const PdsAmounts &n, const Extended &d)
 
 const PdsColumn &PdsComparison::Chosen(const PdsInputs &pds) const
 {
-    const bool contributes = pds.MonthlyContribution > 0;
-    for (const PdsColumn &column : Columns)
-        if (column.choice.moved == pds.Move && column.choice.contributes == contributes)
-            return column;
-    return Columns[0];
+    return Columns[static_cast<std::size_t>(&ChosenWay(pds) - kPdsChoices.data())];
 }
 
 PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds)
@@ -115,7 +111,7 @@ std::vector<PdsYear> PdsBalances(const EstimateInputs &in, const PdsInputs &pds)
     std::vector<PdsYear> out;
     out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(years, 0)));
     detail::PriceLevel level(in.Inflation);
-    project(in, pds, pds.Move, pds.MonthlyContribution > 0, years,
+    project(in, pds, ChosenWay(pds).moved, ChosenWay(pds).contributes, years,
             [&out, &level](std::int64_t year, const Extended &kept, const Extended &account) {
                 if (!out.empty())
                     level.nextYear();

@@ -71,6 +71,15 @@ inline constexpr std::array<PdsChoiceDescription, 4> kPdsChoices{{
     {PdsChoice::MoveOnly, true, false, "Только перевести накопления в ПДС"},
 }};
 
+// The way the person's own inputs describe: Move, and a contribution or none.
+constexpr const PdsChoiceDescription &ChosenWay(const PdsInputs &pds)
+{
+    for (const PdsChoiceDescription &way : kPdsChoices)
+        if (way.moved == pds.Move && way.contributes == (pds.MonthlyContribution > 0))
+            return way;
+    return kPdsChoices[0];
+}
+
 struct PdsAmounts {
     Extended Kept;              // pension savings left where they are, grown (K), 0 when moved
     Extended Account;           // the programme's account (B)

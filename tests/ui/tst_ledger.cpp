@@ -1327,6 +1327,8 @@ private slots:
             << estimate::EstimateInputs{1975, kMan, 250, 40, 8, 7, 2026} << 4000 << 60000 << 13 << false;
         QTest::newRow("retired") << estimate::EstimateInputs{1960, kMan, 50, 15, 8, 8, 2026} << 6000 << 120000 << 13
                                  << true;
+        QTest::newRow("amounts past a trillion: a logarithmic scale")
+            << estimate::EstimateInputs{2005, kMan, 99, 99, 99, 99, 1950} << 6000 << 60000 << 13 << true;
     }
     void pdsComparisonIsTheCores()
     {
@@ -1413,6 +1415,11 @@ private slots:
             QVERIFY(estimate::Decompose(today ? years.back().RealAccount : years.back().Account) ==
                     estimate::Decompose(today ? chosen.Real.Account : chosen.Nominal.Account));
             QVERIFY(chart.account()->name().contains(QString::number(&chosen - core.Columns.data() + 1)));
+            // Past a trillion roubles the scale is logarithmic (the balances never fall).
+            QCOMPARE(chart.logarithmic(),
+                     std::max(estimate::ApproximateDouble(today ? years.back().RealKept : years.back().Kept),
+                              estimate::ApproximateDouble(today ? years.back().RealAccount : years.back().Account)) >=
+                         1e12);
             // Every point inside the axes.
             for (const QPointF &point : kept + account) {
                 QVERIFY(point.y() <= chart.amountAxis()->max());

@@ -132,13 +132,9 @@ void PdsChart::setBalances(const LedgerPresentation &p, const estimate::PdsInput
         return today ? y.RealAccount : y.Account;
     };
 
-    const estimate::PdsChoiceDescription *chosen = &estimate::kPdsChoices[0];
-    for (const estimate::PdsChoiceDescription &c : estimate::kPdsChoices)
-        if (c.moved == pds.Move && c.contributes == (pds.MonthlyContribution > 0))
-            chosen = &c;
     m_kept->setName(QStringLiteral("Накопления, если их оставить (вариант 1)"));
     m_account->setName(QStringLiteral("Счёт ПДС при вашем выборе (вариант %1)")
-                           .arg(chosen - estimate::kPdsChoices.data() + 1));
+                           .arg(&estimate::ChosenWay(pds) - estimate::kPdsChoices.data() + 1));
 
     double topLog = -1;
     for (const estimate::PdsYear &y : m_balances)

@@ -239,6 +239,15 @@ void PdsPanel::recalculate()
     if (reached)
         return;
     m_chart->setBalances(p, pds);
+    const std::vector<estimate::PdsYear> &years = m_chart->balances();
+    const auto money = [&p](const estimate::Extended &nominal, const estimate::Extended &real) {
+        return p.roubles(LedgerPresentation::shown(p.todaysMoney() ? real : nominal));
+    };
+    m_chartView->setAccessibleDescription(
+        QStringLiteral("С %1 по %2 год: накопления, если их оставить, вырастают до %3, счёт ПДС при вашем выборе — до %4.")
+            .arg(years.front().Year)
+            .arg(years.back().Year)
+            .arg(money(years.back().Kept, years.back().RealKept), money(years.back().Account, years.back().RealAccount)));
     m_chartHeading->setText(QStringLiteral("Накопления и счёт ПДС на конец каждого года, %1").arg(p.moneyCaption()));
     m_heading->setText(QStringLiteral("К %1 году (год выхода на пенсию), %2; подчёркнут ваш выбор")
                            .arg(m_comparison.RetirementYear)
