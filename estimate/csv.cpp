@@ -3,7 +3,7 @@
 
 #include "estimate/csv.h"
 
-#include "estimate/texts.h"
+#include "estimate/pdstexts.h"
 
 #include <charconv>
 
@@ -103,8 +103,7 @@ void WritePdsComparison(CsvWriter &csv, const PdsComparison &c, const PdsInputs 
     csv.field(caption(Input::TaxRate)).number(pds.TaxRate).endRow();
     csv.field(caption(Input::Move)).field(pds.Move ? "да" : "нет").endRow();
     for (const Money money : {Money::Nominal, Money::Today}) {
-        csv.field("Оставить или перевести в ПДС: к " + std::to_string(c.RetirementYear) + " году, " +
-                  MoneyCaption(money, c.CalculationYear));
+        csv.field("Оставить или перевести в ПДС. " + PdsTableHeading(c, money));
         for (std::size_t i = 0; i < kPdsChoices.size(); ++i)
             csv.field(std::to_string(i + 1) + ". " + std::string(kPdsChoices[i].caption));
         csv.endRow();

@@ -4,7 +4,6 @@
 #include "estimate/pdstexts.h"
 
 #include "estimate/amount.h"
-#include "estimate/texts.h"
 
 #include <string_view>
 
@@ -32,7 +31,7 @@ constexpr std::string_view kRules =
     "<li>Перевод необратим: накопления уплачиваются в ПДС одним взносом участника, и накопительная пенсия из них "
     "больше не формируется. Накопления переходят на следующий год; если они в СФР или другом фонде, их сначала "
     "переводят в НПФ, который ведёт ПДС. Перевод раньше чем через 5 лет в фонде может лишить инвестиционного "
-    "дохода. <i>Источники: Федеральный закон от 25.12.2023 № 632-ФЗ; 76.ru (26.11.2025); vc.ru (2025).</i></li>"
+    "дохода. <i>Источники: Федеральный закон от 25.12.2023 № 632-ФЗ; vtbnpf.ru; 76.ru (26.11.2025); vc.ru (2025).</i></li>"
     "<li>Гарантия: если фонд прекратит работу до начала выплат, переведённые накопления и софинансирование с "
     "доходом гарантированы полностью, свои взносы с доходом — до {{own_guarantee}}. "
     "<i>Источники: klimovo-avangard.ru (29.12.2025); tbank.ru.</i></li>"
@@ -41,11 +40,11 @@ constexpr std::string_view kRules =
     "<li>Начать выплаты можно через {{years_to_payout}} лет участия или с {{woman_age}} лет (женщины) и "
     "{{man_age}} лет (мужчины), что наступит раньше; в особых жизненных ситуациях — раньше. "
     "<i>Источники: nekl-mouzvr.ucoz.ru (08.10.2024); vtbnpf.ru.</i></li>"
-    "<li>Софинансирование: до {{cofinancing_cap}} в год в течение {{cofinancing_years}} лет, если своих взносов за "
-    "год не меньше {{cofinancing_floor}}. При среднем доходе до {{band_1}} в месяц — 1\u00A0₽ на {{ratio_1}} своих "
+    "<li>Софинансирование: до {{cofinancing_cap}} в год в течение {{cofinancing_years}} лет после вступления и "
+    "первого своего взноса, если своих взносов за год не меньше {{cofinancing_floor}}. При среднем доходе до {{band_1}} в месяц — 1\u00A0₽ на {{ratio_1}} своих "
     "взносов, до {{band_2}} — 1\u00A0₽ на {{ratio_2}}, выше — 1\u00A0₽ на {{ratio_above}}. Переведённые накопления "
     "своими взносами не считаются. <i>Источники: vedomosti.ru (30.12.2025); dp.ru (04.02.2025); vtbnpf.ru.</i></li>"
-    "<li>Налоговый вычет — со своих взносов до {{deduction_limit}} в год: при ставке 13\u00A0% это до "
+    "<li>Социальный налоговый вычет — со своих взносов до {{deduction_limit}} в год: при ставке 13\u00A0% это до "
     "{{refund_13}} в год, при 15\u00A0% — до {{refund_15}}. <i>Источники: vtbnpf.ru; news.ru (20.02.2026).</i></li>";
 
 // A figure is never broken between lines: Qt's layout breaks at U+202F.
@@ -66,6 +65,24 @@ std::string millions(std::int64_t value, DecimalSeparator separator)
 }
 
 }  // namespace
+
+std::string_view PdsLead()
+{
+    return "Программа долгосрочных сбережений (ПДС): накопления можно перевести в негосударственный фонд, который "
+           "ведёт ПДС, и платить туда свои взносы; государство добавляет софинансирование. Четыре варианта рядом, с "
+           "вашими числами; накопления и доходность фонда — из расчёта выше.";
+}
+
+std::string PdsTableHeading(const PdsComparison &c, Money money)
+{
+    return "К " + std::to_string(c.RetirementYear) + " году (год выхода на пенсию), " +
+           MoneyCaption(money, c.CalculationYear);
+}
+
+std::string PdsReachedSentence(const PdsComparison &c)
+{
+    return "Год выхода на пенсию (" + std::to_string(c.RetirementYear) + ") уже наступил: сравнивать нечего.";
+}
 
 std::string PdsFactsHtml(const PdsComparison &c, DecimalSeparator separator)
 {

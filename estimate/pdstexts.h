@@ -11,10 +11,18 @@
 
 #include "estimate/pds.h"
 #include "estimate/separator.h"
+#include "estimate/texts.h"
 
 #include <string>
 
 namespace estimate {
+
+// What the programme is, above the section's inputs: plain text.
+std::string_view PdsLead();
+// Over the four ways: "К 2040 году (год выхода на пенсию), в рублях того года".
+std::string PdsTableHeading(const PdsComparison &c, Money money);
+// In place of the table and the chart when nothing is projected: plain text.
+std::string PdsReachedSentence(const PdsComparison &c);
 
 // An <ul>. With nothing projected the items about the comparison itself are
 // left out and only the programme's rules remain.

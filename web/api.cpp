@@ -364,7 +364,8 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
 //      {"key": "keep"|"keep_contribute"|"move_contribute"|"move", "caption": text, "moved": bool,
 //       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
 //    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
-//    beside the comparison, with their sources), "chosen": index,
+//    beside the comparison, with their sources), "lead", "heading" (over the table, in each year's
+//    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
 //    "balances": [[year, K, B], ...] (approximate, for a chart)}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
 // "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
@@ -426,6 +427,12 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     }
     o += "],\"facts\":";
     appendString(o, estimate::PdsFactsHtml(c, sep));
+    o += ",\"lead\":";
+    appendString(o, estimate::PdsLead());
+    o += ",\"heading\":";
+    appendString(o, estimate::PdsTableHeading(c, estimate::Money::Nominal));
+    o += ",\"reached\":";
+    appendString(o, c.Years > 0 ? std::string() : estimate::PdsReachedSentence(c));
     o += ",\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
     bool first = true;
     for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {

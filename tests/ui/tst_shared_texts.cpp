@@ -147,6 +147,13 @@ private slots:
         QCOMPARE(facts.contains(QStringLiteral("возможны с %1 года").arg(c.FirstPayoutYear)), c.Years > 0);
         QVERIFY(facts.contains(QStringLiteral("2") + QChar(char16_t(separator)) + QStringLiteral("8\u00A0млн")));
 
+        // Over the table, or in its place.
+        QCOMPARE(panel.reachedText(), page.value(QStringLiteral("reached")).toString());
+        QCOMPARE(panel.tableHeading().isEmpty(), c.Years <= 0);
+        if (c.Years > 0)
+            QVERIFY2(panel.tableHeading().startsWith(page.value(QStringLiteral("heading")).toString()),
+                     qPrintable(panel.tableHeading()));
+
         // The rows, top to bottom, with the page's captions.
         const QJsonArray rows = page.value(QStringLiteral("rows")).toArray();
         QCOMPARE(rows.size(), qsizetype(PdsPanel::RowCount));

@@ -35,7 +35,7 @@ QString inputsLine(const estimate::PdsInputs &pds)
                LedgerPresentation::kCurrency;
     };
     return QStringLiteral("Свой взнос в ПДС %1 в месяц; средний доход %2 в месяц; ставка НДФЛ для вычета %3\u00A0%; "
-                          "накопления %4. Накопления и доходность фонда — из расчёта выше.")
+                          "накопления %4.")
         .arg(grouped(pds.MonthlyContribution), grouped(pds.Income))
         .arg(pds.TaxRate)
         .arg(pds.Move ? QStringLiteral("переводятся в ПДС") : QStringLiteral("остаются в фонде"));
@@ -47,11 +47,10 @@ QString tableHtml(const LedgerPresentation &p, const estimate::PdsComparison &c,
 {
     const bool today = money == LedgerPresentation::Money::Today;
     const estimate::PdsChoice chosen = c.Chosen(pds).choice.choice;
-    QString html = QStringLiteral("<p><b>К %1 году (год выхода на пенсию), %2</b></p>"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%3\" width=\"100%\">"
+    QString html = QStringLiteral("<p><b>%1</b></p>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%2\" width=\"100%\">"
                                   "<tr><th width=\"32%\"></th>")
-                       .arg(c.RetirementYear)
-                       .arg(p.moneyCaption(money))
+                       .arg(QString::fromStdString(estimate::PdsTableHeading(c, money)).toHtmlEscaped())
                        .arg(qRound(dots(kTablePointsPds * 0.2)));
     for (std::size_t i = 0; i < c.Columns.size(); ++i) {
         const QString caption = QStringLiteral("%1. %2").arg(i + 1).arg(qs(c.Columns[i].choice.caption)).toHtmlEscaped();
@@ -132,11 +131,12 @@ std::vector<Block> blocks(std::shared_ptr<const LedgerPresentation> p, const est
 {
     const estimate::PdsComparison c = estimate::ComparePds(p->inputs(), pds);
     std::vector<Block> out;
-    out.push_back(textBlock(QStringLiteral("<p>%1</p>").arg(inputsLine(pds).toHtmlEscaped()), width, kBodyPoints,
-                            false));
+    out.push_back(textBlock(QStringLiteral("<p>%1</p><p>%2</p>")
+                                .arg(QString::fromUtf8(estimate::PdsLead().data(), qsizetype(estimate::PdsLead().size())),
+                                     inputsLine(pds).toHtmlEscaped()),
+                            width, kBodyPoints, false));
     if (c.Years <= 0) {
-        out.push_back(textBlock(QStringLiteral("<p>Год выхода на пенсию (%1) уже наступил: сравнивать нечего.</p>")
-                                    .arg(c.RetirementYear),
+        out.push_back(textBlock(QStringLiteral("<p>%1</p>").arg(QString::fromStdString(estimate::PdsReachedSentence(c))),
                                 width, kBodyPoints, false));
     } else {
         for (const LedgerPresentation::Money money : {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})

@@ -109,11 +109,7 @@ PdsPanel::PdsPanel(QWidget *parent)
     m_move->setChecked(estimate::range::Move.initial != 0);
 
     auto *layout = new QVBoxLayout(this);
-    auto *lead = new QLabel(
-        QStringLiteral("Программа долгосрочных сбережений (ПДС): накопления можно перевести в негосударственный "
-                       "фонд, который ведёт ПДС, и платить туда свои взносы; государство добавляет "
-                       "софинансирование. Накопления и доходность фонда — из расчёта выше."),
-        this);
+    auto *lead = new QLabel(qs(estimate::PdsLead()), this);
     lead->setWordWrap(true);
     layout->addWidget(lead);
 
@@ -228,9 +224,7 @@ void PdsPanel::recalculate()
     m_comparison = estimate::ComparePds(p.inputs(), pds);
     const bool reached = m_comparison.Years <= 0;
     m_reached->setVisible(reached);
-    m_reached->setText(reached ? QStringLiteral("Год выхода на пенсию (%1) уже наступил: сравнивать нечего.")
-                                     .arg(m_comparison.RetirementYear)
-                               : QString());
+    m_reached->setText(reached ? QString::fromStdString(estimate::PdsReachedSentence(m_comparison)) : QString());
     m_heading->setVisible(!reached);
     m_table->setVisible(!reached);
     m_chartView->setVisible(!reached);
@@ -249,9 +243,8 @@ void PdsPanel::recalculate()
             .arg(years.back().Year)
             .arg(money(years.back().Kept, years.back().RealKept), money(years.back().Account, years.back().RealAccount)));
     m_chartHeading->setText(QStringLiteral("Накопления и счёт ПДС на конец каждого года, %1").arg(p.moneyCaption()));
-    m_heading->setText(QStringLiteral("К %1 году (год выхода на пенсию), %2; подчёркнут ваш выбор")
-                           .arg(m_comparison.RetirementYear)
-                           .arg(p.moneyCaption()));
+    m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
+                       QStringLiteral("; подчёркнут ваш выбор"));
     const estimate::PdsChoice chosen = m_comparison.Chosen(pds).choice.choice;
     for (int c = 0; c < int(m_comparison.Columns.size()); ++c) {
         const estimate::PdsColumn &column = m_comparison.Columns[std::size_t(c)];
@@ -298,3 +291,5 @@ QString PdsPanel::rowCaption(Row row) const
 
 QString PdsPanel::monthlyNote() const { return m_monthlyNote->isHidden() ? QString() : m_monthlyNote->text(); }
 QString PdsPanel::incomeNote() const { return m_incomeNote->isHidden() ? QString() : m_incomeNote->text(); }
+
+QString PdsPanel::tableHeading() const { return m_heading->isHidden() ? QString() : m_heading->text(); }

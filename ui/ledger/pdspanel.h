@@ -41,6 +41,7 @@ public:
     QString rowCaption(Row row) const;
     bool tableShown() const;
     QString reachedText() const;
+    QString tableHeading() const;
 
     QSpinBox *monthlyBox() const { return m_monthly; }
     QSpinBox *incomeBox() const { return m_income; }

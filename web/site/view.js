@@ -156,10 +156,11 @@
       const reached = c.years <= 0;
       $('pds-reached').hidden = !reached;
       $('pds-compared').hidden = reached;
-      $('pds-reached').textContent = reached ? 'Год выхода на пенсию (' + c.retirement_year + ') уже наступил: сравнивать нечего.' : '';
+      $('pds-reached').textContent = c.reached;
+      $('pds-lead').textContent = c.lead;
       $('pds-facts').innerHTML = coreHtml(c.facts);
       if (reached) return;
-      $('pds-year').textContent = c.retirement_year;
+      $('pds-caption').textContent = c.heading;
       const head = document.createElement('tr');
       head.appendChild(document.createElement('td'));
       c.columns.forEach((col, i) => {
