@@ -79,6 +79,16 @@ std::string PdsTableHeading(const PdsComparison &c, Money money)
            MoneyCaption(money, c.CalculationYear);
 }
 
+std::string PdsIncomeHint()
+{
+    const auto r = [](std::int64_t v) { return GroupDigits(std::to_string(v), kDigitGroup) + std::string(kRoubleSign); };
+    return "От него зависит софинансирование: до " + r(kCofinancingBands[0].incomeUpTo) + " — 1\u00A0₽ на " +
+           r(kCofinancingBands[0].ownPerRouble) + " взносов, до " + r(kCofinancingBands[1].incomeUpTo) + " — 1\u00A0₽ на " +
+           r(kCofinancingBands[1].ownPerRouble) + ", выше — 1\u00A0₽ на " + r(kOwnPerRoubleAbove) + ", не больше " +
+           r(kCofinancingCap) + " в год в течение " + std::to_string(kCofinancingYears) +
+           "\u00A0лет, если своих взносов за год не меньше " + r(kCofinancingMinimumOwn) + ".";
+}
+
 std::string PdsReachedSentence(const PdsComparison &c)
 {
     return "Год выхода на пенсию (" + std::to_string(c.RetirementYear) + ") уже наступил: сравнивать нечего.";

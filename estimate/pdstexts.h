@@ -21,6 +21,8 @@ namespace estimate {
 std::string_view PdsLead();
 // Over the four ways: "К 2040 году (год выхода на пенсию), в рублях того года".
 std::string PdsTableHeading(const PdsComparison &c, Money money);
+// Beside the income: what it sets, with the rules' figures; plain text.
+std::string PdsIncomeHint();
 // In place of the table and the chart when nothing is projected: plain text.
 std::string PdsReachedSentence(const PdsComparison &c);
 

@@ -364,7 +364,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
 //      {"key": "keep"|"keep_contribute"|"move_contribute"|"move", "caption": text, "moved": bool,
 //       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
 //    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
-//    beside the comparison, with their sources), "lead", "heading" (over the table, in each year's
+//    beside the comparison, with their sources), "lead", "income_hint", "heading" (over the table, in each year's
 //    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
 //    "balances": [[year, K, B], ...] (approximate, for a chart)}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
@@ -429,6 +429,8 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     appendString(o, estimate::PdsFactsHtml(c, sep));
     o += ",\"lead\":";
     appendString(o, estimate::PdsLead());
+    o += ",\"income_hint\":";
+    appendString(o, estimate::PdsIncomeHint());
     o += ",\"heading\":";
     appendString(o, estimate::PdsTableHeading(c, estimate::Money::Nominal));
     o += ",\"reached\":";

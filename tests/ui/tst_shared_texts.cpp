@@ -147,6 +147,7 @@ private slots:
         QCOMPARE(facts.contains(QStringLiteral("возможны с %1 года").arg(c.FirstPayoutYear)), c.Years > 0);
         QVERIFY(facts.contains(QStringLiteral("2") + QChar(char16_t(separator)) + QStringLiteral("8\u00A0млн")));
 
+        QCOMPARE(panel.incomeBox()->toolTip(), page.value(QStringLiteral("income_hint")).toString());
         // Over the table, or in its place.
         QCOMPARE(panel.reachedText(), page.value(QStringLiteral("reached")).toString());
         QCOMPARE(panel.tableHeading().isEmpty(), c.Years <= 0);

@@ -129,6 +129,7 @@ PdsPanel::PdsPanel(QWidget *parent)
             label->setVisible(!why.isEmpty());
         };
     }
+    m_income->setToolTip(QString::fromStdString(estimate::PdsIncomeHint()));
     form->addRow(caption(Input::TaxRate), m_taxRate);
     form->addRow(QString(), m_move);
     layout->addLayout(form);

@@ -158,6 +158,7 @@
       $('pds-compared').hidden = reached;
       $('pds-reached').textContent = c.reached;
       $('pds-lead').textContent = c.lead;
+      $('income-hint').textContent = c.income_hint;
       $('pds-facts').innerHTML = coreHtml(c.facts);
       if (reached) return;
       $('pds-caption').textContent = c.heading;
