@@ -4,9 +4,11 @@
 #pragma once
 // "Оставить или перевести в ПДС": the person's own contribution, income, tax
 // rate and choice, and the core's four-way comparison (estimate/pds.h) for the
-// calculation shown, in the money the money bar shows. The savings, the yield
-// and the retirement year are the calculation's; the panel recalculates on
-// every change of its own inputs.
+// calculation shown, in the money the money bar shows, with the balances
+// year by year (pdschart.h) and the words beside them, the programme's rules
+// with their sources (estimate/pdstexts.h). The savings, the yield and the
+// retirement year are the calculation's; the panel recalculates on every
+// change of its own inputs. The outputs read its inputs for the PDF and CSV.
 
 #include "estimate/pds.h"
 #include "ui/ledger/ledgerpresentation.h"
