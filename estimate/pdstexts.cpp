@@ -11,10 +11,10 @@ namespace estimate {
 
 namespace {
 
-// The comparison: stated by the estimate itself, so without a source but
-// the 270 months'.
+// The comparison: what the estimate itself does, with a source where it
+// leans on a fact.
 constexpr std::string_view kSameSum =
-    "<li>При одной доходности варианты 1 и 4 кончаются одной и той же суммой: сам перевод меняет не сумму, а то, "
+    "<li>При одной доходности варианты 1 и 4 дают одну и ту же сумму: сам перевод меняет не сумму, а то, "
     "как и когда её можно получить (формы и сроки выплат), и гарантию. Сумму меняют доходность фонда, свои взносы "
     "и софинансирование.</li>";
 constexpr std::string_view kCofinancingTiming =
@@ -30,8 +30,9 @@ constexpr std::string_view kFirstPayout =
 constexpr std::string_view kRules =
     "<li>Перевод необратим: накопления уплачиваются в ПДС одним взносом участника, и накопительная пенсия из них "
     "больше не формируется. Накопления переходят на следующий год; если они в СФР или другом фонде, их сначала "
-    "переводят в НПФ, который ведёт ПДС. Перевод раньше чем через 5 лет в фонде может лишить инвестиционного "
-    "дохода. <i>Источники: Федеральный закон от 25.12.2023 № 632-ФЗ; vtbnpf.ru; 76.ru (26.11.2025); vc.ru (2025).</i></li>"
+    "переводят в НПФ, который ведёт ПДС. Если накопления пробыли в прежнем фонде меньше 5 лет, перевод может "
+    "лишить их инвестиционного дохода. <i>Источники: Федеральный закон от 25.12.2023 № 632-ФЗ; vtbnpf.ru; 76.ru "
+    "(26.11.2025); vc.ru (2025).</i></li>"
     "<li>Гарантия: если фонд прекратит работу до начала выплат, переведённые накопления и софинансирование с "
     "доходом гарантированы полностью, свои взносы с доходом — до {{own_guarantee}}. "
     "<i>Источники: klimovo-avangard.ru (29.12.2025); tbank.ru.</i></li>"
@@ -41,9 +42,10 @@ constexpr std::string_view kRules =
     "{{man_age}} лет (мужчины), что наступит раньше; в особых жизненных ситуациях — раньше. "
     "<i>Источники: nekl-mouzvr.ucoz.ru (08.10.2024); vtbnpf.ru.</i></li>"
     "<li>Софинансирование: до {{cofinancing_cap}} в год в течение {{cofinancing_years}} лет после вступления и "
-    "первого своего взноса, если своих взносов за год не меньше {{cofinancing_floor}}. При среднем доходе до {{band_1}} в месяц — 1\u00A0₽ на {{ratio_1}} своих "
-    "взносов, до {{band_2}} — 1\u00A0₽ на {{ratio_2}}, выше — 1\u00A0₽ на {{ratio_above}}. Переведённые накопления "
-    "своими взносами не считаются. <i>Источники: vedomosti.ru (30.12.2025); dp.ru (04.02.2025); vtbnpf.ru.</i></li>"
+    "первого своего взноса, если своих взносов за год не меньше {{cofinancing_floor}}. При среднем доходе до "
+    "{{band_1}} в месяц — 1\u00A0₽ на {{ratio_1}} своих взносов, до {{band_2}} — 1\u00A0₽ на {{ratio_2}}, "
+    "выше — 1\u00A0₽ на {{ratio_above}}. Переведённые накопления своими взносами не считаются. "
+    "<i>Источники: vedomosti.ru (30.12.2025); dp.ru (04.02.2025); vtbnpf.ru.</i></li>"
     "<li>Социальный налоговый вычет — со своих взносов до {{deduction_limit}} в год: при ставке 13\u00A0% это до "
     "{{refund_13}} в год, при 15\u00A0% — до {{refund_15}}. <i>Источники: vtbnpf.ru; news.ru (20.02.2026).</i></li>";
 
@@ -81,12 +83,15 @@ std::string PdsTableHeading(const PdsComparison &c, Money money)
 
 std::string PdsIncomeHint()
 {
-    const auto r = [](std::int64_t v) { return GroupDigits(std::to_string(v), kDigitGroup) + std::string(kRoubleSign); };
+    const auto r = [](std::int64_t v) {
+        return GroupDigits(std::to_string(v), kDigitGroup) + std::string(kRoubleSign);
+    };
     return "От него зависит софинансирование: до " + r(kCofinancingBands[0].incomeUpTo) + " — 1\u00A0₽ на " +
-           r(kCofinancingBands[0].ownPerRouble) + " взносов, до " + r(kCofinancingBands[1].incomeUpTo) + " — 1\u00A0₽ на " +
-           r(kCofinancingBands[1].ownPerRouble) + ", выше — 1\u00A0₽ на " + r(kOwnPerRoubleAbove) + ", не больше " +
-           r(kCofinancingCap) + " в год в течение " + std::to_string(kCofinancingYears) +
-           "\u00A0лет, если своих взносов за год не меньше " + r(kCofinancingMinimumOwn) + ".";
+           r(kCofinancingBands[0].ownPerRouble) + " взносов, до " + r(kCofinancingBands[1].incomeUpTo) +
+           " — 1\u00A0₽ на " + r(kCofinancingBands[1].ownPerRouble) + ", выше — 1\u00A0₽ на " +
+           r(kOwnPerRoubleAbove) + ", не больше " + r(kCofinancingCap) + " в год в течение " +
+           std::to_string(kCofinancingYears) + "\u00A0лет, если своих взносов за год не меньше " +
+           r(kCofinancingMinimumOwn) + ".";
 }
 
 std::string PdsReachedSentence(const PdsComparison &c)

@@ -89,8 +89,8 @@ QString superscript(int n)
 }  // namespace
 
 PdsChart::PdsChart(QGraphicsItem *parent)
-    : QChart(parent), m_kept(new QLineSeries(this)), m_account(new QLineSeries(this)),
-      m_years(new QCategoryAxis(this)), m_amounts(new QCategoryAxis(this))
+    : QChart(parent), m_kept(new QLineSeries(this)), m_account(new QLineSeries(this)), m_years(new QCategoryAxis(this)),
+      m_amounts(new QCategoryAxis(this))
 {
     legend()->setAlignment(Qt::AlignBottom);
     setBackgroundRoundness(0);

@@ -53,23 +53,27 @@ QString tableHtml(const LedgerPresentation &p, const estimate::PdsComparison &c,
                        .arg(QString::fromStdString(estimate::PdsTableHeading(c, money)).toHtmlEscaped())
                        .arg(qRound(dots(kTablePointsPds * 0.2)));
     for (std::size_t i = 0; i < c.Columns.size(); ++i) {
-        const QString caption = QStringLiteral("%1. %2").arg(i + 1).arg(qs(c.Columns[i].choice.caption)).toHtmlEscaped();
+        const QString caption =
+            QStringLiteral("%1. %2").arg(i + 1).arg(qs(c.Columns[i].choice.caption)).toHtmlEscaped();
         html += c.Columns[i].choice.choice == chosen ? QStringLiteral("<th width=\"17%\"><u>%1</u></th>").arg(caption)
-                                                      : QStringLiteral("<th width=\"17%\">%1</th>").arg(caption);
+                                                     : QStringLiteral("<th width=\"17%\">%1</th>").arg(caption);
     }
     html += QStringLiteral("</tr>");
     for (const estimate::PdsAmountDescription &row : estimate::kPdsAmounts) {
         const bool total = row.amount == &estimate::PdsAmounts::Total;
         const QString caption = qs(row.caption).toHtmlEscaped();
         html += QStringLiteral("<tr><td valign=\"middle\">%1</td>")
-                    .arg(total ? QStringLiteral("<b>%1</b>").arg(caption)
-                               : row.part ? QStringLiteral("&nbsp;&nbsp;&nbsp;") + caption : caption);
+                    .arg(total      ? QStringLiteral("<b>%1</b>").arg(caption)
+                         : row.part ? QStringLiteral("&nbsp;&nbsp;&nbsp;") + caption
+                                    : caption);
         for (const estimate::PdsColumn &column : c.Columns) {
             // An amount is never broken.
             const QString amount =
-                p.roubles(LedgerPresentation::shown((today ? column.Real : column.Nominal).*row.amount)).toHtmlEscaped();
-            html += QStringLiteral("<td align=\"right\" valign=\"middle\"><span style=\"white-space:pre\">%1</span></td>")
-                        .arg(total ? QStringLiteral("<b>%1</b>").arg(amount) : amount);
+                p.roubles(LedgerPresentation::shown((today ? column.Real : column.Nominal).*row.amount))
+                    .toHtmlEscaped();
+            html +=
+                QStringLiteral("<td align=\"right\" valign=\"middle\"><span style=\"white-space:pre\">%1</span></td>")
+                    .arg(total ? QStringLiteral("<b>%1</b>").arg(amount) : amount);
         }
         html += QStringLiteral("</tr>");
     }
@@ -131,24 +135,27 @@ std::vector<Block> blocks(std::shared_ptr<const LedgerPresentation> p, const est
 {
     const estimate::PdsComparison c = estimate::ComparePds(p->inputs(), pds);
     std::vector<Block> out;
-    out.push_back(textBlock(QStringLiteral("<p>%1</p><p>%2</p>")
-                                .arg(QString::fromUtf8(estimate::PdsLead().data(), qsizetype(estimate::PdsLead().size())),
-                                     inputsLine(pds).toHtmlEscaped()),
-                            width, kBodyPoints, false));
+    out.push_back(
+        textBlock(QStringLiteral("<p>%1</p><p>%2</p>")
+                      .arg(QString::fromUtf8(estimate::PdsLead().data(), qsizetype(estimate::PdsLead().size())),
+                           inputsLine(pds).toHtmlEscaped()),
+                  width, kBodyPoints, false));
     if (c.Years <= 0) {
-        out.push_back(textBlock(QStringLiteral("<p>%1</p>").arg(QString::fromStdString(estimate::PdsReachedSentence(c))),
-                                width, kBodyPoints, false));
+        out.push_back(
+            textBlock(QStringLiteral("<p>%1</p>").arg(QString::fromStdString(estimate::PdsReachedSentence(c))), width,
+                      kBodyPoints, false));
     } else {
-        for (const LedgerPresentation::Money money : {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
+        for (const LedgerPresentation::Money money :
+             {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
             out.push_back(textBlock(tableHtml(*p, c, pds, money), width, kTablePointsPds, true));
-        out.push_back(textBlock(QStringLiteral("<p><b>Накопления и счёт ПДС на конец каждого года, %1</b></p>")
-                                    .arg(p->moneyCaption()),
-                                width, kBodyPoints, true));
+        out.push_back(textBlock(
+            QStringLiteral("<p><b>Накопления и счёт ПДС на конец каждого года, %1</b></p>").arg(p->moneyCaption()),
+            width, kBodyPoints, true));
         out.back().withNext = true;
         out.push_back(chartBlock(p, pds, width));
     }
-    out.push_back(textBlock(QString::fromStdString(estimate::PdsFactsHtml(c, p->decimalSeparator())), width,
-                            kBodyPoints, false));
+    out.push_back(
+        textBlock(QString::fromStdString(estimate::PdsFactsHtml(c, p->decimalSeparator())), width, kBodyPoints, false));
     return out;
 }
 

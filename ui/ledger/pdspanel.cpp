@@ -97,10 +97,8 @@ QLabel *cellLabel(QWidget *parent, Qt::Alignment alignment)
 
 PdsPanel::PdsPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("Оставить или перевести в ПДС"), parent),
-      m_monthly(new RoublesBox(Input::PdsMonthly, this)),
-      m_income(new RoublesBox(Input::Income, this)),
-      m_taxRate(new QComboBox(this)),
-      m_move(new QCheckBox(qs(estimate::Describe(Input::Move).caption), this))
+      m_monthly(new RoublesBox(Input::PdsMonthly, this)), m_income(new RoublesBox(Input::Income, this)),
+      m_taxRate(new QComboBox(this)), m_move(new QCheckBox(qs(estimate::Describe(Input::Move).caption), this))
 {
     for (const std::int32_t rate : estimate::kTaxRates)
         m_taxRate->addItem(QStringLiteral("%1\u00A0%").arg(rate), rate);
@@ -165,7 +163,8 @@ PdsPanel::PdsPanel(QWidget *parent)
         label->setText(r.part ? QStringLiteral("    ") + qs(r.caption) : qs(r.caption));
         label->setWordWrap(true);
         // Room for a part's caption on one or two lines.
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("    в нём инвестиционный доход")));
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QStringLiteral("    в нём инвестиционный доход")));
         if (row == Total)
             label->setFont(bold);
         m_grid->addWidget(label, row + 1, 0);
@@ -239,10 +238,12 @@ void PdsPanel::recalculate()
         return p.roubles(LedgerPresentation::shown(p.todaysMoney() ? real : nominal));
     };
     m_chartView->setAccessibleDescription(
-        QStringLiteral("С %1 по %2 год: накопления, если их оставить, вырастают до %3, счёт ПДС при вашем выборе — до %4.")
+        QStringLiteral(
+            "С %1 по %2 год: накопления, если их оставить, вырастают до %3, счёт ПДС при вашем выборе — до %4.")
             .arg(years.front().Year)
             .arg(years.back().Year)
-            .arg(money(years.back().Kept, years.back().RealKept), money(years.back().Account, years.back().RealAccount)));
+            .arg(money(years.back().Kept, years.back().RealKept),
+                 money(years.back().Account, years.back().RealAccount)));
     m_chartHeading->setText(QStringLiteral("Накопления и счёт ПДС на конец каждого года, %1").arg(p.moneyCaption()));
     m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
                        QStringLiteral("; подчёркнут ваш выбор"));
@@ -257,7 +258,8 @@ void PdsPanel::recalculate()
         heading->setToolTip(column.choice.choice == chosen ? QStringLiteral("Ваш выбор") : QString());
         for (int row = 0; row < RowCount; ++row)
             qobject_cast<QLabel *>(m_grid->itemAtPosition(row + 1, c + 1)->widget())
-                ->setText(p.roubles(LedgerPresentation::shown(amounts.*estimate::kPdsAmounts[std::size_t(row)].amount)));
+                ->setText(
+                    p.roubles(LedgerPresentation::shown(amounts.*estimate::kPdsAmounts[std::size_t(row)].amount)));
     }
 }
 
