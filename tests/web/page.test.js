@@ -295,6 +295,8 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
       want.rows.map((r) => r[1]));
     assert.equal(await page.$eval('#pds-facts', (e) => e.textContent), want.facts.replace(/<[^>]*>/g, ''));
     assert.match(await page.textContent('#pds-facts'), new RegExp('возможны с ' + want.first_payout_year + ' года'));
+    assert.equal(await page.textContent('#pds-caption'), want.heading);
+    assert.equal(await page.textContent('#income-hint'), want.income_hint);
     return want;
   };
   const none = await check(v);
