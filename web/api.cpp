@@ -14,6 +14,7 @@
 #include "estimate/inputs.h"
 #include "estimate/ledger.h"
 #include "estimate/pds.h"
+#include "estimate/pdstexts.h"
 #include "estimate/texts.h"
 
 #include <algorithm>
@@ -396,7 +397,10 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
 //   {"years": n, "retirement_year": P, "first_payout_year": Y, "columns": [
 //      {"key": "keep"|"keep_contribute"|"move_contribute"|"move", "caption": text, "moved": bool,
 //       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
-//    "chosen": index, "balances": [[year, K, B], ...] (approximate, for a chart)}
+//    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
+//    beside the comparison, with their sources), "lead", "income_hint", "heading" (over the table, in each year's
+//    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
+//    "balances": [[year, K, B], ...] (approximate, for a chart)}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
 // "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.
@@ -447,7 +451,25 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
         amounts(o, column.Real);
         o += '}';
     }
-    o += "],\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
+    o += "],\"rows\":[";
+    for (const estimate::PdsAmountDescription &row : estimate::kPdsAmounts) {
+        o += o.back() == '[' ? "[" : ",[";
+        appendText(o, std::string(row.key));
+        o += ',';
+        appendString(o, row.caption);
+        o += row.part ? ",true]" : ",false]";
+    }
+    o += "],\"facts\":";
+    appendString(o, estimate::PdsFactsHtml(c, sep));
+    o += ",\"lead\":";
+    appendString(o, estimate::PdsLead());
+    o += ",\"income_hint\":";
+    appendString(o, estimate::PdsIncomeHint());
+    o += ",\"heading\":";
+    appendString(o, estimate::PdsTableHeading(c, estimate::Money::Nominal));
+    o += ",\"reached\":";
+    appendString(o, c.Years > 0 ? std::string() : estimate::PdsReachedSentence(c));
+    o += ",\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
     bool first = true;
     for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
         appendPoint(o, first, y.Year, y.Kept, y.Account);

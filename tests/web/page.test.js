@@ -290,6 +290,13 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
       assert.equal(await page.textContent('#pds-real-balance-' + n), want.columns[n - 1].real.total + ' ₽');
     }
     assert.equal(await page.textContent('#pds-refunds'), want.columns[want.chosen].nominal.refunds);
+    // The rows' captions and the facts are the core's, as the desktop shows them.
+    assert.deepEqual(await page.$$eval('#pds-table tbody th', (ths) => ths.map((th) => th.textContent)).then((c) => c.slice(0, want.rows.length)),
+      want.rows.map((r) => r[1]));
+    assert.equal(await page.$eval('#pds-facts', (e) => e.textContent), want.facts.replace(/<[^>]*>/g, ''));
+    assert.match(await page.textContent('#pds-facts'), new RegExp('возможны с ' + want.first_payout_year + ' года'));
+    assert.equal(await page.textContent('#pds-caption'), want.heading);
+    assert.equal(await page.textContent('#income-hint'), want.income_hint);
     return want;
   };
   const none = await check(v);
@@ -301,10 +308,20 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
   const want = await check({ ...v, pds_monthly: 3000, income: 120000, tax_rate: 15, move: 1 });
   assert.equal(want.chosen, 2);
   assert.match(await page.evaluate(() => location.hash), /&pds_monthly=3000&income=120000&tax_rate=15&move=1$/);
-  // A refused value marks its field; a bad link value falls back with a note.
-  await page.fill('#income', '-1');
-  await page.waitForFunction(() => document.getElementById('income').getAttribute('aria-invalid') === 'true');
-  assert.ok(await page.isVisible('#stale-note'));
+  // A refused value marks its field and says why; a bad link value falls back with a note.
+  for (const [key, typed, why] of [
+    ['income', '-1', /не может быть отрицательной/],
+    ['income', '1 000 000 000', /^Допустимо от 0 до 999 999 999 ₽\.$/],
+    ['pds_monthly', '10 000 000', /^Допустимо от 0 до 9 999 999 ₽\.$/],
+    ['pds_monthly', '2 500,50', /без копеек/],
+  ]) {
+    await typeInto(page, key, typed);
+    await page.waitForFunction((id) => document.getElementById(id).getAttribute('aria-invalid') === 'true', key);
+    assert.match((await page.textContent('#' + key + '-note')).replace(/[\u00a0\u202f]/g, ' '), why, key + ' ' + typed);
+    assert.ok(await page.isVisible('#stale-note'));
+    await typeInto(page, key, key === 'income' ? '120 000' : '3 000');
+    await settled(page);
+  }
   const bad = await lib.open(browser, { hash: '#tax_rate=14&move=2&pds_monthly=abc' });
   assert.equal(await bad.page.inputValue('#tax_rate'), '13');
   assert.equal(await bad.page.inputValue('#move'), '1');  // clamped to "yes", as a year is
