@@ -193,6 +193,16 @@ const char *pe_input_alternative(int i)
     return input(i) && input(i)->alternativeTo ? text(estimate::Describe(*input(i)->alternativeTo).key) : "";
 }
 int pe_is_tax_rate(int percent) { return estimate::IsTaxRate(percent); }
+// Why a field refuses what is typed; a range's words hold "{min}" and "{max}".
+int pe_refusal_count() { return static_cast<int>(estimate::kRefusals.size()); }
+const char *pe_refusal_key(int i)
+{
+    return i >= 0 && i < pe_refusal_count() ? text(estimate::kRefusals[static_cast<std::size_t>(i)].key) : "";
+}
+const char *pe_refusal_text(int i)
+{
+    return i >= 0 && i < pe_refusal_count() ? text(estimate::kRefusals[static_cast<std::size_t>(i)].text) : "";
+}
 
 // An amount as a person types it ("312 456,78"), read by the core's one
 // parser: {"value": N} in units of 10^-decimals (below 2^53), or

@@ -64,15 +64,15 @@ private:
     {
         text.remove(suffix()).remove(locale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0));
         if (text.contains(QLatin1Char('-')))
-            return QStringLiteral("Сумма не может быть отрицательной.");
+            return qs(estimate::RefusalText(estimate::Refusal::Negative));
         if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))
-            return QStringLiteral("Целое число рублей, без копеек.");
+            return qs(estimate::RefusalText(estimate::Refusal::WholeRoubles));
         bool number = false;
         text.toLongLong(&number);
         if (!number)
-            return QStringLiteral("Только цифры.");
-        return QStringLiteral("Допустимо от %1 до %2\u00A0₽.")
-            .arg(locale().toString(minimum()), locale().toString(maximum()));
+            return qs(estimate::RefusalText(estimate::Refusal::DigitsOnly));
+        return QString::fromStdString(estimate::RangeRefusal(true, locale().toString(minimum()).toStdString(),
+                                                             locale().toString(maximum()).toStdString()));
     }
 };
 
