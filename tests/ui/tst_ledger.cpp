@@ -1711,12 +1711,13 @@ private slots:
     // Four scenarios that differ only in their yield, on a long table: the
     // chart keeps most of the page's width, the legend numbers the dashed
     // lines and the key under the chart gives each number its whole name;
-    // and the page fits the window, down to 800 px.
+    // and the page fits the window, the ПДС section with it, down to 640 px
+    // (a 1280 px screen at twice the scale).
     void chartAndPageKeepTheirWidth_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("kept");
-        for (const QSize size : {QSize(1180, 900), QSize(984, 700), QSize(800, 600)})
+        for (const QSize size : {QSize(1180, 900), QSize(984, 700), QSize(800, 600), QSize(640, 480)})
             for (const int kept : {0, 4})
                 QTest::addRow("%dx%d, %d kept", size.width(), size.height(), kept) << size << kept;
     }

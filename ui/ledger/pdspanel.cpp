@@ -113,6 +113,8 @@ PdsPanel::PdsPanel(QWidget *parent)
 
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // A caption over its field where the two don't fit side by side.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     // Under each amount, why a keystroke was refused.
     for (const auto &[input, box, note] : {std::tuple(Input::PdsMonthly, m_monthly, &m_monthlyNote),
                                            std::tuple(Input::Income, m_income, &m_incomeNote)}) {
@@ -141,6 +143,7 @@ PdsPanel::PdsPanel(QWidget *parent)
     QFont bold = m_heading->font();
     bold.setBold(true);
     m_heading->setFont(bold);
+    m_heading->setWordWrap(true);
     layout->addWidget(m_heading);
 
     m_table = new QWidget(this);
@@ -162,9 +165,9 @@ PdsPanel::PdsPanel(QWidget *parent)
         QLabel *label = cellLabel(m_table, Qt::AlignLeft);
         label->setText(r.part ? QStringLiteral("    ") + qs(r.caption) : qs(r.caption));
         label->setWordWrap(true);
-        // Room for a part's caption on one or two lines.
-        label->setMinimumWidth(
-            label->fontMetrics().horizontalAdvance(QStringLiteral("    в нём инвестиционный доход")));
+        // Room for a part's longest word: on a narrow page the captions
+        // wrap, the amounts never.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("    инвестиционный")));
         if (row == Total)
             label->setFont(bold);
         m_grid->addWidget(label, row + 1, 0);
@@ -179,6 +182,7 @@ PdsPanel::PdsPanel(QWidget *parent)
 
     m_chartHeading = new QLabel(this);
     m_chartHeading->setFont(bold);
+    m_chartHeading->setWordWrap(true);
     layout->addWidget(m_chartHeading);
     m_chart = new PdsChart;
     m_chartView = new QChartView(m_chart, this);
