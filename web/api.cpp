@@ -410,7 +410,8 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
 //    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
 //    beside the comparison, with their sources), "lead", "income_hint", "heading" (over the table, in each year's
 //    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
-//    "balances": [[year, K, B], ...] (approximate, for a chart)}
+//    "chart_heading", "real_chart_heading": over the chart in each money; "lines": [its two lines' names], "balances": [[year, K, B], ...] (approximate, for a chart),
+//    "real_balances": the same in today's money}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
 // "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.
@@ -479,11 +480,22 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     appendString(o, estimate::PdsTableHeading(c, estimate::Money::Nominal));
     o += ",\"reached\":";
     appendString(o, c.Years > 0 ? std::string() : estimate::PdsReachedSentence(c));
-    o += ",\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
-    bool first = true;
-    for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
-        appendPoint(o, first, y.Year, y.Kept, y.Account);
-        first = false;
+    o += ",\"chart_heading\":";
+    appendString(o, estimate::PdsChartHeading(c, estimate::Money::Nominal));
+    o += ",\"real_chart_heading\":";
+    appendString(o, estimate::PdsChartHeading(c, estimate::Money::Today));
+    o += ",\"chosen\":" + std::to_string(chosen) + ",\"lines\":[";
+    appendString(o, std::string(estimate::PdsKeptLineName()));
+    o += ',';
+    appendString(o, estimate::PdsAccountLineName(std::size_t(chosen) + 1));
+    const std::vector<estimate::PdsYear> balances = estimate::PdsBalances(in, pds);
+    for (const bool real : {false, true}) {
+        o += real ? "],\"real_balances\":[" : "],\"balances\":[";
+        bool first = true;
+        for (const estimate::PdsYear &y : balances) {
+            appendPoint(o, first, y.Year, real ? y.RealKept : y.Kept, real ? y.RealAccount : y.Account);
+            first = false;
+        }
     }
     o += "]}";
     return o.c_str();

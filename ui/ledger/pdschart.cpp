@@ -3,6 +3,7 @@
 
 #include "ui/ledger/pdschart.h"
 
+#include "estimate/pdstexts.h"
 #include "ui/ledger/chartaxes.h"
 
 #include <QCategoryAxis>
@@ -46,9 +47,9 @@ void PdsChart::setBalances(const LedgerPresentation &p, const estimate::PdsInput
         return today ? y.RealAccount : y.Account;
     };
 
-    m_kept->setName(QStringLiteral("Накопления, если их оставить (вариант 1)"));
-    m_account->setName(QStringLiteral("Счёт ПДС при вашем выборе (вариант %1)")
-                           .arg(&estimate::ChosenWay(pds) - estimate::kPdsChoices.data() + 1));
+    m_kept->setName(QString::fromUtf8(estimate::PdsKeptLineName().data(), qsizetype(estimate::PdsKeptLineName().size())));
+    m_account->setName(QString::fromStdString(
+        estimate::PdsAccountLineName(std::size_t(&estimate::ChosenWay(pds) - estimate::kPdsChoices.data() + 1))));
 
     double topLog = -1;
     for (const estimate::PdsYear &y : m_balances)

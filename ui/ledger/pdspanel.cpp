@@ -248,7 +248,7 @@ void PdsPanel::recalculate()
             .arg(years.back().Year)
             .arg(money(years.back().Kept, years.back().RealKept),
                  money(years.back().Account, years.back().RealAccount)));
-    m_chartHeading->setText(QStringLiteral("Накопления и счёт ПДС на конец каждого года, %1").arg(p.moneyCaption()));
+    m_chartHeading->setText(QString::fromStdString(estimate::PdsChartHeading(m_comparison, p.shownMoney())));
     m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
                        QStringLiteral("; подчёркнут ваш выбор"));
     const estimate::PdsChoice chosen = m_comparison.Chosen(pds).choice.choice;
