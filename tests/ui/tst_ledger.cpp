@@ -1474,6 +1474,9 @@ private slots:
             QVERIFY(estimate::Decompose(today ? years.back().RealAccount : years.back().Account) ==
                     estimate::Decompose(today ? chosen.Real.Account : chosen.Nominal.Account));
             QVERIFY(chart.account()->name().contains(QString::number(&chosen - core.Columns.data() + 1)));
+            // Under the chart, both lines named whole, as the page names them.
+            for (const QLineSeries *line : {chart.kept(), chart.account()})
+                QVERIFY2(panel.chartKey().contains(line->name().toHtmlEscaped()), qPrintable(panel.chartKey()));
             // Past a trillion roubles the scale is logarithmic (the balances never fall).
             QCOMPARE(chart.logarithmic(),
                      std::max(estimate::ApproximateDouble(today ? years.back().RealKept : years.back().Kept),

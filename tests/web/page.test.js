@@ -295,7 +295,7 @@ test('the ПДС balances year by year: the core\'s points in the money the swit
     assert.notDeepEqual(want.real_balances, want.balances);
     // A name on more than one line is still the whole name.
     assert.deepEqual(await page.$$eval('#pds-chart text.legend', (t) => t.map((e) => Array.from(e.children, (s) => s.textContent).join(' '))), want.lines);
-    assert.match(want.lines[1], new RegExp('вариант ' + (want.chosen + 1)));
+    assert.match(want.lines[1], new RegExp('вариант\\s' + (want.chosen + 1)));
     // Every label inside the picture, none over another.
     const boxes = await page.$$eval('#pds-chart text', (texts) => {
       const svg = texts[0].ownerSVGElement.getBoundingClientRect();

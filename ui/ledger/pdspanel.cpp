@@ -12,6 +12,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
 #include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -190,6 +192,14 @@ PdsPanel::PdsPanel(QWidget *parent)
     m_chartView->setMinimumHeight(280);
     m_chartView->setAccessibleName(QStringLiteral("График: накопления и счёт ПДС по годам"));
     layout->addWidget(m_chartView);
+    // The lines' names under the chart, one a line: the chart's own legend puts
+    // them side by side and cuts both, the ways' numbers first, when narrow.
+    m_chart->legend()->hide();
+    m_chartKey = new QLabel(this);
+    m_chartKey->setWordWrap(true);
+    m_chartKey->setTextFormat(Qt::RichText);
+    m_chartKey->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_chartKey);
 
     m_facts = new QLabel(this);
     m_facts->setWordWrap(true);
@@ -202,6 +212,8 @@ PdsPanel::PdsPanel(QWidget *parent)
     connect(m_taxRate, &QComboBox::currentIndexChanged, this, &PdsPanel::recalculate);
     connect(m_move, &QCheckBox::toggled, this, &PdsPanel::recalculate);
 }
+
+QString PdsPanel::chartKey() const { return m_chartKey->text(); }
 
 void PdsPanel::showFor(std::shared_ptr<const LedgerPresentation> presentation)
 {
@@ -232,6 +244,7 @@ void PdsPanel::recalculate()
     m_heading->setVisible(!reached);
     m_table->setVisible(!reached);
     m_chartView->setVisible(!reached);
+    m_chartKey->setVisible(!reached);
     m_chartHeading->setVisible(!reached);
     m_facts->setText(factsHtml(m_comparison, p.decimalSeparator()));
     if (reached)
@@ -249,6 +262,12 @@ void PdsPanel::recalculate()
             .arg(money(years.back().Kept, years.back().RealKept),
                  money(years.back().Account, years.back().RealAccount)));
     m_chartHeading->setText(QString::fromStdString(estimate::PdsChartHeading(m_comparison, p.shownMoney())));
+    QString key;
+    for (const QLineSeries *line : {m_chart->kept(), m_chart->account()})
+        key += QStringLiteral("%1<span style=\"color:%2\"><b>━━</b></span> %3")
+                   .arg(key.isEmpty() ? QString() : QStringLiteral("<br>"), line->pen().color().name(),
+                        line->name().toHtmlEscaped());
+    m_chartKey->setText(key);
     m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
                        QStringLiteral("; подчёркнут ваш выбор"));
     const estimate::PdsChoice chosen = m_comparison.Chosen(pds).choice.choice;
