@@ -113,7 +113,8 @@ ParsedMoney ParseMoney(std::string_view text, int decimals)
 std::string RangeRefusal(bool money, std::string_view min, std::string_view max)
 {
     std::string out(RefusalText(money ? Refusal::MoneyRange : Refusal::Range));
-    for (const auto &[mark, value] : {std::pair{std::string_view("{min}"), min}, std::pair{std::string_view("{max}"), max}})
+    for (const auto &[mark, value] :
+         {std::pair{std::string_view("{min}"), min}, std::pair{std::string_view("{max}"), max}})
         out.replace(out.find(mark), mark.size(), value);
     return out;
 }

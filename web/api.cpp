@@ -410,8 +410,8 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
 //    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
 //    beside the comparison, with their sources), "lead", "income_hint", "heading" (over the table, in each year's
 //    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
-//    "chart_heading", "real_chart_heading": over the chart in each money; "lines": [its two lines' names], "balances": [[year, K, B], ...] (approximate, for a chart),
-//    "real_balances": the same in today's money}
+//    "chart_heading", "real_chart_heading": over the chart in each money; "lines": [its two lines' names],
+//    "balances": [[year, K, B], ...] (approximate, for a chart), "real_balances": the same in today's money}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
 // "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.

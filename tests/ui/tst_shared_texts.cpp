@@ -188,7 +188,8 @@ private slots:
         QTest::newRow("kopecks") << true << QStringLiteral("85000,") << QStringLiteral("whole_roubles") << QString();
         QTest::newRow("letters") << true << QStringLiteral("abc") << QStringLiteral("digits_only") << QString();
         QTest::newRow("past the contribution's top")
-            << false << QStringLiteral("99999999") << QStringLiteral("money_range") << QStringLiteral("0|9\u00A0999\u00A0999");
+            << false << QStringLiteral("99999999") << QStringLiteral("money_range")
+            << QStringLiteral("0|9\u00A0999\u00A0999");
         QTest::newRow("past the income's top") << true << QStringLiteral("1234567890") << QStringLiteral("money_range")
                                                << QStringLiteral("0|999\u00A0999\u00A0999");
     }

@@ -47,7 +47,8 @@ void PdsChart::setBalances(const LedgerPresentation &p, const estimate::PdsInput
         return today ? y.RealAccount : y.Account;
     };
 
-    m_kept->setName(QString::fromUtf8(estimate::PdsKeptLineName().data(), qsizetype(estimate::PdsKeptLineName().size())));
+    m_kept->setName(
+        QString::fromUtf8(estimate::PdsKeptLineName().data(), qsizetype(estimate::PdsKeptLineName().size())));
     m_account->setName(QString::fromStdString(
         estimate::PdsAccountLineName(std::size_t(&estimate::ChosenWay(pds) - estimate::kPdsChoices.data() + 1))));
 

@@ -124,10 +124,10 @@ std::vector<Block> blocks(std::shared_ptr<const LedgerPresentation> p, const est
         for (const LedgerPresentation::Money money :
              {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
             out.push_back(textBlock(tableHtml(*p, c, pds, money), width, kTablePointsPds, true));
-        out.push_back(textBlock(QStringLiteral("<p><b>%1</b></p>")
-                                    .arg(QString::fromStdString(estimate::PdsChartHeading(c, p->shownMoney()))
-                                             .toHtmlEscaped()),
-                                width, kBodyPoints, true));
+        out.push_back(
+            textBlock(QStringLiteral("<p><b>%1</b></p>")
+                          .arg(QString::fromStdString(estimate::PdsChartHeading(c, p->shownMoney())).toHtmlEscaped()),
+                      width, kBodyPoints, true));
         out.back().withNext = true;
         out.push_back(chartBlock(p, pds, width));
     }
