@@ -106,7 +106,6 @@ constexpr std::string_view kCheckProducts = " Произведения по по
                                             "округления, по правилу, написанному над таблицей.";
 
 // The 2026 rules.
-constexpr std::string_view kRules2026 = "<p><b>По правилам 2026 года</b> ";
 constexpr std::string_view kRules2026Savings = "новых взносов нет, уже внесённое растёт на {{yield}} в год до "
                                                "{{retirement_year}} года: накопления {{savings_money}}";
 constexpr std::string_view kRules2026SavingsNone = "накопления — уже внесённые {{savings_money}}";
@@ -318,6 +317,21 @@ std::string FillTemplate(std::string_view text, const TemplateFigures &figures, 
 std::string MoneyCaption(Money money, std::int64_t calculationYear)
 {
     return money == Money::Today ? "в ценах " + std::to_string(calculationYear) + " года" : "в рублях того года";
+}
+
+std::string_view PartTitle(LedgerPart part)
+{
+    switch (part) {
+    case LedgerPart::Table: return "По годам";
+    case LedgerPart::Chart: return "График";
+    case LedgerPart::Working: return "Как это рассчитано";
+    }
+    return {};
+}
+
+std::string PartHeading(LedgerPart part, Money money, std::int64_t calculationYear)
+{
+    return std::string(PartTitle(part)) + ", " + MoneyCaption(money, calculationYear);
 }
 
 ShownFigure Shown(const Extended &amount) { return {ShownKopecks(amount), amount}; }
@@ -571,7 +585,7 @@ std::string Rules2026Html(const ShownCalculation &c, DecimalSeparator separator)
                                       separator) +
                               std::string(kRoubleSign))},
     };
-    std::string text(tpl::kRules2026);
+    std::string text = "<p><b>" + std::string(kRules2026Title) + "</b> ";
     text += fill(c.nothingProjected() ? tpl::kRules2026SavingsNone : tpl::kRules2026Savings, f);
     if (c.money == Money::Today)
         text += " (" + MoneyCaption(c.money, c.ledger.Inputs.CurrentYear) + ")";

@@ -31,6 +31,15 @@ enum class Money { Nominal, Today };
 // "в рублях того года" or "в ценах 2026 года".
 std::string MoneyCaption(Money money, std::int64_t calculationYear);
 
+// The titles of the ledger's view and of its parts, as the window, its
+// document and the page head them.
+inline constexpr std::string_view kLedgerTitle = "Расчёт по годам";
+inline constexpr std::string_view kNoteTitle = "О правилах расчёта (декабрь 2026)";
+enum class LedgerPart { Table, Chart, Working };
+std::string_view PartTitle(LedgerPart part);
+// A part in the money it shows: "По годам, в ценах 2026 года".
+std::string PartHeading(LedgerPart part, Money money, std::int64_t calculationYear);
+
 // One calculation as the ledger shows it, in numbers: in today's money the
 // rows' running totals are the real ones.
 struct ShownCalculation {

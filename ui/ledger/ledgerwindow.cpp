@@ -34,7 +34,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Расчёт по годам");
+const QString kTitle = fromCore(estimate::kLedgerTitle);
 
 // The window as it opens on a roomy screen; smaller screens get what they have.
 constexpr QSize kPreferredSize(1180, 900);
@@ -124,7 +124,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_outputs = std::make_unique<LedgerOutputs>(this, m_table, m_dialogs.get());
 
     m_working = textLabel(content);
-    auto *working = new QGroupBox(QStringLiteral("Как это рассчитано"), content);
+    auto *working = new QGroupBox(fromCore(estimate::PartTitle(estimate::LedgerPart::Working)), content);
     (new QVBoxLayout(working))->addWidget(m_working);
     m_rules2026 = textLabel(content);
     m_note = textLabel(content);
@@ -259,7 +259,7 @@ void LedgerWindow::present()
                                      : std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
                                                                                   m_separator, money)});
     m_chart->setPresentation(m_presentation, std::move(lines));
-    m_tableHeading->setText(moneyHeading(QStringLiteral("По годам"), p));
+    m_tableHeading->setText(partHeading(estimate::LedgerPart::Table, p));
     m_tableHeading->setVisible(!p.nothingProjected());
     m_rule->setText(roundingRule(p));
     m_inputsLine->setText(inputsLine(p));
