@@ -204,14 +204,14 @@ inline constexpr std::string_view kRules2026Title = "По правилам 2026 
 enum class Result2026 { Savings, Pension, Payout };
 struct Result2026Description {
     Result2026 result;
-    std::string_view key;      // machine name, the command line's where it has one
+    std::string_view key;      // machine name
     std::string_view caption;  // Russian, on one line
     std::string_view unit;     // Russian; none for how it is paid, a text
 };
 inline constexpr std::array<Result2026Description, 3> kResults2026{{
     {Result2026::Savings, "savings_2026", "Накопления к выходу на пенсию", "₽"},
     {Result2026::Pension, "pension_2026", "Пенсия", "₽ в месяц"},
-    {Result2026::Payout, "paid_at_once_2026", "Выплата", ""},
+    {Result2026::Payout, "payout_2026", "Выплата", ""},
 }};
 constexpr const Result2026Description &Describe(Result2026 result)
 {

@@ -157,6 +157,14 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
     appendString(out, estimate::Rules2026Html(shown, sep));
     out += ",\"rounding\":";
     appendString(out, estimate::RoundingRule(money, in.CurrentYear));
+    for (const auto &[name, part] : {std::pair{"table", estimate::LedgerPart::Table},
+                                     {"chart", estimate::LedgerPart::Chart},
+                                     {"working_title", estimate::LedgerPart::Working}}) {
+        out += ",\"";
+        out += name;
+        out += "\":";
+        appendString(out, estimate::PartHeading(part, money, in.CurrentYear));
+    }
     if (money == estimate::Money::Nominal) {
         out += ",\"inputs\":";
         appendString(out, estimate::InputsLine(shown));
@@ -164,6 +172,22 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
         appendString(out, shown.nothingProjected() ? estimate::NothingProjectedSentence(shown, sep) : std::string());
     }
     out += '}';
+}
+
+// The results in pe_result_count's order: the estimate's, then those under the rules of 2026.
+constexpr int kResultCount = static_cast<int>(estimate::kResults.size() + estimate::kResults2026.size());
+struct ResultText {
+    std::string_view key, caption, unit;
+};
+ResultText resultText(int i)
+{
+    if (i < 0 || i >= kResultCount)
+        return {};
+    const auto at = static_cast<std::size_t>(i);
+    if (at < estimate::kResults.size())
+        return {estimate::kResults[at].key, estimate::kResults[at].caption, estimate::kResults[at].unit};
+    const estimate::Result2026Description &d = estimate::kResults2026[at - estimate::kResults.size()];
+    return {d.key, d.caption, d.unit};
 }
 
 }  // namespace
@@ -212,20 +236,13 @@ const char *pe_parse_money(const char *textIn, int decimals)
 
 int pe_sex_man() { return estimate::kSexMan; }
 
-// The results' captions and units, in the order of pe_calculate's amounts.
-int pe_result_count() { return static_cast<int>(estimate::kResults.size()); }
-const char *pe_result_key(int i)
-{
-    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].key) : "";
-}
-const char *pe_result_caption(int i)
-{
-    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].caption) : "";
-}
-const char *pe_result_unit(int i)
-{
-    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].unit) : "";
-}
+// The results' keys, captions and units: first the three of pe_calculate's
+// "result" in its order, then the three under the rules of 2026 (savings,
+// pension, how they are paid), which the page heads with texts' "titles".
+int pe_result_count() { return kResultCount; }
+const char *pe_result_key(int i) { return text(resultText(i).key); }
+const char *pe_result_caption(int i) { return text(resultText(i).caption); }
+const char *pe_result_unit(int i) { return text(resultText(i).unit); }
 
 // The note on the rules as of December 2026 with its inflation paragraph, as
 // the desktop shows it: HTML, valid until the next call.
@@ -270,8 +287,10 @@ const char *pe_ledger_heading(int i)
 // savingsKopecks and monthlySalary, whole numbers below 2^53 (a double
 // carries them exactly), take the place of made and salary when not negative.
 //    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,
-//             "rules2026": HTML, "rounding": text}, the nominal one also {"inputs": text,
-//             "nothing_projected": text, "" while years are projected}}
+//             "rules2026": HTML, "rounding": text, "table", "chart", "working_title": the parts'
+//             headings ("По годам, в рублях того года")}, the nominal one also {"inputs": text,
+//             "nothing_projected": text, "" while years are projected},
+//             "titles": {"ledger", "note", "rules2026": the titles the page's parts stand under}}
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary)
@@ -345,6 +364,13 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendTexts(o, in, estimate::Money::Nominal, sep);
     o += ",\"today\":";
     appendTexts(o, in, estimate::Money::Today, sep);
+    o += ",\"titles\":{\"ledger\":";
+    appendString(o, estimate::kLedgerTitle);
+    o += ",\"note\":";
+    appendString(o, estimate::kNoteTitle);
+    o += ",\"rules2026\":";
+    appendString(o, estimate::kRules2026Title);
+    o += '}';
     // The headline amounts as the page shows them: grouped by a narrow no-break space.
     const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
     o += "},\"shown\":{\"result\":";

@@ -1,18 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The desktop's ledger window and the web page word the working and the note
-// alike: the page's texts as its C interface (web/api.cpp, built here
-// natively, as it is for the browser) hands them out, the desktop's as its
-// window shows them, both with the markup stripped.
+// The desktop's ledger window and the web page word the working, the note,
+// the results' captions and the headings alike: the page's texts as its C
+// interface (web/api.cpp, built here natively, as it is for the browser) hands
+// them out, the desktop's as its window shows them, markup stripped.
 
 #include "estimate/inputs.h"
 #include "testmain.h"
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledger/moneybar.h"
+#include "ui/ledger/resultsbox.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -25,6 +27,8 @@ extern "C" {
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary);
 const char *pe_note_html(std::uint32_t separator);
+int pe_result_count();
+const char *pe_result_caption(int i);
 }
 
 Q_DECLARE_METATYPE(estimate::EstimateInputs)
@@ -100,6 +104,43 @@ private slots:
         const QString note = plainOf(desktopNote(window));
         QVERIFY(note.contains(QStringLiteral("Инфляция")));
         QCOMPARE(note, plainOf(QString::fromUtf8(pe_note_html(U','))));
+
+        // The headings over the parts and the titles.
+        const QString money = page.value(QStringLiteral("money")).toString();
+        QVERIFY(money.startsWith(QStringLiteral("в ")));
+        QCOMPARE(window.presentation().moneyCaption(), money);
+        if (!window.presentation().nothingProjected())
+            QCOMPARE(window.tableHeading()->text(), page.value(QStringLiteral("table")).toString());
+        const QJsonObject titles = texts.value(QStringLiteral("titles")).toObject();
+        QCOMPARE(window.windowTitle(), titles.value(QStringLiteral("ledger")).toString());
+        QStringList boxes;
+        for (const QGroupBox *box : window.findChildren<QGroupBox *>())
+            boxes << box->title();
+        QVERIFY2(boxes.contains(titles.value(QStringLiteral("note")).toString()), qPrintable(boxes.join(u'|')));
+        const QString workingTitle = page.value(QStringLiteral("working_title")).toString();
+        QVERIFY2(boxes.contains(workingTitle.left(workingTitle.indexOf(QStringLiteral(", ")))), qPrintable(workingTitle));
+    }
+
+    // The results box words each result as the page's caption does: the
+    // estimate's own, then under the 2026 rules' title, in lower case after it.
+    void resultCaptionsAsOnThePage()
+    {
+        const estimate::EstimateInputs in{1975, false, 300, 80, 5, 6, 2026, 4};
+        LedgerWindow window;
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
+        const QString rules2026 = pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
+        QCOMPARE(rules2026, QStringLiteral("По правилам 2026 года"));
+        QCOMPARE(pe_result_count(), 6);
+        QCOMPARE(window.results()->rowCount(), 1 + pe_result_count());
+        for (int i = 0; i < pe_result_count(); ++i) {
+            QString caption = QString::fromUtf8(pe_result_caption(i));
+            QVERIFY(!caption.isEmpty());
+            if (i >= 3)
+                caption = rules2026 + QStringLiteral(": ") + caption.front().toLower() + caption.mid(1);
+            const QString line = window.results()->cellText(1 + i, 0);
+            QVERIFY2(line == caption || line.startsWith(caption + QLatin1Char(' ')),
+                     qPrintable(line + QStringLiteral(" ≠ ") + caption));
+        }
     }
 };
 

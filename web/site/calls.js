@@ -41,9 +41,14 @@
     }
     const heading = (key) => headings[keys[key]];
     const description = readDescription(m);
+    // The results' captions and units: the estimate's three, then the three under the rules of 2026.
+    const results = {};
+    for (let i = 0, n = m._pe_result_count(); i < n; ++i)
+      results[m.UTF8ToString(m._pe_result_key(i))] = { caption: m.UTF8ToString(m._pe_result_caption(i)), unit: m.UTF8ToString(m._pe_result_unit(i)) };
     const byDefault = { made: description.byKey.made.byDefault, salary: description.byKey.salary.byDefault };
     return {
       description,
+      results,
       // The rows of today's money: year, age, price level, the two totals divided by it.
       realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
         heading('sum_payment'), heading('liability')],
@@ -54,6 +59,7 @@
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
       ledgerHeadings: headings,
       ledgerColumn: keys,
+      heading,
       // The bytes as the core wrote them: a text decoder would drop the byte-order mark.
       // {value} or {error: "empty" | "not_a_number" | "too_many_decimals" | "negative" | "too_large"}
       parseMoney: (text, decimals) => {

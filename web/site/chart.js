@@ -35,8 +35,9 @@ window.PensionChart = (function () {
 
   // Drawn at the width it is shown at (up to 640), so its text stays at its
   // size on a phone instead of being scaled down with the picture.
-  // money: which amounts these are ("в рублях того года", "в ценах 2026 года").
-  function draw(container, plot, money) {
+  // money: which amounts these are ("в рублях того года", "в ценах 2026 года");
+  // names: the two lines', the ledger's headings of its columns.
+  function draw(container, plot, money, names) {
     container.replaceChildren();
     if (!plot.length) return;
     const W = Math.round(Math.min(640, Math.max(280, container.clientWidth || 640)));
@@ -67,7 +68,7 @@ window.PensionChart = (function () {
       svg.appendChild(el('text', { x: x(year), y: H - BOTTOM + 18, 'text-anchor': 'middle', class: 'tick' }, String(year)));
     svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(0), y2: y(0), class: 'axis' }));
 
-    const series = [[1, 'series-sum', 'Сумма взносов'], [2, 'series-liability', 'Обязательства']];
+    const series = [[1, 'series-sum', names[0]], [2, 'series-liability', names[1]]];
     series.forEach(([index, cls, name], i) => {
       const points = plot.map((p) => x(p[0]).toFixed(1) + ',' + y(p[index]).toFixed(1)).join(' ');
       svg.appendChild(el(plot.length > 1 ? 'polyline' : 'circle', plot.length > 1
