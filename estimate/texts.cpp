@@ -38,6 +38,14 @@ constexpr std::string_view kRoundingToday =
     "взносы и доход фонда в этих ценах не показаны, и разности соседних строк не обязаны складываться в "
     "показанные суммы.";
 
+constexpr std::string_view kChartDescription =
+    "С {{first_year}} по {{last_year}} год сумма взносов {{sum_change}}, обязательства — до {{liability_money}}.";
+constexpr std::string_view kChartSumGrows = "растёт с {{opening_money}} до {{sum_payment_money}}";
+// In today's money, where prices outgrow the contributions.
+constexpr std::string_view kChartSumFalls = "снижается с {{opening_money}} до {{sum_payment_money}}";
+// No contributions, in nominal money.
+constexpr std::string_view kChartSumStays = "остаётся {{sum_payment_money}}";
+
 constexpr std::string_view kNothingProjected =
     "Пенсионный возраст наступил в {{retirement_year}} году, поэтому по годам рассчитывать нечего: сумма "
     "взносов и обязательства равны уже внесённому, {{opening_money}}.";
@@ -415,6 +423,28 @@ std::string NothingProjectedSentence(const ShownCalculation &c, DecimalSeparator
 {
     return fill(tpl::kNothingProjected, {{"retirement_year", std::to_string(RetirementYear(c.ledger.Inputs))},
                                          {"opening_money", MoneyText(c.opening, separator)}});
+}
+
+std::string ChartDescription(const ShownCalculation &c, DecimalSeparator separator)
+{
+    if (c.nothingProjected())
+        return NothingProjectedSentence(c, separator);
+    const std::string opening = MoneyText(c.opening, separator), sum = MoneyText(c.shown().sumPayment, separator);
+    const std::string_view change = opening == sum                                   ? tpl::kChartSumStays
+                                    : c.shown().sumPayment.value < c.opening.value ? tpl::kChartSumFalls
+                                                                                   : tpl::kChartSumGrows;
+    TemplateFigures f{{"first_year", std::to_string(c.rows.front().Year)},
+                            {"last_year", std::to_string(c.rows.back().Year)},
+                            {"opening_money", opening},
+                            {"sum_payment_money", sum},
+                            {"liability_money", MoneyText(c.shown().liability, separator)}};
+    f.emplace_back("sum_change", fill(change, f));
+    return fill(tpl::kChartDescription, f);
+}
+
+std::string CalculationName(const EstimateInputs &inputs)
+{
+    return "расчёт-" + std::to_string(inputs.BirthYear) + (inputs.IsMale ? "-м" : "-ж");
 }
 
 HandCheck CheckByHand(const ShownCalculation &c)

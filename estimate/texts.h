@@ -73,6 +73,14 @@ std::string InputsLine(const ShownCalculation &c);
 std::string RoundingRule(Money money, std::int64_t calculationYear);
 // Plain text in place of the table and the chart when nothing is projected.
 std::string NothingProjectedSentence(const ShownCalculation &c, DecimalSeparator separator);
+// The chart in one sentence of plain text, for those who can't see it: its
+// years and where its lines end, in the money shown; the sentence above when
+// nothing is projected.
+inline constexpr std::string_view kChartName = "График суммы взносов и обязательств";
+std::string ChartDescription(const ShownCalculation &c, DecimalSeparator separator);
+
+// "расчёт-1970-м": a name for a saved calculation that says whose it is.
+std::string CalculationName(const EstimateInputs &inputs);
 
 // The figures the working's templates name, for the money shown.
 TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separator);

@@ -165,6 +165,10 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
         out += "\":";
         appendString(out, estimate::PartHeading(part, money, in.CurrentYear));
     }
+    out += ",\"chart_title\":";
+    appendString(out, std::string(estimate::kChartName) + ", " + estimate::MoneyCaption(money, in.CurrentYear));
+    out += ",\"chart_description\":";
+    appendString(out, estimate::ChartDescription(shown, sep));
     if (money == estimate::Money::Nominal) {
         out += ",\"inputs\":";
         appendString(out, estimate::InputsLine(shown));
@@ -288,9 +292,10 @@ const char *pe_ledger_heading(int i)
 // carries them exactly), take the place of made and salary when not negative.
 //    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,
 //             "rules2026": HTML, "rounding": text, "table", "chart", "working_title": the parts'
-//             headings ("По годам, в рублях того года")}, the nominal one also {"inputs": text,
+//             headings ("По годам, в рублях того года"), "chart_title", "chart_description": for a screen reader}, the nominal one also {"inputs": text,
 //             "nothing_projected": text, "" while years are projected},
-//             "titles": {"ledger", "note", "rules2026": the titles the page's parts stand under}}
+//             "titles": {"ledger", "note", "rules2026": the titles the page's parts stand under}},
+//    "file_name": "расчёт-1970-м", for a saved file
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary)
@@ -370,10 +375,11 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendString(o, estimate::kNoteTitle);
     o += ",\"rules2026\":";
     appendString(o, estimate::kRules2026Title);
-    o += '}';
+    o += "}},\"file_name\":";
+    appendString(o, estimate::CalculationName(in));
     // The headline amounts as the page shows them: grouped by a narrow no-break space.
     const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
-    o += "},\"shown\":{\"result\":";
+    o += ",\"shown\":{\"result\":";
     appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
     o += ",\"real\":";
     appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),

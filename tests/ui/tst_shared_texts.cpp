@@ -8,6 +8,8 @@
 
 #include "estimate/inputs.h"
 #include "testmain.h"
+#include "ui/ledger/ledgertext.h"
+#include "ui/ledger/ledgerviews.h"
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledger/moneybar.h"
 #include "ui/ledger/resultsbox.h"
@@ -42,12 +44,17 @@ QString plainOf(const QString &html)
     return doc.toRawText();
 }
 
-QJsonObject pageTexts(const estimate::EstimateInputs &in)
+QJsonObject pageCalculation(const estimate::EstimateInputs &in)
 {
     const char *json = pe_calculate(in.BirthYear, in.IsMale ? estimate::kSexMan : estimate::kSexWoman,
                                     in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear,
                                     in.Inflation, U',', -1, -1);
-    return QJsonDocument::fromJson(QByteArray(json)).object().value(QStringLiteral("texts")).toObject();
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+QJsonObject pageTexts(const estimate::EstimateInputs &in)
+{
+    return pageCalculation(in).value(QStringLiteral("texts")).toObject();
 }
 
 // The label of the window's note: the one that starts the note's prose.
@@ -119,6 +126,14 @@ private slots:
         QVERIFY2(boxes.contains(titles.value(QStringLiteral("note")).toString()), qPrintable(boxes.join(u'|')));
         const QString workingTitle = page.value(QStringLiteral("working_title")).toString();
         QVERIFY2(boxes.contains(workingTitle.left(workingTitle.indexOf(QStringLiteral(", ")))), qPrintable(workingTitle));
+
+        // What a screen reader says of the chart, and the name a saved file is given.
+        QCOMPARE(window.chartView()->accessibleName() + QStringLiteral(", ") + money,
+                 page.value(QStringLiteral("chart_title")).toString());
+        QCOMPARE(window.chartView()->accessibleDescription(), page.value(QStringLiteral("chart_description")).toString());
+        QVERIFY(window.chartView()->accessibleDescription().contains(QStringLiteral(" год")));
+        QCOMPARE(pageCalculation(inputs).value(QStringLiteral("file_name")).toString() + QStringLiteral(".csv"),
+                 suggestedFileName(inputs, QStringLiteral("csv")));
     }
 
     // The results box words each result as the page's caption does: the

@@ -268,7 +268,9 @@ test('today\'s money worked by hand, and the switch the table, chart and working
 
 test('the results\' captions and units, the titles and the headings are the core\'s, the desktop\'s words', async () => {
   const v = { born: 1980, sex: 'f', savings: 31245678, monthly_salary: 60000, indexation: 8, yield: 8, year: 2026, inflation: 4 };
-  const { context, page, problems } = await lib.open(browser, { hash: '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&') });
+  // The link carries the savings in roubles, the core takes kopecks.
+  const hash = '#' + Object.entries({ ...v, savings: '312456,78' }).map(([k, x]) => k + '=' + x).join('&');
+  const { context, page, problems } = await lib.open(browser, { hash });
   const described = await lib.coreResults();
   // Where each stands on the page, and the words the desktop's results box and PDF use.
   assert.deepEqual(described.map((d) => [d.key, d.caption, d.unit]), [
@@ -305,7 +307,9 @@ test('the results\' captions and units, the titles and the headings are the core
     assert.deepEqual([await textOf('ledger-caption'), await textOf('chart-caption'), await textOf('working-title')],
       [money.table, money.chart, money.working_title]);
     assert.deepEqual(await page.$$eval('#chart text.legend', (t) => t.map((e) => e.textContent)), ['Сумма взносов', 'Обязательства']);
+    assert.deepEqual([await textOf('chart title'), await textOf('chart desc')], [money.chart_title, money.chart_description]);
   }
+  assert.match(texts.today.chart_description, /^С 2026 по 2034 год сумма взносов растёт с 312\u202F456,78\u00A0₽ до .+, обязательства — до .+\.$/);
   assert.deepEqual([texts.nominal.table, texts.today.working_title], ['По годам, в рублях того года', 'Как это рассчитано, в ценах 2026 года']);
   assert.deepEqual(problems, []);
   await context.close();
@@ -459,7 +463,7 @@ test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, 
   const hash = '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&');
   const { context, page } = await lib.open(browser, { hash });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
-  assert.equal(download.suggestedFilename(), 'Расчёт по годам.csv');
+  assert.equal(download.suggestedFilename(), 'расчёт-1970-м.csv', 'whose calculation it is, as the desktop names it');
   const bytes = fs.readFileSync(await download.path());
   assert.deepEqual([...bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF]);
   const text = bytes.toString('utf8').slice(1);

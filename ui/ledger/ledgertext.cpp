@@ -32,6 +32,11 @@ QString nothingProjectedSentence(const LedgerPresentation &p)
     return fromUtf8(estimate::NothingProjectedSentence(p.shownCalculation(), p.decimalSeparator()));
 }
 
+QString chartDescription(const LedgerPresentation &p)
+{
+    return fromUtf8(estimate::ChartDescription(p.shownCalculation(), p.decimalSeparator()));
+}
+
 HandCheck handCheck(const LedgerPresentation &p) { return estimate::CheckByHand(p.shownCalculation()); }
 
 QString workingHtml(const LedgerPresentation &p)
@@ -78,7 +83,5 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
 
 QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString &suffix)
 {
-    return QStringLiteral("расчёт-%1-%2.%3")
-        .arg(inputs.BirthYear)
-        .arg(inputs.IsMale ? QStringLiteral("м") : QStringLiteral("ж"), suffix);
+    return fromUtf8(estimate::CalculationName(inputs)) + QLatin1Char('.') + suffix;
 }

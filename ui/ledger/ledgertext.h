@@ -33,6 +33,9 @@ QString partHeading(estimate::LedgerPart part, const LedgerPresentation &p);
 // In place of the table and the chart when nothing is projected.
 QString nothingProjectedSentence(const LedgerPresentation &p);
 
+// The chart in one sentence, for a screen reader.
+QString chartDescription(const LedgerPresentation &p);
+
 // The three formulas with the table's own numbers (those of its last row),
 // and how many rows a hand calculator's product misses by a kopeck or two.
 QString workingHtml(const LedgerPresentation &p);

@@ -101,7 +101,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_table->setAccessibleName(kTitle);
     m_chart = new LedgerChart;
     m_chartView = new LedgerChartView(m_chart, content);
-    m_chartView->setAccessibleName(QStringLiteral("График суммы взносов и обязательств"));
+    m_chartView->setAccessibleName(fromCore(estimate::kChartName));
     m_top = new QWidget(content);
     m_topLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_top);
     m_topLayout->setContentsMargins(0, 0, 0, 0);
@@ -276,13 +276,7 @@ void LedgerWindow::present()
         else if (auto *action = qobject_cast<QAction *>(command))
             action->setEnabled(!p.nothingProjected());
     }
-    m_chartView->setAccessibleDescription(
-        p.nothingProjected()
-            ? nothingProjectedSentence(p)
-            : QStringLiteral("С %1 по %2 год сумма взносов растёт с %3 до %4, обязательства — до %5.")
-                  .arg(p.rows().front().Year)
-                  .arg(p.rows().back().Year)
-                  .arg(p.roubles(p.opening()), p.roubles(p.sumPayment()), p.roubles(p.liability())));
+    m_chartView->setAccessibleDescription(chartDescription(p));
     m_table->fitColumns();
     if (p.rowCount() > 0)
         m_table->setCurrentIndex(m_model->index(0, 0));

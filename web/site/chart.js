@@ -35,9 +35,9 @@ window.PensionChart = (function () {
 
   // Drawn at the width it is shown at (up to 640), so its text stays at its
   // size on a phone instead of being scaled down with the picture.
-  // money: which amounts these are ("в рублях того года", "в ценах 2026 года");
-  // names: the two lines', the ledger's headings of its columns.
-  function draw(container, plot, money, names) {
+  // words: the chart's title and description for a screen reader, and the
+  // two lines' names (the ledger's headings of their columns).
+  function draw(container, plot, words) {
     container.replaceChildren();
     if (!plot.length) return;
     const W = Math.round(Math.min(640, Math.max(280, container.clientWidth || 640)));
@@ -54,10 +54,8 @@ window.PensionChart = (function () {
     const y = (v) => TOP + (1 - v / top) * (H - TOP - BOTTOM);
 
     const svg = el('svg', { viewBox: '0 0 ' + W + ' ' + H, role: 'img', 'aria-labelledby': 'chart-title chart-desc', class: 'chart-svg' });
-    svg.appendChild(el('title', { id: 'chart-title' }, 'Сумма взносов и обязательства по годам' + (money ? ', ' + money : '')));
-    const last = plot[plot.length - 1];
-    svg.appendChild(el('desc', { id: 'chart-desc' }, 'С ' + x0 + ' по ' + x1 + ' год: сумма взносов растёт до ' + compact(last[1]) +
-      ' ₽, обязательства до ' + compact(last[2]) + ' ₽'));
+    svg.appendChild(el('title', { id: 'chart-title' }, words.title));
+    svg.appendChild(el('desc', { id: 'chart-desc' }, words.description));
 
     for (let v = 0; v <= top + step / 2; v += step) {
       svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(v), y2: y(v), class: 'grid' }));
@@ -68,7 +66,7 @@ window.PensionChart = (function () {
       svg.appendChild(el('text', { x: x(year), y: H - BOTTOM + 18, 'text-anchor': 'middle', class: 'tick' }, String(year)));
     svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(0), y2: y(0), class: 'axis' }));
 
-    const series = [[1, 'series-sum', names[0]], [2, 'series-liability', names[1]]];
+    const series = [[1, 'series-sum', words.names[0]], [2, 'series-liability', words.names[1]]];
     series.forEach(([index, cls, name], i) => {
       const points = plot.map((p) => x(p[0]).toFixed(1) + ',' + y(p[index]).toFixed(1)).join(' ');
       svg.appendChild(el(plot.length > 1 ? 'polyline' : 'circle', plot.length > 1

@@ -97,8 +97,11 @@
 
     function drawChart() {
       const r = shown.result, real = isReal();
-      window.PensionChart.draw($('chart'), real ? r.real_plot : r.plot, (real ? r.texts.today : r.texts.nominal).money,
-        [core.heading('sum_payment'), core.heading('liability')]);
+      const texts = real ? r.texts.today : r.texts.nominal;
+      window.PensionChart.draw($('chart'), real ? r.real_plot : r.plot, {
+        title: texts.chart_title, description: texts.chart_description,
+        names: [core.heading('sum_payment'), core.heading('liability')],
+      });
       lastWidth = $('chart').clientWidth;
     }
 
@@ -156,7 +159,7 @@
       const blob = new Blob([core.ledgerCsv(isReal())], { type: 'text/csv;charset=utf-8' });
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
-      a.download = 'Расчёт по годам.csv';
+      a.download = shown.result.file_name + '.csv';
       document.body.appendChild(a);
       a.click();
       a.remove();
