@@ -163,7 +163,7 @@ std::string percent(long long value) { return std::to_string(value) + std::strin
 
 std::string thousands(long long value)
 {
-    return std::to_string(value) + std::string(kNbsp) + "тыс." + std::string(kRoubleSign);
+    return std::to_string(value) + std::string(kNbsp) + std::string(ScaleWordOf(3)) + std::string(kRoubleSign);
 }
 
 // (percent / 100) + 1 as a person writes it: 8 -> "1,08".
@@ -325,6 +325,14 @@ std::string FillTemplate(std::string_view text, const TemplateFigures &figures, 
 std::string MoneyCaption(Money money, std::int64_t calculationYear)
 {
     return money == Money::Today ? "в ценах " + std::to_string(calculationYear) + " года" : "в рублях того года";
+}
+
+std::string_view ScaleWordOf(int power)
+{
+    for (const ScaleWord &w : kScaleWords)
+        if (w.power == power)
+            return w.word;
+    return {};
 }
 
 std::string_view PartTitle(LedgerPart part)

@@ -12,6 +12,7 @@
 #include "estimate/ledger.h"
 #include "estimate/separator.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,15 @@ struct ShownCalculation {
 };
 ShownCalculation ShowCalculation(const EstimateInputs &inputs, Money money);
 ShownFigure Shown(const Extended &amount);
+
+// The word for a power of a thousand that shortens an amount ("15 тыс. ₽", a
+// chart's "1,5 млн"): for 3, 6, 9 and 12; "" for any other power.
+struct ScaleWord {
+    int power;
+    std::string_view word;
+};
+inline constexpr std::array<ScaleWord, 4> kScaleWords{{{3, "тыс."}, {6, "млн"}, {9, "млрд"}, {12, "трлн"}}};
+std::string_view ScaleWordOf(int power);
 
 // An amount for people: grouped, with the rouble sign when asked.
 std::string GroupedText(const ShownFigure &figure, DecimalSeparator separator);

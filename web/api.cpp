@@ -294,7 +294,8 @@ const char *pe_ledger_heading(int i)
 //             "rules2026": HTML, "rounding": text, "table", "chart", "working_title": the parts'
 //             headings ("По годам, в рублях того года"), "chart_title", "chart_description": for a screen reader}, the nominal one also {"inputs": text,
 //             "nothing_projected": text, "" while years are projected},
-//             "titles": {"ledger", "note", "rules2026": the titles the page's parts stand under}},
+//             "titles": {"ledger", "note", "rules2026": the titles the page's parts stand under},
+//             "scale_words": {"3": "тыс.", "6": "млн", ...}: what shortens an amount on the chart's axis},
 //    "file_name": "расчёт-1970-м", for a saved file
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
@@ -375,6 +376,13 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendString(o, estimate::kNoteTitle);
     o += ",\"rules2026\":";
     appendString(o, estimate::kRules2026Title);
+    o += "},\"scale_words\":{";
+    for (const estimate::ScaleWord &w : estimate::kScaleWords) {
+        if (o.back() != '{')
+            o += ',';
+        o += '"' + std::to_string(w.power) + "\":";
+        appendString(o, w.word);
+    }
     o += "}},\"file_name\":";
     appendString(o, estimate::CalculationName(in));
     // The headline amounts as the page shows them: grouped by a narrow no-break space.

@@ -3,6 +3,8 @@
 
 #include "ui/ledger/ledgerchart.h"
 
+#include "estimate/texts.h"
+
 #include <QCategoryAxis>
 #include <QFontMetricsF>
 #include <QLegendMarker>
@@ -61,18 +63,8 @@ Step amountStep(double top, int most)
 
 QString unitName(int power)
 {
-    switch (power) {
-    case 3:
-        return QStringLiteral("тыс.");
-    case 6:
-        return QStringLiteral("млн");
-    case 9:
-        return QStringLiteral("млрд");
-    case 12:
-        return QStringLiteral("трлн");
-    default:
-        return {};
-    }
+    const std::string_view word = estimate::ScaleWordOf(power);
+    return QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()));
 }
 
 QString superscript(int n)

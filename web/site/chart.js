@@ -17,9 +17,10 @@ window.PensionChart = (function () {
     return e;
   }
 
-  // 1 234 567 -> "1,2 млн"; beyond trillions, the power of ten.
-  function compact(v) {
-    const units = [[1e12, 'трлн'], [1e9, 'млрд'], [1e6, 'млн'], [1e3, 'тыс.']];
+  // 1 234 567 -> "1,2 млн" with the core's words for powers of a thousand
+  // ({"6": "млн", ...}); beyond trillions, the power of ten.
+  function compact(v, scaleWords) {
+    const units = Object.entries(scaleWords).map(([power, name]) => [Math.pow(10, +power), name]).sort((a, b) => b[0] - a[0]);
     if (v >= 1e15) return v.toExponential(1).replace('.', ',').replace('e+', 'E');
     for (const [scale, name] of units) {
       if (v >= scale) return String(+(v / scale).toFixed(1)).replace('.', ',') + ' ' + name;
@@ -35,8 +36,8 @@ window.PensionChart = (function () {
 
   // Drawn at the width it is shown at (up to 640), so its text stays at its
   // size on a phone instead of being scaled down with the picture.
-  // words: the chart's title and description for a screen reader, and the
-  // two lines' names (the ledger's headings of their columns).
+  // words: the chart's title and description for a screen reader, the two
+  // lines' names (the ledger's headings of their columns) and scaleWords.
   function draw(container, plot, words) {
     container.replaceChildren();
     if (!plot.length) return;
@@ -59,7 +60,7 @@ window.PensionChart = (function () {
 
     for (let v = 0; v <= top + step / 2; v += step) {
       svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(v), y2: y(v), class: 'grid' }));
-      svg.appendChild(el('text', { x: LEFT - 6, y: y(v) + 4, 'text-anchor': 'end', class: 'tick' }, compact(v)));
+      svg.appendChild(el('text', { x: LEFT - 6, y: y(v) + 4, 'text-anchor': 'end', class: 'tick' }, compact(v, words.scaleWords)));
     }
     const yearStep = Math.max(1, Math.ceil((x1 - x0) / Math.max(2, Math.floor((W - LEFT) / 70))));
     for (let year = x0; year <= x1; year += yearStep)

@@ -100,7 +100,7 @@
       const texts = real ? r.texts.today : r.texts.nominal;
       window.PensionChart.draw($('chart'), real ? r.real_plot : r.plot, {
         title: texts.chart_title, description: texts.chart_description,
-        names: [core.heading('sum_payment'), core.heading('liability')],
+        names: [core.heading('sum_payment'), core.heading('liability')], scaleWords: r.texts.scale_words,
       });
       lastWidth = $('chart').clientWidth;
     }
