@@ -116,6 +116,9 @@ private slots:
         const QString money = page.value(QStringLiteral("money")).toString();
         QVERIFY(money.startsWith(QStringLiteral("в ")));
         QCOMPARE(window.presentation().moneyCaption(), money);
+        // The money bar's choices are the page's, but for their mnemonics.
+        const QRadioButton *choice = today ? window.moneyBar()->todayButton() : window.moneyBar()->nominalButton();
+        QCOMPARE(QString(choice->text()).remove(QLatin1Char('&')), money);
         if (!window.presentation().nothingProjected())
             QCOMPARE(window.tableHeading()->text(), page.value(QStringLiteral("table")).toString());
         const QJsonObject titles = texts.value(QStringLiteral("titles")).toObject();

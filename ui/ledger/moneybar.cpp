@@ -3,14 +3,28 @@
 
 #include "ui/ledger/moneybar.h"
 
+#include "estimate/texts.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 
+namespace {
+
+// The core's caption of a money with its mnemonic on the word after "в":
+// "в &рублях того года", "в &ценах 2026 года".
+QString choice(estimate::Money money, int year)
+{
+    QString caption = QString::fromStdString(estimate::MoneyCaption(money, year));
+    return caption.insert(caption.indexOf(QLatin1Char(' ')) + 1, QLatin1Char('&'));
+}
+
+}  // namespace
+
 MoneyBar::MoneyBar(QWidget *parent)
-    : QWidget(parent), m_nominalButton(new QRadioButton(QStringLiteral("в &рублях того года"), this)),
+    : QWidget(parent), m_nominalButton(new QRadioButton(choice(estimate::Money::Nominal, 0), this)),
       m_todayButton(new QRadioButton(QStringLiteral("в &ценах года расчёта"), this)), m_inflation(new QSpinBox(this))
 {
     auto *inflationLabel = new QLabel(QStringLiteral("&Инфляция:"), this);
@@ -47,4 +61,4 @@ LedgerPresentation::Money MoneyBar::shownMoney() const
 
 int MoneyBar::inflation() const { return m_inflation->value(); }
 
-void MoneyBar::setCalculationYear(int year) { m_todayButton->setText(QStringLiteral("в &ценах %1 года").arg(year)); }
+void MoneyBar::setCalculationYear(int year) { m_todayButton->setText(choice(estimate::Money::Today, year)); }
