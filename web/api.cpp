@@ -178,6 +178,26 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
     out += '}';
 }
 
+// The words of the page that no calculation changes, inside its "texts":
+// ,"titles":{...},"scale_words":{...}
+void appendFixedTexts(std::string &out)
+{
+    out += ",\"titles\":{\"ledger\":";
+    appendString(out, estimate::kLedgerTitle);
+    out += ",\"note\":";
+    appendString(out, estimate::kNoteTitle);
+    out += ",\"rules2026\":";
+    appendString(out, estimate::kRules2026Title);
+    out += "},\"scale_words\":{";
+    for (const estimate::ScaleWord &w : estimate::kScaleWords) {
+        if (out.back() != '{')
+            out += ',';
+        out += '"' + std::to_string(w.power) + "\":";
+        appendString(out, w.word);
+    }
+    out += '}';
+}
+
 // The results in pe_result_count's order: the estimate's, then those under the rules of 2026.
 constexpr int kResultCount = static_cast<int>(estimate::kResults.size() + estimate::kResults2026.size());
 struct ResultText {
@@ -370,20 +390,8 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendTexts(o, in, estimate::Money::Nominal, sep);
     o += ",\"today\":";
     appendTexts(o, in, estimate::Money::Today, sep);
-    o += ",\"titles\":{\"ledger\":";
-    appendString(o, estimate::kLedgerTitle);
-    o += ",\"note\":";
-    appendString(o, estimate::kNoteTitle);
-    o += ",\"rules2026\":";
-    appendString(o, estimate::kRules2026Title);
-    o += "},\"scale_words\":{";
-    for (const estimate::ScaleWord &w : estimate::kScaleWords) {
-        if (o.back() != '{')
-            o += ',';
-        o += '"' + std::to_string(w.power) + "\":";
-        appendString(o, w.word);
-    }
-    o += "}},\"file_name\":";
+    appendFixedTexts(o);
+    o += "},\"file_name\":";
     appendString(o, estimate::CalculationName(in));
     // The headline amounts as the page shows them: grouped by a narrow no-break space.
     const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
