@@ -338,9 +338,12 @@ std::string_view ScaleWordOf(int power)
 std::string_view PartTitle(LedgerPart part)
 {
     switch (part) {
-    case LedgerPart::Table: return "По годам";
-    case LedgerPart::Chart: return "График";
-    case LedgerPart::Working: return "Как это рассчитано";
+    case LedgerPart::Table:
+        return "По годам";
+    case LedgerPart::Chart:
+        return "График";
+    case LedgerPart::Working:
+        return "Как это рассчитано";
     }
     return {};
 }
@@ -438,14 +441,14 @@ std::string ChartDescription(const ShownCalculation &c, DecimalSeparator separat
     if (c.nothingProjected())
         return NothingProjectedSentence(c, separator);
     const std::string opening = MoneyText(c.opening, separator), sum = MoneyText(c.shown().sumPayment, separator);
-    const std::string_view change = opening == sum                                   ? tpl::kChartSumStays
+    const std::string_view change = opening == sum                                 ? tpl::kChartSumStays
                                     : c.shown().sumPayment.value < c.opening.value ? tpl::kChartSumFalls
                                                                                    : tpl::kChartSumGrows;
     TemplateFigures f{{"first_year", std::to_string(c.rows.front().Year)},
-                            {"last_year", std::to_string(c.rows.back().Year)},
-                            {"opening_money", opening},
-                            {"sum_payment_money", sum},
-                            {"liability_money", MoneyText(c.shown().liability, separator)}};
+                      {"last_year", std::to_string(c.rows.back().Year)},
+                      {"opening_money", opening},
+                      {"sum_payment_money", sum},
+                      {"liability_money", MoneyText(c.shown().liability, separator)}};
     f.emplace_back("sum_change", fill(change, f));
     return fill(tpl::kChartDescription, f);
 }

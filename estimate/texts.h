@@ -83,9 +83,9 @@ std::string InputsLine(const ShownCalculation &c);
 std::string RoundingRule(Money money, std::int64_t calculationYear);
 // Plain text in place of the table and the chart when nothing is projected.
 std::string NothingProjectedSentence(const ShownCalculation &c, DecimalSeparator separator);
-// The chart in one sentence of plain text, for those who can't see it: its
-// years and where its lines end, in the money shown; the sentence above when
-// nothing is projected.
+// The chart's name, for those who can't see it, and the chart in one
+// sentence of plain text: its years and where its lines end, in the money
+// shown; the sentence above when nothing is projected.
 inline constexpr std::string_view kChartName = "График суммы взносов и обязательств";
 std::string ChartDescription(const ShownCalculation &c, DecimalSeparator separator);
 

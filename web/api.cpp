@@ -312,10 +312,10 @@ const char *pe_ledger_heading(int i)
 // carries them exactly), take the place of made and salary when not negative.
 //    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,
 //             "rules2026": HTML, "rounding": text, "table", "chart", "working_title": the parts'
-//             headings ("По годам, в рублях того года"), "chart_title", "chart_description": for a screen reader}, the nominal one also {"inputs": text,
-//             "nothing_projected": text, "" while years are projected},
-//             "titles": {"ledger", "note", "rules2026": the titles the page's parts stand under},
-//             "scale_words": {"3": "тыс.", "6": "млн", ...}: what shortens an amount on the chart's axis},
+//             headings ("По годам, в рублях того года"), "chart_title", "chart_description": for a screen reader}, the
+//             nominal one also {"inputs": text, "nothing_projected": text, "" while years are projected}, "titles":
+//             {"ledger", "note", "rules2026": the titles the page's parts stand under}, "scale_words": {"3": "тыс.",
+//             "6": "млн", ...}: what shortens an amount on the chart's axis},
 //    "file_name": "расчёт-1970-м", for a saved file
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,

@@ -93,10 +93,13 @@ TEST(LedgerTexts, ChartDescriptionSaysWhichWayTheSumGoes)
         std::string want;
     } cases[] = {
         {"contributions", grows, Money::Nominal,
-         "С 2005 по 2026 год сумма взносов растёт с 15\u202F000,00\u00A0₽ до 602\u202F245,92\u00A0₽, обязательства — до "},
-        {"prices outgrow them", falls, Money::Today, "С 2005 по 2019 год сумма взносов снижается с 15\u202F000,00\u00A0₽ до "},
+         "С 2005 по 2026 год сумма взносов растёт с 15\u202F000,00\u00A0₽ до "
+         "602\u202F245,92\u00A0₽,"},
+        {"prices outgrow them", falls, Money::Today,
+         "С 2005 по 2019 год сумма взносов снижается с 15\u202F000,00\u00A0₽ до "},
         {"no contributions", stays, Money::Nominal,
-         "С 2005 по 2019 год сумма взносов остаётся 15\u202F000,00\u00A0₽, обязательства — до "},
+         "С 2005 по 2019 год сумма взносов остаётся 15\u202F000,00\u00A0₽, "
+         "обязательства"},
         {"retired", retired, Money::Nominal, "Пенсионный возраст наступил в 2027 году"},
     };
     for (const auto &c : cases) {

@@ -128,12 +128,14 @@ private slots:
             boxes << box->title();
         QVERIFY2(boxes.contains(titles.value(QStringLiteral("note")).toString()), qPrintable(boxes.join(u'|')));
         const QString workingTitle = page.value(QStringLiteral("working_title")).toString();
-        QVERIFY2(boxes.contains(workingTitle.left(workingTitle.indexOf(QStringLiteral(", ")))), qPrintable(workingTitle));
+        QVERIFY2(boxes.contains(workingTitle.left(workingTitle.indexOf(QStringLiteral(", ")))),
+                 qPrintable(workingTitle));
 
         // What a screen reader says of the chart, and the name a saved file is given.
         QCOMPARE(window.chartView()->accessibleName() + QStringLiteral(", ") + money,
                  page.value(QStringLiteral("chart_title")).toString());
-        QCOMPARE(window.chartView()->accessibleDescription(), page.value(QStringLiteral("chart_description")).toString());
+        QCOMPARE(window.chartView()->accessibleDescription(),
+                 page.value(QStringLiteral("chart_description")).toString());
         QVERIFY(window.chartView()->accessibleDescription().contains(QStringLiteral(" год")));
         QCOMPARE(pageCalculation(inputs).value(QStringLiteral("file_name")).toString() + QStringLiteral(".csv"),
                  suggestedFileName(inputs, QStringLiteral("csv")));
@@ -146,7 +148,8 @@ private slots:
         const estimate::EstimateInputs in{1975, false, 300, 80, 5, 6, 2026, 4};
         LedgerWindow window;
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
-        const QString rules2026 = pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
+        const QString rules2026 =
+            pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
         QCOMPARE(rules2026, QStringLiteral("По правилам 2026 года"));
         QCOMPARE(pe_result_count(), 6);
         QCOMPARE(window.results()->rowCount(), 1 + pe_result_count());

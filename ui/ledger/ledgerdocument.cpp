@@ -140,7 +140,9 @@ void LedgerDocument::build()
         flow.text(doc);
     };
 
-    flow.text(keepText(richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>%1</b></p>").arg(fromCore(estimate::kLedgerTitle)), width, 17)));
+    flow.text(keepText(
+        richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>%1</b></p>").arg(fromCore(estimate::kLedgerTitle)),
+                 width, 17)));
     flow.text(keepText(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
                                     .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
                                 width)));
