@@ -84,7 +84,7 @@
         }, 0);
       });
       // One live region, told once per new result.
-      const text = 'По правилам 2026 года: накопления ' + g.payout2026[0] + ' ₽, пенсия ' + g.payout2026[1] + ' ₽ в месяц, выплата ' + p.how +
+      const text = t.titles.rules2026 + ': накопления ' + g.payout2026[0] + ' ₽, пенсия ' + g.payout2026[1] + ' ₽ в месяц, выплата ' + p.how +
         '. Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; ' + t.today.money + ' ' + g.real[2] + ' ₽.';
       if (text !== announced) $('announce').textContent = announced = text;
     }
