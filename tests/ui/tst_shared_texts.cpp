@@ -12,12 +12,11 @@
 #include "ui/ledger/ledgerviews.h"
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledger/moneybar.h"
-#include "ui/ledger/resultsbox.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QGroupBox>
 #include <QLabel>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextDocument>
@@ -26,11 +25,11 @@
 #include <cstdint>
 
 extern "C" {
+int pe_result_count();
+const char *pe_result_caption(int i);
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary);
 const char *pe_note_html(std::uint32_t separator);
-int pe_result_count();
-const char *pe_result_caption(int i);
 }
 
 Q_DECLARE_METATYPE(estimate::EstimateInputs)
@@ -141,8 +140,9 @@ private slots:
                  suggestedFileName(inputs, QStringLiteral("csv")));
     }
 
-    // The results box words each result as the page's caption does: the
-    // estimate's own, then under the 2026 rules' title, in lower case after it.
+    // The results box (and the PDF's) words each result as the page's caption
+    // does: the estimate's own, then under the 2026 rules' title, in lower
+    // case after it.
     void resultCaptionsAsOnThePage()
     {
         const estimate::EstimateInputs in{1975, false, 300, 80, 5, 6, 2026, 4};
@@ -152,13 +152,14 @@ private slots:
             pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
         QCOMPARE(rules2026, QStringLiteral("По правилам 2026 года"));
         QCOMPARE(pe_result_count(), 6);
-        QCOMPARE(window.results()->rowCount(), 1 + pe_result_count());
+        const std::vector<ResultLine> lines = resultLines(window.presentation());
+        QCOMPARE(static_cast<int>(lines.size()), pe_result_count());
         for (int i = 0; i < pe_result_count(); ++i) {
             QString caption = QString::fromUtf8(pe_result_caption(i));
             QVERIFY(!caption.isEmpty());
             if (i >= 3)
                 caption = rules2026 + QStringLiteral(": ") + caption.front().toLower() + caption.mid(1);
-            const QString line = window.results()->cellText(1 + i, 0);
+            const QString &line = lines[static_cast<std::size_t>(i)].caption;
             QVERIFY2(line == caption || line.startsWith(caption + QLatin1Char(' ')),
                      qPrintable(line + QStringLiteral(" ≠ ") + caption));
         }

@@ -49,6 +49,7 @@
     return {
       description,
       results,
+      heading,
       // The rows of today's money: year, age, price level, the two totals divided by it.
       realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
         heading('sum_payment'), heading('liability')],
@@ -59,7 +60,6 @@
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
       ledgerHeadings: headings,
       ledgerColumn: keys,
-      heading,
       // The bytes as the core wrote them: a text decoder would drop the byte-order mark.
       // {value} or {error: "empty" | "not_a_number" | "too_many_decimals" | "negative" | "too_large"}
       parseMoney: (text, decimals) => {
