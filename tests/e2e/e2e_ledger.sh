@@ -6,7 +6,8 @@
 # typed, calculate, F2; the window inside the screen and centred over the main
 # window; Tab out of the table; copy against the core's ledger; CSV and PDF
 # saved through the file dialogs (Documents first, then the folder last used,
-# names that say whose calculation it is); printing to a file; F1; F2 bringing
+# names that say whose calculation it is); printing to a file, all pages and
+# pages 2 to 2; the mnemonics under the Russian layout; F1; F2 bringing
 # back a minimised window; maximised. Then the window at 1024x768 and at
 # QT_SCALE_FACTOR=2. Screenshots of each, and the PDF's pages, go to
 # SCREENSHOT_DIR/ledger.
@@ -27,6 +28,8 @@ work=$(mktemp -d)
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME/Documents/Архив" "$work/other"
 head -c 3000 /dev/zero >"$HOME/Documents/прошлый.csv"
+# A size under a kilobyte: the dialog writes it in bytes, with the plural.
+head -c 833 /dev/zero >"$HOME/Documents/заметка.csv"
 year=$(date +%Y)
 
 # replace_field X Y TEXT: the field's whole text replaced by typing.
@@ -74,13 +77,22 @@ save_through_dialog() {
   press Return
 }
 
-# keep_three LEDGER LABEL: three calculations kept for comparison with Ctrl+D
-# (the yield changed in the main window between them), the window shot in
-# both moneys (a click on the switch), and its PDF with the comparison and
-# both moneys.
-keep_three() {
+# russian_layout / latin_layout: the keyboard switched as a person switches
+# it, Russian first (the active group) or back to Latin first.
+russian_layout() { timeout 10 setxkbmap -layout ru,us >/dev/null 2>&1; sleep 0.2; }
+latin_layout() { timeout 10 setxkbmap -layout us,ru >/dev/null 2>&1; sleep 0.2; }
+
+# keep_four LEDGER LABEL: four similar calculations kept for comparison (the
+# yield changed in the main window between them): three with Ctrl+D, the
+# last with Alt+О under the Russian layout. The window shot in both moneys
+# (a click on the switch), and its PDF with the comparison and both moneys.
+keep_four() {
   local wid=$1 label=$2 yield
-  for yield in 7 5 9; do
+  # Born 1995: a long table, the chart under it.
+  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  sleep 0.3
+  replace_field $YEAR_FIELD 1995
+  for yield in 7 5 9 6; do
     step "$label: keep a calculation with a yield of $yield"
     timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
     sleep 0.3
@@ -89,21 +101,37 @@ keep_three() {
     sleep 0.3
     timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
     sleep 0.3
-    press ctrl+d
+    if [ "$yield" = 6 ]; then
+      russian_layout
+      press alt+Cyrillic_o
+      latin_layout
+    else
+      press ctrl+d
+    fi
     sleep 0.4
   done
-  step "$label: both moneys shot, the comparison's PDF"
+  step "$label: both moneys shot, the page scrolled down to the chart, the comparison's PDF"
   import -window "$wid" -frame "$shots/scenarios-$label-nominal.png"
+  # The wheel over the chart (under the table, near the window's foot)
+  # scrolls the page.
+  local size; size=$(xwininfo -id "$wid" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}')
+  set -- $size
+  # About the table's height (two thirds of the page), 60 px a step.
+  xdotool mousemove --window "$wid" $(($1 / 2)) $(($2 - 90)) click --repeat $((($2 * 2 / 3 - 100) / 60)) --delay 60 5
+  sleep 0.6
+  xdotool mousemove 0 0
+  sleep 0.3
+  import -window "$wid" -frame "$shots/chart-four-$label-nominal.png"
   # «в ценах … года», under the inputs line at the window's top left.
   xdotool mousemove --window "$wid" 280 57 click 1
   sleep 0.6
-  import -window "$wid" -frame "$shots/scenarios-$label-today.png"
+  import -window "$wid" -frame "$shots/chart-four-$label-today.png"
   press ctrl+shift+s
   save_through_dialog 'Сохранить расчёт в PDF' "$work/scenarios-$label.pdf"
   wait_file "$work/scenarios-$label.pdf"
   local text; text=$(pdftotext -layout "$work/scenarios-$label.pdf" - 2>/dev/null)
-  check_equal "$label: the PDF compares three kept scenarios with the 2026 rules" \
-    "$(grep -o 'доход [579] %' <<<"$text" | sort -u | wc -l):$(grep -c 'Правила 2026' <<<"$text")" "3:1"
+  check_equal "$label: the PDF compares four kept scenarios (the last by Alt+О) with the 2026 rules" \
+    "$(grep -o 'доход [5-9] %' <<<"$text" | sort -u | wc -l):$(grep -c 'Правила 2026' <<<"$text")" "4:1"
   check_flag "$label: the PDF gives both moneys and the table in today's money" \
     "$(grep -q 'в рублях того года' <<<"$text" && grep -q "По годам, в ценах $year года" <<<"$text" && echo 1 || echo 0)"
   rm -f "$shots"/pdf-scenarios-"$label"-*.png
@@ -220,6 +248,63 @@ wait_file "$printed"
 check_equal "Ctrl+P prints the same pages to a file in that folder" \
   "$(pdfinfo "$printed" 2>/dev/null | awk '/^Pages:/ {print $2}')" "$pages"
 
+# Ctrl+P again with «Страницы с 2 по 2»: only that page is printed. The
+# range is behind «Параметры >>»; the places are in the dialog's client area.
+step "Ctrl+P, pages 2 to 2"
+rm -f "$printed"
+press ctrl+p
+printdialog=$(wait_window 'Печать' 10)
+if [ -n "$printdialog" ]; then
+  timeout 5 xdotool windowactivate --sync "$printdialog" >/dev/null 2>&1 || true
+  sleep 0.5
+  step "«Параметры >>», «Страницы с 2 по 2», «Печать»"
+  xdotool mousemove --window "$printdialog" 57 158 click 1
+  sleep 0.8
+  xdotool mousemove --window "$printdialog" 36 226 click 1
+  sleep 0.3
+  # "по" first: "с" may not pass it.
+  for at in "206 226" "146 226"; do
+    set -- $at
+    xdotool mousemove --window "$printdialog" "$1" "$2" click 1
+    sleep 0.2
+    press ctrl+a
+    type_text 2
+  done
+  import -window "$printdialog" -frame "$shots/dialog-print-range.png"
+  press Return
+fi
+wait_file "$printed"
+check_equal "Ctrl+P, pages 2 to 2: one page, the second of $pages" \
+  "$(pdfinfo "$printed" 2>/dev/null | awk '/^Pages:/ {print $2}'):$(pdftotext "$printed" - 2>/dev/null | grep -o 'стр. [0-9]* из [0-9]*')" \
+  "1:стр. 2 из $pages"
+
+# The Russian layout on, as a person who writes Russian has it: Alt and the
+# Cyrillic letter of each mnemonic acts at once, and the Latin mnemonic on a
+# key that also carries a Cyrillic letter (C, С) acts once too.
+step "Russian layout: Alt+К, Alt+С, Alt+А"
+timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
+sleep 0.3
+russian_layout
+printf '' | xclip -selection clipboard
+press alt+Cyrillic_ka
+sleep 0.5
+check_equal "Russian layout: Alt+К copies the table" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
+press alt+Cyrillic_es
+dialog=$(wait_window 'Сохранить таблицу в CSV' 10)
+check_equal "Russian layout: Alt+С (the key of C) opens the CSV dialog" "$([ -n "$dialog" ] && echo yes)" "yes"
+if [ -n "$dialog" ]; then
+  press Escape
+  sleep 0.5
+fi
+timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
+sleep 0.3
+press alt+Cyrillic_a
+note=$(wait_window 'О правилах расчёта' 10)
+check_equal "Russian layout: Alt+А opens the note" "$([ -n "$note" ] && echo yes)" "yes"
+[ -n "$note" ] && press Escape
+sleep 0.3
+latin_layout
+
 # F1 in the ledger: the note, over the ledger.
 step "F1 in the ledger"
 timeout 5 xdotool windowactivate --sync "$ledger" >/dev/null 2>&1 || true
@@ -233,7 +318,7 @@ sleep 0.5
 press Escape
 sleep 0.3
 
-keep_three "$ledger" 1280x1024
+keep_four "$ledger" 1280x1024
 
 # Minimised, F2 in the main window brings it back.
 step "minimise, F2"
@@ -307,10 +392,23 @@ small_screen() {
     replace_field $YEAR_FIELD 1975
     replace_field $SUMPRIMARY_FIELD 40
     replace_field $SALARY_FIELD 30
-    keep_three "$wid" 1024x768
+    keep_four "$wid" 1024x768
   fi
-  step "$label: Esc, exit button"
-  press Escape
+  if [ "$scale" = 1 ]; then
+    step "$label: Russian layout, Alt+Ы"
+    timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || true
+    sleep 0.3
+    russian_layout
+    press alt+Cyrillic_yeru
+    sleep 0.5
+    latin_layout
+    check_equal "$label: Russian layout, Alt+Ы closes the ledger" \
+      "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Расчёт по годам$' | wc -l)" "0"
+  else
+    step "$label: Esc"
+    press Escape
+  fi
+  step "$label: exit button"
   timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
   set -- $EXIT_BUTTON
   click_at $(($1 * scale)) $(($2 * scale))

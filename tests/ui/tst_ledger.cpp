@@ -5,13 +5,15 @@
 // the core and with the rounding rule it states (table, working, chart,
 // clipboard, CSV read back by libcsv, PDF read back by poppler), saves that
 // fail keep the old file and say why, the keys, the place the window opens,
-// and F1, F2 and the context menu from the main window.
+// the chart's width, key and axes, the focus kept in sight, and F1, F2 and
+// the context menu from the main window.
 
 #include "controls/application.h"
 #include "estimate/ledger.h"
 #include "testmain.h"
 #include "ui/Vklad_Main.h"
 #include "ui/ledger/comparisonpanel.h"
+#include "ui/ledger/documentparts.h"
 #include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgermodel.h"
@@ -53,6 +55,11 @@
 #include <QTableWidget>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QGraphicsLayout>
+#include <QTextLayout>
+#include <QTextBlock>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -662,8 +669,9 @@ private slots:
             QTest::newRow("disk full (tmpfs), " + f) << QStringLiteral("full") << format << QStringLiteral("мест");
             QTest::newRow("write refused (file size limit), " + f)
                 << QStringLiteral("limit") << format << QStringLiteral("велик");
+            // As root, a read-only file system (a tmpfs remounted); otherwise a folder without write rights.
             QTest::newRow("read-only folder, " + f)
-                << QStringLiteral("readonly") << format << QStringLiteral("защищён от записи|доступ|только для чтения");
+                << QStringLiteral("readonly") << format << QStringLiteral("только для чтения|нет прав");
             QTest::newRow("missing folder, " + f) << QStringLiteral("missing") << format << QStringLiteral("папки");
             QTest::newRow("name is a folder, " + f) << QStringLiteral("folder") << format << QStringLiteral("папка");
         }
@@ -728,6 +736,8 @@ private slots:
         QVERIFY2(message.text.contains(QDir::toNativeSeparators(path)), qPrintable(message.text));
         QVERIFY2(message.text.contains(QRegularExpression(reason, QRegularExpression::CaseInsensitiveOption)),
                  qPrintable(message.text));
+        // The cause, not Qt's guess that an existing file is write-protected.
+        QVERIFY2(!message.text.contains(QStringLiteral("защищён")), qPrintable(message.text));
         if (fault == QLatin1String("folder"))
             QVERIFY(QFileInfo(path).isDir());
         else if (fault == QLatin1String("missing"))
@@ -817,6 +827,55 @@ private slots:
               QStringLiteral("Как это рассчитано"), QStringLiteral("Декабрь 2026 года"), QStringLiteral("Источник"),
               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
             QVERIFY2(text.contains(want), qPrintable(want));
+    }
+
+    // The PDF's chart stands on one page with its heading, its legend
+    // (numbering the kept lines) and the key to the numbers.
+    void pdfChartKeepsItsHeadingLegendAndKey_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::newRow("nothing kept") << 0;
+        QTest::newRow("four kept") << 4;
+    }
+    void pdfChartKeepsItsHeadingLegendAndKey()
+    {
+        QFETCH(int, kept);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        // A table that fills the first page to its foot.
+        const estimate::EstimateInputs shown{1995, kWoman, 80, 80, 8, 5, 2026};
+        LedgerWindow window;
+        for (int k = 0; k < kept; ++k) {
+            estimate::EstimateInputs in = shown;
+            in.Yield += k;
+            window.showCalculation(in, estimate::DecimalSeparator::Comma);
+            QVERIFY(window.keepScenario());
+        }
+        window.showCalculation(shown, estimate::DecimalSeparator::Comma);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+        QString error;
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
+        const int pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                              .match(run(QStringLiteral("pdfinfo"), {path}))
+                              .captured(1)
+                              .toInt();
+        QString page;
+        for (int n = 1; n <= pages && page.isEmpty(); ++n) {
+            const QString text =
+                run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(n),
+                                                  QStringLiteral("-l"), QString::number(n), path, QStringLiteral("-")});
+            if (text.contains(QStringLiteral("График, в рублях того года")))
+                page = text;
+        }
+        QVERIFY(!page.isEmpty());
+        QString legend = QStringLiteral("Сумма взносов\\s+Обязательства");
+        for (int k = 1; k <= kept; ++k)
+            legend += QStringLiteral("\\s+%1").arg(k);
+        QVERIFY2(page.contains(QRegularExpression(legend)), qPrintable(page));
+        for (const Scenario &s : window.comparison()->scenarios())
+            QVERIFY2(page.simplified().contains(QString(s.name).replace(QChar(0x00A0), QLatin1Char(' '))),
+                     qPrintable(s.name + QStringLiteral(" in: ") + page));
     }
 
     // The print dialog's page range is honoured: by the printer path (a
@@ -1470,6 +1529,342 @@ private slots:
         QCOMPARE(link->ledgerWindow(), ledger);
         QCOMPARE(form.findChildren<LedgerWindow *>().size(), 1);
     }
+    // Four scenarios that differ only in their yield, on a long table: the
+    // chart keeps most of the page's width, the legend numbers the dashed
+    // lines and the key under the chart gives each number its whole name;
+    // and the page fits the window, down to 800 px.
+    void chartAndPageKeepTheirWidth_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("kept");
+        for (const QSize size : {QSize(1180, 900), QSize(984, 700), QSize(800, 600)})
+            for (const int kept : {0, 4})
+                QTest::addRow("%dx%d, %d kept", size.width(), size.height(), kept) << size << kept;
+    }
+    void chartAndPageKeepTheirWidth()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, kept);
+        const estimate::EstimateInputs shown{1995, kWoman, 80, 80, 8, 5, 2026};  // 24 rows
+        LedgerWindow window;
+        for (int k = 0; k < kept; ++k) {
+            estimate::EstimateInputs in = shown;
+            in.Yield += k;
+            window.showCalculation(in, estimate::DecimalSeparator::Comma);
+            QVERIFY(window.keepScenario());
+        }
+        window.showCalculation(shown, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QTest::qWait(50);
+        auto *page = window.findChild<QScrollArea *>();
+        QVERIFY(page);
+        const int room = page->viewport()->width();
+        QVERIFY2(page->widget()->width() <= room,
+                 qPrintable(QStringLiteral("content %1 px in %2 px").arg(page->widget()->width()).arg(room)));
+
+        const LedgerChart &chart = *window.chartView()->ledgerChart();
+        QCOMPARE(chart.scenarioLines().size(), std::size_t(kept));
+        QCOMPARE(window.chartKey()->isVisible(), kept > 0);
+        if (kept == 0)
+            return;
+        QVERIFY2(window.chartView()->width() >= room * 9 / 10,
+                 qPrintable(QStringLiteral("chart %1 px of %2").arg(window.chartView()->width()).arg(room)));
+        auto spaced = [](QString text) {
+            for (QChar &c : text)
+                if (c.isSpace())
+                    c = QLatin1Char(' ');
+            return text.simplified();
+        };
+        const QString key = spaced(plainOf(window.chartKey()->text()));
+        for (int k = 0; k < kept; ++k) {
+            const QString name = window.comparison()->scenarios()[std::size_t(k)].name;
+            QCOMPARE(chart.legendLabel(chart.scenarioLines()[std::size_t(k)]), QString::number(k + 1));
+            QVERIFY2(key.contains(QStringLiteral("%1 %2").arg(k + 1).arg(spaced(name))), qPrintable(key));
+        }
+        // Each line of the key fits beside the chart: no name is cut.
+        QVERIFY(window.chartKey()->width() <= window.chartView()->width());
+    }
+
+    // The amount axis ends just above the data whatever room it has for
+    // labels (a small chart, as at twice the scale, has room for two or
+    // three); the logarithmic axis labels every tick the same way; a ledger
+    // of one year draws each amount as a level across its year.
+    void chartAxesFitTheData_data()
+    {
+        QTest::addColumn<estimate::EstimateInputs>("inputs");
+        QTest::addColumn<int>("height");
+        const std::vector<std::pair<const char *, estimate::EstimateInputs>> cases{
+            {"millions", {1995, kWoman, 80, 80, 8, 5, 2026}},
+            {"thousands", {1970, kMan, 15, 37, 8, 7, 2026}},
+            {"hundreds of millions", {1990, kWoman, 40, 60, 10, 9, 2026}},
+            {"logarithmic", {2005, kMan, 99, 1, 1, 55, 2005}},
+            {"one year", {1967, kMan, 15, 15, 8, 8, 2026}},
+        };
+        for (const auto &[name, in] : cases)
+            for (const int height : {170, 240, 420, 700})
+                QTest::addRow("%s, %d px", name, height) << in << height;
+    }
+    void chartAxesFitTheData()
+    {
+        QFETCH(estimate::EstimateInputs, inputs);
+        QFETCH(int, height);
+        LedgerChart chart;
+        auto p = std::make_shared<const LedgerPresentation>(inputs, estimate::DecimalSeparator::Comma);
+        chart.setPresentation(p);
+        chart.resize(700, height);
+        if (chart.layout())
+            chart.layout()->activate();
+        chart.updateTicks();
+        QCategoryAxis &axis = *chart.amountAxis();
+        const QStringList labels = axis.categoriesLabels();
+        QVERIFY2(labels.size() >= 2, qPrintable(labels.join(QLatin1Char('|'))));
+        double top = 0;
+        for (const QPointF &point : chart.liabilities()->points())
+            top = std::max(top, point.y());
+        QVERIFY2(axis.max() >= top, qPrintable(QStringLiteral("axis to %1 for %2").arg(axis.max()).arg(top)));
+        for (const QString &label : labels)
+            QVERIFY2(axis.endValue(label) <= axis.max() + 1e-9, qPrintable(label));
+        if (chart.logarithmic()) {
+            const QRegularExpression power(QStringLiteral("^10[⁰¹²³⁴⁵⁶⁷⁸⁹]+$"));
+            for (const QString &label : labels)
+                QVERIFY2(power.match(label).hasMatch(), qPrintable(labels.join(QLatin1Char('|'))));
+        } else {
+            QVERIFY2(axis.max() <= top * 1.1, qPrintable(QStringLiteral("axis to %1 for %2: %3")
+                                                             .arg(axis.max())
+                                                             .arg(top)
+                                                             .arg(labels.join(QLatin1Char('|')))));
+        }
+
+        const estimate::Ledger &ledger = p->ledger();
+        if (ledger.Rows.size() == 1) {
+            const double year = static_cast<double>(ledger.Rows.front().Year);
+            for (const QLineSeries *line : {chart.sums(), chart.liabilities()}) {
+                const QList<QPointF> points = line->points();
+                QCOMPARE(points.size(), 2);
+                QCOMPARE(points[0].y(), points[1].y());
+                QVERIFY(points[0].x() < year && year < points[1].x());
+                QVERIFY(points[0].x() >= chart.yearAxis()->min() && points[1].x() <= chart.yearAxis()->max());
+            }
+            // Hovering anywhere over the level finds the one row.
+            QCOMPARE(chart.valuesText(0).contains(QString::number(ledger.Rows.front().Year)), true);
+        }
+    }
+
+    // After whole Tab cycles the focus is always in sight: the control, or
+    // for a table its current cell, lies inside the page's visible part.
+    void focusStaysInSight()
+    {
+        LedgerWindow window;
+        for (const int yield : {5, 6})
+            window.showCalculation({1995, kWoman, 80, 80, 8, yield, 2026}, estimate::DecimalSeparator::Comma),
+                window.keepScenario();
+        window.showCalculation({1995, kWoman, 80, 80, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.resize(900, 560);
+        QTRY_COMPARE(window.size(), QSize(900, 560));
+        auto *page = window.findChild<QScrollArea *>();
+        QWidget *content = page->widget();
+        auto inSight = [&](QWidget *focused, QString *what) {
+            *what = QString::fromLatin1(focused->metaObject()->className()) + QLatin1Char(' ') +
+                    focused->accessibleName() +
+                    (qobject_cast<QAbstractButton *>(focused) ? qobject_cast<QAbstractButton *>(focused)->text()
+                                                              : QString());
+            if (!content->isAncestorOf(focused))
+                return true;
+            QRect target(QPoint(0, 0), focused->size());
+            if (auto *view = qobject_cast<QAbstractItemView *>(focused); view && view->currentIndex().isValid()) {
+                const QRect cell = view->visualRect(view->currentIndex());
+                if (!view->viewport()->rect().contains(cell))
+                    return false;
+                target = QRect(view->viewport()->mapTo(view, cell.topLeft()), cell.size());
+            }
+            target = QRect(focused->mapTo(page->viewport(), target.topLeft()), target.size());
+            return page->viewport()->rect().contains(target);
+        };
+        // The page scrolled away from the table, as after reading the note.
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+        window.keepButton()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.keepButton()));
+        int tableVisits = 0;
+        for (int press = 0; press < 60; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QString what;
+            QVERIFY2(inSight(focused, &what), qPrintable(QStringLiteral("Tab %1: %2").arg(press + 1).arg(what)));
+            tableVisits += focused == window.table();
+            if (focused == window.table()) {
+                // Down the table: the current cell stays in sight too.
+                for (int down = 0; down < 30; ++down)
+                    QTest::keyClick(focused, Qt::Key_Down);
+                QVERIFY2(inSight(focused, &what), "after going down the table");
+                QTest::keyClick(focused, Qt::Key_Home, Qt::ControlModifier);
+            }
+        }
+        QVERIFY2(tableVisits >= 2, "two whole Tab cycles");
+    }
+
+    // Each table copies itself, plain numbers, by Ctrl+C and Ctrl+Insert
+    // alike; in today's money the headings of the amounts name the money.
+    void eachTableCopiesItself_data()
+    {
+        QTest::addColumn<bool>("comparison");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("today");
+        for (const bool comparison : {false, true})
+            for (const auto &[keyName, key] :
+                 {std::pair{"Ctrl+C", int(Qt::Key_C)}, std::pair{"Ctrl+Insert", int(Qt::Key_Insert)}})
+                for (const bool today : {false, true})
+                    QTest::addRow("%s, %s, %s", comparison ? "comparison" : "year by year", keyName,
+                                  today ? "today's money" : "nominal")
+                        << comparison << key << today;
+    }
+    void eachTableCopiesItself()
+    {
+        QFETCH(bool, comparison);
+        QFETCH(int, key);
+        QFETCH(bool, today);
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 5, 2026}, estimate::DecimalSeparator::Comma);
+        window.keepScenario();
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        if (today)
+            window.moneyBar()->todayButton()->click();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QAbstractItemView *table = comparison ? static_cast<QAbstractItemView *>(window.comparison()->table())
+                                              : static_cast<QAbstractItemView *>(window.table());
+        table->setFocus();
+        QTRY_VERIFY(table->hasFocus());
+        table->setCurrentIndex(table->model()->index(3, 1));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(table, Qt::Key(key), Qt::ControlModifier);
+        const QString copied = QApplication::clipboard()->text();
+        const LedgerPresentation &p = window.presentation();
+        const QString want =
+            comparison ? comparisonTsv(compare(window.comparison()->scenarios(), p), p) : ledgerTsv(ledgerLines(p));
+        QCOMPARE(copied, want);
+        QVERIFY(!copied.contains(kGroup));
+        if (today && !comparison) {
+            const QStringList headings = copied.section(QLatin1Char('\n'), 0, 0).split(QLatin1Char('\t'));
+            QCOMPARE(headings.size(), p.columnCount());
+            for (int c = 0; c < headings.size(); ++c) {
+                const bool amount = p.column(c) != LedgerColumn::Year && p.column(c) != LedgerColumn::Age;
+                QCOMPARE(headings[c].endsWith(QStringLiteral(", в ценах 2026 года")), amount);
+            }
+        }
+    }
+
+    // Until something is kept the comparison says so in words rather than
+    // show one column; its table is as tall as its rows, with room for a
+    // scroll bar only when its columns need one.
+    void comparisonShowsOnlyWhatThereIs()
+    {
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1180, 900);
+        QTRY_COMPARE(window.size(), QSize(1180, 900));
+        ComparisonPanel &panel = *window.comparison();
+        QVERIFY(!panel.table()->isVisible());
+        QVERIFY(panel.nothingKept()->isVisible());
+        for (QPushButton *b : panel.buttons())
+            QVERIFY2(!b->isVisible(), qPrintable(b->text()));
+
+        auto band = [&panel] {
+            QTableWidget &t = *panel.table();
+            return t.height() - (t.horizontalHeader()->height() + t.verticalHeader()->length() + 2 * t.frameWidth());
+        };
+        QVERIFY(window.keepScenario());
+        QTRY_VERIFY(panel.table()->isVisible());
+        QVERIFY(!panel.nothingKept()->isVisible());
+        QVERIFY(!panel.table()->horizontalScrollBar()->isVisible());
+        QCOMPARE(band(), 0);
+        for (const int yield : {4, 5, 6}) {
+            window.showCalculation({1970, kMan, 15, 37, 8, yield, 2026}, estimate::DecimalSeparator::Comma);
+            window.keepScenario();
+        }
+        window.resize(800, 700);
+        QTRY_COMPARE(window.size(), QSize(800, 700));
+        QTRY_VERIFY(panel.table()->horizontalScrollBar()->isVisible());
+        QCOMPARE(band(), panel.table()->horizontalScrollBar()->height());
+    }
+
+    // A file's size in the save dialog, in Russian words and their plural.
+    void fileSizesInRussian_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("shown");
+        const QChar nbsp(0x00A0);
+        const std::vector<std::pair<qint64, QString>> cases{
+            {0, QStringLiteral("0 байт")},        {1, QStringLiteral("1 байт")},
+            {2, QStringLiteral("2 байта")},       {4, QStringLiteral("4 байта")},
+            {5, QStringLiteral("5 байт")},        {11, QStringLiteral("11 байт")},
+            {12, QStringLiteral("12 байт")},      {14, QStringLiteral("14 байт")},
+            {21, QStringLiteral("21 байт")},      {22, QStringLiteral("22 байта")},
+            {112, QStringLiteral("112 байт")},    {833, QStringLiteral("833 байта")},
+            {1023, QStringLiteral("1023 байта")}, {1024, QStringLiteral("1,0 КБ")},
+            {3000, QStringLiteral("2,9 КБ")},     {1048535, QStringLiteral("1,0 МБ")},
+            {1048576, QStringLiteral("1,0 МБ")},  {5LL << 30, QStringLiteral("5,0 ГБ")},
+        };
+        for (const auto &[bytes, shown] : cases)
+            QTest::addRow("%lld", static_cast<long long>(bytes))
+                << bytes << QString(shown).replace(QLatin1Char(' '), nbsp);
+    }
+    void fileSizesInRussian()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, shown);
+        QCOMPARE(russianFileSize(bytes), shown);
+    }
+
+    // Wherever a page ends inside the text, no paragraph has one line
+    // alone at the foot of a page or the head of the next.
+    void pagesNeverLeaveOneLineAlone_data()
+    {
+        QTest::addColumn<QString>("html");
+        const QString words = QStringLiteral("Слова абзаца, которые занимают строку за строкой на странице. ");
+        QTest::newRow("paragraphs of 1 to 6 lines")
+            << QStringLiteral("<p>%1</p><p>%2</p><p>%3</p><p>%4</p><p>%5</p>")
+                   .arg(words.left(20), words.repeated(2), words.repeated(3), words.repeated(5), words.repeated(9));
+        QTest::newRow("a list") << QStringLiteral("<ul><li>%1</li><li>%2</li><li>%3</li></ul>")
+                                       .arg(words.repeated(4), words, words.repeated(6));
+    }
+    void pagesNeverLeaveOneLineAlone()
+    {
+        QFETCH(QString, html);
+        const std::shared_ptr<QTextDocument> doc = documentparts::richText(html, documentparts::dots(180));
+        const std::vector<double> breaks = documentparts::lineBottoms(*doc);
+        // Every line's bottom, with its paragraph and its place in it.
+        struct Line {
+            double bottom;
+            int index, count;
+        };
+        std::vector<Line> lines;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                lines.push_back(
+                    {block.layout()->position().y() + line.y() + line.height(), i, block.layout()->lineCount()});
+            }
+        QVERIFY(lines.size() > 12);
+        int inside = 0;
+        for (const double at : breaks) {
+            const auto line = std::find_if(lines.begin(), lines.end(), [at](const Line &l) { return l.bottom == at; });
+            QVERIFY(line != lines.end());
+            const int above = line->index + 1, below = line->count - above;
+            QVERIFY2(below == 0 || (above >= 2 && below >= 2),
+                     qPrintable(QStringLiteral("%1 line(s) above, %2 below").arg(above).arg(below)));
+            inside += below > 0;
+        }
+        QVERIFY(inside > 0);  // a long paragraph can still break inside
+    }
+
 };
 
 PENSION_TEST_MAIN(TestLedger)

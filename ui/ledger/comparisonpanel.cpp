@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIODevice>
@@ -36,10 +37,15 @@ bool sameCalculation(const estimate::EstimateInputs &a, const estimate::Estimate
 
 ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     : QGroupBox(QStringLiteral("Сравнение"), parent), m_dialogs(dialogs), m_table(new QTableWidget(this)),
-      m_notice(new QLabel(this)), m_undo(new QPushButton(QStringLiteral("&Вернуть"), this))
+      m_notice(new QLabel(this)), m_nothingKept(new QLabel(this)),
+      m_undo(new QPushButton(QStringLiteral("&Вернуть"), this))
 {
     m_notice->setWordWrap(true);
     m_notice->hide();
+    m_nothingKept->setWordWrap(true);
+    m_nothingKept->setText(
+        QStringLiteral("Сравнивать пока не с чем. Запомните этот расчёт (Ctrl+D), измените данные в главном окне "
+                       "и запомните ещё один — здесь они встанут рядом, вместе с расчётом по правилам 2026 года."));
     m_undo->setAutoDefault(false);
     m_undo->hide();
     connect(m_undo, &QPushButton::clicked, this, &ComparisonPanel::undoRemove);
@@ -82,9 +88,11 @@ ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     noticeRow->addWidget(m_notice, 1);
     noticeRow->addWidget(m_undo);
     layout->addLayout(noticeRow);
+    layout->addWidget(m_nothingKept);
     layout->addWidget(m_table);
     layout->addLayout(m_buttonRow);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &ComparisonPanel::enableScenarioButtons);
+    m_table->installEventFilter(this);
 }
 
 bool ComparisonPanel::keep()
@@ -211,16 +219,38 @@ void ComparisonPanel::showFor(std::shared_ptr<const LedgerPresentation> shown)
             m_table->setItem(r, col, item);
         }
     m_table->resizeColumnsToContents();
-    const int height = m_table->horizontalHeader()->height() + m_table->verticalHeader()->length() +
-                       2 * m_table->frameWidth() + m_table->horizontalScrollBar()->sizeHint().height();
-    m_table->setFixedHeight(height);
+    fitHeight();
     if (chosen >= 0 && chosen < static_cast<int>(m_scenarios.size()))
         m_table->selectColumn(chosen);
     enableScenarioButtons();
-    setTitle(m_scenarios.empty() ? QStringLiteral("Сравнение: запомните расчёт, чтобы сравнить его с другими")
-                                 : QStringLiteral("Сравнение (запомнено %1 из %2)")
-                                       .arg(m_scenarios.size())
-                                       .arg(kMostScenarios));
+    // With nothing kept there is nothing to compare: a single column would
+    // only repeat the results above it.
+    const bool any = !m_scenarios.empty();
+    m_table->setVisible(any);
+    for (QPushButton *b : std::as_const(m_buttons))
+        b->setVisible(any);
+    m_nothingKept->setVisible(!any);
+    setTitle(any ? QStringLiteral("Сравнение (запомнено %1 из %2)").arg(m_scenarios.size()).arg(kMostScenarios)
+                 : QStringLiteral("Сравнение"));
+}
+
+void ComparisonPanel::fitHeight()
+{
+    // Room for the horizontal scroll bar only when the columns need it; an
+    // empty band under the rows otherwise.
+    const int rows = m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length() +
+                     2 * m_table->frameWidth();
+    const int columns = m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length() +
+                        2 * m_table->frameWidth();
+    const bool scrolls = columns > m_table->width();
+    m_table->setFixedHeight(rows + (scrolls ? m_table->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+bool ComparisonPanel::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_table && e->type() == QEvent::Resize)
+        fitHeight();
+    return QGroupBox::eventFilter(watched, e);
 }
 
 void ComparisonPanel::copy()

@@ -32,6 +32,8 @@ public:
     // already, and then the notice says so.
     bool keep();
     QLabel *notice() const { return m_notice; }
+    // What the panel says while nothing is kept, in place of the table.
+    QLabel *nothingKept() const { return m_nothingKept; }
     // Removes at once; the notice then offers to bring it back.
     void remove(int index);
     void undoRemove();
@@ -54,7 +56,11 @@ signals:
     // The kept scenarios changed.
     void changed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
 private:
+    void fitHeight();
     int selected() const;
     void renameSelected();
     void enableScenarioButtons();
@@ -65,6 +71,7 @@ private:
     std::vector<Scenario> m_scenarios;
     QTableWidget *m_table;
     QLabel *m_notice;
+    QLabel *m_nothingKept;
     QPushButton *m_undo;
     int m_removedAt = -1;
     std::optional<Scenario> m_removed;

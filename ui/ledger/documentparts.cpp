@@ -58,7 +58,13 @@ std::vector<double> lineBottoms(const QTextDocument &doc)
     doc.documentLayout()->documentSize();  // lays the lines out
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
+        const int lines = layout->lineCount();
+        for (int i = 0; i < lines; ++i) {
+            // Never one line of a paragraph alone: not its first at a page's
+            // foot, nor its last at the next page's head.
+            const bool end = i == lines - 1;
+            if (!end && (i == 0 || i == lines - 2))
+                continue;
             const QTextLine line = layout->lineAt(i);
             bottoms.push_back(layout->position().y() + line.y() + line.height());
         }

@@ -29,7 +29,8 @@ constexpr double kSmallestTablePoints = 5.5;
 double dots(double points);
 QFont fontOf(double points, bool bold = false);
 std::shared_ptr<QTextDocument> richText(const QString &html, double width, double points = kBodyPoints);
-// Where a page may end inside the text: under each of its lines.
+// Where a page may end inside the text: under its lines, but never leaving
+// one line of a paragraph alone at the foot of a page or the head of the next.
 std::vector<double> lineBottoms(const QTextDocument &doc);
 // Words of a heading on as few lines as the width allows, never split.
 QStringList wrapWords(const QString &text, const QFontMetricsF &metrics, double width);

@@ -61,6 +61,35 @@ Step amountStep(double top, int most)
         }
 }
 
+// The largest nice value (1, 2, 2.5 or 5 times a power of ten) not above x.
+Step niceAtMost(double x)
+{
+    for (int power = static_cast<int>(std::floor(std::log10(x)));; --power)
+        for (int tenths : {50, 25, 20, 10}) {
+            const double value = tenths / 10.0 * std::pow(10.0, power);
+            if (value <= x * (1 + 1e-12))
+                return {value, std::max(0, (tenths == 25 ? 1 : 0) - power)};
+        }
+}
+
+// The amount axis: labelled at multiples of a nice step, its top just above
+// the data (the data's top rounded up to about a twentieth), not at the next
+// label, which can be twice the data when there is room for few labels.
+struct AmountScale {
+    Step step;
+    double top;
+};
+AmountScale amountScale(double top, int most)
+{
+    const double fine = amountStep(top, 20).value;
+    const double axisTop = std::ceil(top / fine - 1e-9) * fine;
+    Step step = amountStep(top, most);
+    // Room for one step only: a label still falls inside the axis.
+    if (step.value > axisTop * (1 + 1e-12))
+        step = niceAtMost(axisTop);
+    return {step, axisTop};
+}
+
 QString unitName(int power)
 {
     const std::string_view word = estimate::ScaleWordOf(power);
@@ -76,17 +105,10 @@ QString superscript(int n)
     return out;
 }
 
-// A tick of the logarithmic axis: "1 тыс.", "100 млн", "10¹⁸".
-QString decadeLabel(int power)
-{
-    if (power < 0)
-        return QStringLiteral("10") + superscript(power);
-    if (power > kLinearLimitPower + 2)
-        return QStringLiteral("10") + superscript(power);
-    const int unit = std::min(power / 3 * 3, kLinearLimitPower);
-    const QString mantissa = QStringLiteral("1") + QString(power - unit, QLatin1Char('0'));
-    return unit == 0 ? mantissa : mantissa + QChar(0x00A0) + unitName(unit);
-}
+// A tick of the logarithmic axis, every one a power of ten ("10⁰", "10³",
+// "10¹⁸"): past a trillion there are no words a person reads, and one axis
+// must not mix words with powers.
+QString decadeLabel(int power) { return QStringLiteral("10") + superscript(power); }
 
 // The running totals in the money the presentation shows.
 const estimate::Extended &sumOf(const LedgerPresentation &p, const estimate::LedgerRow &row)
@@ -101,6 +123,10 @@ const estimate::Extended &liabilityOf(const LedgerPresentation &p, const estimat
 // Kept scenarios: colours apart from the two lines of the calculation shown.
 const std::array<QColor, 4> kScenarioColours{QColor(0x2a, 0x9d, 0x3f), QColor(0x8e, 0x3c, 0xb0),
                                              QColor(0xb0, 0x2a, 0x4a), QColor(0x60, 0x60, 0x60)};
+QColor scenarioColour(int i) { return kScenarioColours[static_cast<std::size_t>(i) % kScenarioColours.size()]; }
+
+// How far a one-year level reaches to each side of its year.
+constexpr double kOneYearHalfWidth = 0.4;
 
 }  // namespace
 
@@ -109,6 +135,9 @@ LedgerChart::LedgerChart(QGraphicsItem *parent)
       m_mark(new QScatterSeries(this)), m_years(new QCategoryAxis(this)), m_amounts(new QCategoryAxis(this))
 {
     legend()->setAlignment(Qt::AlignBottom);
+    legend()->setShowToolTips(true);
+    // A piece of each line: solid for the calculation shown, dashed for the kept ones.
+    legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setBackgroundRoundness(0);
     m_sums->setName(LedgerPresentation::heading(estimate::LedgerColumn::SumPayment));
     m_liabilities->setName(LedgerPresentation::heading(estimate::LedgerColumn::Liability));
@@ -136,6 +165,23 @@ LedgerChart::LedgerChart(QGraphicsItem *parent)
         s->attachAxis(m_amounts);
     }
     connect(this, &QChart::plotAreaChanged, this, &LedgerChart::updateTicks);
+}
+
+QString LedgerChart::keyHtml() const
+{
+    QString html;
+    for (std::size_t i = 0; i < m_scenarios.size(); ++i)
+        html += QStringLiteral("%1<span style=\"color:%2\"><b>‒ ‒ %3</b></span> %4")
+                    .arg(i == 0 ? QString() : QStringLiteral("<br>"), scenarioColour(static_cast<int>(i)).name())
+                    .arg(i + 1)
+                    .arg(m_scenarios[i].name.toHtmlEscaped());
+    return html;
+}
+
+QString LedgerChart::legendLabel(const QAbstractSeries *series) const
+{
+    const QList<QLegendMarker *> markers = legend()->markers(const_cast<QAbstractSeries *>(series));
+    return markers.isEmpty() ? QString() : markers.front()->label();
 }
 
 double LedgerChart::plotted(const estimate::Extended &value) const
@@ -185,6 +231,7 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
 
     m_top = 0;
     double bottom = 0;
+    const bool oneYear = m_firstYear == m_lastYear;
     auto points = [&](const LedgerPresentation &of, bool sums) {
         QList<QPointF> list;
         for (const estimate::LedgerRow &row : of.ledger().Rows) {
@@ -193,7 +240,12 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
             if (m_logarithmic && !(estimate::Extended(0) < value))
                 continue;
             const double y = plotted(value);
-            list.append({static_cast<double>(row.Year), y});
+            const double year = static_cast<double>(row.Year);
+            // One year alone is a level across that year, not a lone dot.
+            if (oneYear)
+                list << QPointF(year - kOneYearHalfWidth, y) << QPointF(year + kOneYearHalfWidth, y);
+            else
+                list.append({year, y});
             m_top = std::max(m_top, y);
             bottom = std::min(bottom, y);
         }
@@ -201,7 +253,7 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
     };
     m_sums->replace(points(p, true));
     m_liabilities->replace(points(p, false));
-    const bool fewPoints = ledger.Rows.size() <= 60;
+    const bool fewPoints = ledger.Rows.size() <= 60 && !oneYear;
     m_sums->setPointsVisible(fewPoints);
     m_liabilities->setPointsVisible(fewPoints);
 
@@ -212,20 +264,20 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
     m_scenarioLines.clear();
     for (std::size_t i = 0; i < m_scenarios.size(); ++i) {
         auto *line = new QLineSeries(this);
-        // The name alone: the legend cuts long entries, and the dashes say
-        // these are kept liabilities.
         line->setName(m_scenarios[i].name);
-        QPen pen(kScenarioColours[i % kScenarioColours.size()], 2, Qt::DashLine);
+        QPen pen(scenarioColour(static_cast<int>(i)), 2, Qt::DashLine);
         line->setPen(pen);
         line->replace(points(*m_scenarios[i].presentation, false));
         addSeries(line);
         line->attachAxis(m_years);
         line->attachAxis(m_amounts);
+        // The legend shows its number: names that differ only at their end
+        // ("…, доход 5 %", "…, доход 7 %") would be cut alike. The key under
+        // the chart gives the number's full name.
+        for (QLegendMarker *marker : legend()->markers(line))
+            marker->setLabel(QString::number(i + 1));
         m_scenarioLines.push_back(line);
     }
-    // Five names don't fit in one row under a page-wide chart (Qt then drops
-    // the legend): with scenarios kept they stand in a column beside it.
-    legend()->setAlignment(m_scenarios.empty() ? Qt::AlignBottom : Qt::AlignRight);
     m_mark->clear();
     m_amounts->setTitleText(amountTitle());
     m_ticksFor = {};
@@ -271,13 +323,12 @@ void LedgerChart::updateTicks()
         for (int d = 0; d <= topDecade; d += decadeStep)
             m_amounts->append(decadeLabel(d), d);
     } else {
-        const double top = m_top > 0 ? m_top : 1;
-        const Step step = amountStep(top, mostAmounts - 1);
-        const double stepValue = step.value;
-        const int decimals = step.decimals;
-        const int count = static_cast<int>(std::ceil(top / stepValue - 1e-9));
+        const AmountScale scale = amountScale(m_top > 0 ? m_top : 1, mostAmounts - 1);
+        const double stepValue = scale.step.value;
+        const int decimals = scale.step.decimals;
+        const int count = static_cast<int>(std::floor(scale.top / stepValue + 1e-9));
         m_amounts->setMin(0);
-        m_amounts->setMax(count * stepValue);
+        m_amounts->setMax(scale.top);
         m_amounts->setStartValue(0);
         for (int i = 0; i <= count; ++i) {
             const double value = i * stepValue;

@@ -7,7 +7,8 @@
 // window and the printed document each hold one; both pick their ticks for
 // the space they have: whole years along the bottom, amounts in the unit a
 // person reads ("тыс. ₽", "млн ₽", "млрд ₽"), and beyond a trillion roubles a
-// logarithmic scale that says so in its title.
+// logarithmic scale that says so in its title, labelled in powers of ten.
+// A ledger of one year draws each amount as a level across that year.
 
 #include "ui/ledger/ledgerpresentation.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QAbstractSeries;
 class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
@@ -26,7 +28,8 @@ public:
     explicit LedgerChart(QGraphicsItem *parent = nullptr);
 
     // The calculation shown, and the kept scenarios, each of whose
-    // liabilities is drawn as a line of its own, named in the legend.
+    // liabilities is drawn as a dashed line of its own, numbered in the
+    // legend (see keyHtml).
     struct Scenario {
         QString name;
         std::shared_ptr<const LedgerPresentation> presentation;
@@ -34,11 +37,17 @@ public:
     void setPresentation(std::shared_ptr<const LedgerPresentation> presentation,
                          std::vector<Scenario> scenarios = {});
     const std::vector<QLineSeries *> &scenarioLines() const { return m_scenarioLines; }
+    // The legend numbers the scenarios; this is the key to the numbers, each
+    // in its line's colour with the scenario's whole name ("" with none).
+    QString keyHtml() const;
+    // What the legend writes for a series.
+    QString legendLabel(const QAbstractSeries *series) const;
 
     bool logarithmic() const { return m_logarithmic; }
     QString amountTitle() const;
     QCategoryAxis *yearAxis() const { return m_years; }
     QCategoryAxis *amountAxis() const { return m_amounts; }
+    QLineSeries *sums() const { return m_sums; }
     QLineSeries *liabilities() const { return m_liabilities; }
 
     // The row whose year is nearest a point of the plot (chart coordinates);

@@ -257,7 +257,6 @@ void LedgerDocument::build()
             first = end;
         }
 
-        heading(partHeading(estimate::LedgerPart::Chart, p));
         auto scene = std::make_shared<QGraphicsScene>();
         m_keep.push_back(scene);
         auto *chart = new LedgerChart;
@@ -285,16 +284,31 @@ void LedgerDocument::build()
             lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
                                                                                  p.decimalSeparator(), p.shownMoney())});
         chart->setPresentation(m_presentation, std::move(lines));
-        // Twice: the ticks chosen for the plot change the labels' room.
+        // Twice: the ticks chosen for the plot change the labels' room. The
+        // legend lays out its markers in a layout of its own, which no event
+        // loop runs here: without it the markers of the kept lines stay hidden.
         for (int i = 0; i < 2; ++i) {
+            if (chart->legend()->layout())
+                chart->legend()->layout()->activate();
             if (chart->layout())
                 chart->layout()->activate();
             chart->updateTicks();
         }
         const double height = width * kChartAspect;
+        const QString title = partHeading(estimate::LedgerPart::Chart, p);
+        std::shared_ptr<QTextDocument> key;
+        if (!m_scenarios.empty())
+            key = keepText(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints));
+        // The heading, the chart and its key on one page.
+        flow.space(gap);
+        flow.keep(richText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), width, 12)->size().height() +
+                  height + (key ? key->size().height() : 0));
+        heading(title);
         flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
             scene->render(&painter, QRectF(0, y, width, height), source);
         });
+        if (key)
+            flow.text(key);
     }
 
     heading(partHeading(estimate::LedgerPart::Working, p));

@@ -7,14 +7,23 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
 using estimate::LedgerColumn;
 
 std::vector<QStringList> ledgerLines(const LedgerPresentation &p, int firstRow, int lastRow, int firstColumn,
                                      int lastColumn)
 {
     std::vector<QStringList> lines(1);
-    for (int c = firstColumn; c <= lastColumn; ++c)
-        lines[0] << p.heading(p.column(c));
+    for (int c = firstColumn; c <= lastColumn; ++c) {
+        // In today's money the amounts' headings say so, as in the CSV.
+        const LedgerColumn column = p.column(c);
+        const bool amount = column != LedgerColumn::Year && column != LedgerColumn::Age;
+        lines[0] << p.heading(column) +
+                        (p.todaysMoney() && amount ? QStringLiteral(", ") + p.moneyCaption() : QString());
+    }
     for (int r = firstRow; r <= lastRow; ++r) {
         QStringList cells;
         for (int c = firstColumn; c <= lastColumn; ++c)
@@ -69,6 +78,26 @@ private:
     bool m_failed = false;
 };
 
+// Why the system won't let `path` be written, in words; "" when it will (or
+// when it isn't there). Asked before QSaveFile, which says only that an
+// existing file "is not writable" whatever the cause.
+QString refusalOf(const QString &path)
+{
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return {};
+    switch (errno) {
+    case ENOENT:
+        return {};
+    case EROFS:
+        return QStringLiteral("файловая система доступна только для чтения");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет прав на запись в «%1»").arg(QDir::toNativeSeparators(path));
+    default:
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+}
+
 QString reasonOf(const QFileDevice &file, const QString &fallback)
 {
     const QString reason = file.error() == QFileDevice::NoError ? QString() : file.errorString();
@@ -87,6 +116,16 @@ bool saveAtomically(const QString &path, const std::function<bool(QIODevice &)> 
     }
     if (!target.absoluteDir().exists()) {
         *error = QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(target.absolutePath()));
+        return false;
+    }
+
+    // The file is replaced by one written beside it, so the folder must take
+    // a new file as well.
+    QString refusal = target.exists() ? refusalOf(path) : QString();
+    if (refusal.isEmpty())
+        refusal = refusalOf(target.absolutePath());
+    if (!refusal.isEmpty()) {
+        *error = refusal;
         return false;
     }
 

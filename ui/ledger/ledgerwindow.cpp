@@ -18,8 +18,11 @@
 #include "ui/ledger/savedialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,8 +41,10 @@ const QString kTitle = fromCore(estimate::kLedgerTitle);
 
 // The window as it opens on a roomy screen; smaller screens get what they have.
 constexpr QSize kPreferredSize(1180, 900);
-// A chart narrower than this goes under the table instead of beside it.
+// A chart narrower than this goes under the table instead of beside it;
+// with scenarios kept it has more lines to tell apart, and a key under it.
 constexpr int kChartBesideMinimum = 400;
+constexpr int kChartWithScenariosBesideMinimum = 640;
 constexpr int kRowsForChartBeside = 12;
 // The working and the note side by side from this width on.
 constexpr int kTwoColumnsMinimum = 980;
@@ -101,12 +106,32 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_table->setAccessibleName(kTitle);
     m_chart = new LedgerChart;
     m_chartView = new LedgerChartView(m_chart, content);
+    // The chart's white to the view's edges, so the key joins it below.
+    m_chart->layout()->setContentsMargins(0, 0, 0, 0);
+    m_chart->setMargins(QMargins(12, 12, 24, 4));
     m_chartView->setAccessibleName(fromCore(estimate::kChartName));
     m_top = new QWidget(content);
     m_topLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_top);
     m_topLayout->setContentsMargins(0, 0, 0, 0);
     m_topLayout->addWidget(m_table, 0, Qt::AlignTop);
-    m_topLayout->addWidget(m_chartView, 1);
+    m_chartKey = new QLabel(content);
+    m_chartKey->setWordWrap(true);
+    m_chartKey->setTextFormat(Qt::RichText);
+    m_chartKey->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_chartKey->hide();
+    // On the chart's white, under its legend: one panel with the chart.
+    m_chartKey->setAutoFillBackground(true);
+    QPalette keyPalette = m_chartKey->palette();
+    keyPalette.setColor(QPalette::Window, Qt::white);
+    m_chartKey->setPalette(keyPalette);
+    m_chartKey->setContentsMargins(12, 0, 12, 8);
+    auto *chartBox = new QWidget(content);
+    auto *chartLayout = new QVBoxLayout(chartBox);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->setSpacing(0);
+    chartLayout->addWidget(m_chartView);
+    chartLayout->addWidget(m_chartKey);
+    m_topLayout->addWidget(chartBox, 1, Qt::AlignTop);
     m_nothingProjected = new QLabel(content);
     m_nothingProjected->setWordWrap(true);
     m_nothingProjected->setAlignment(Qt::AlignCenter);
@@ -161,12 +186,28 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     layout->addLayout(buttons);
 
     m_note->setText(noteHtml());
+    // Each table copies itself, plain numbers, by every copy key (Ctrl+C and
+    // Ctrl+Insert alike), before the window's own Ctrl+C takes the key.
+    m_table->installEventFilter(this);
+    m_comparison->table()->installEventFilter(this);
+    // The focus is always in sight: the page scrolls to a control the focus
+    // reaches, however it got there (Tab from outside the page doesn't pass
+    // through the scroll area), and to the table's current cell.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocus(now); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (m_table->hasFocus())
+            showFocus(m_table);
+    });
     // Reading starts in the table; the controls above it are a Shift+Tab away.
     m_table->setFocus();
     resize(kPreferredSize);
 }
 
-LedgerWindow::~LedgerWindow() = default;
+LedgerWindow::~LedgerWindow()
+{
+    // The children go after this, and with them the focus: nothing to show then.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void LedgerWindow::addCommands(QBoxLayout *buttons)
 {
@@ -259,6 +300,8 @@ void LedgerWindow::present()
                                      : std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
                                                                                   m_separator, money)});
     m_chart->setPresentation(m_presentation, std::move(lines));
+    m_chartKey->setText(m_chart->keyHtml());
+    m_chartKey->setVisible(!scenarios.empty());
     m_tableHeading->setText(partHeading(estimate::LedgerPart::Table, p));
     m_tableHeading->setVisible(!p.nothingProjected());
     m_rule->setText(roundingRule(p));
@@ -294,7 +337,46 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_page->viewport() && e->type() == QEvent::Resize)
         arrange();
+    if ((watched == m_table || watched == m_comparison->table()) &&
+        (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy)) {
+        if (e->type() == QEvent::KeyPress) {
+            if (watched == m_table)
+                m_outputs->copySelection();
+            else
+                m_comparison->copy();
+        }
+        e->accept();
+        return true;
+    }
     return QWidget::eventFilter(watched, e);
+}
+
+void LedgerWindow::showFocus(QWidget *focused)
+{
+    QWidget *content = m_page->widget();
+    // What a click reaches is in sight already; the page must not move under the pointer.
+    if (!focused || !content || !content->isAncestorOf(focused) || !focused->isVisible() ||
+        QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    QRect target(QPoint(0, 0), focused->size());
+    if (auto *view = qobject_cast<QAbstractItemView *>(focused); view && view->currentIndex().isValid()) {
+        // The current cell, in the view's own scrolling and then the page's;
+        // near the view's top its heading comes into sight with it.
+        view->scrollTo(view->currentIndex());
+        const QRect cell = view->visualRect(view->currentIndex());
+        target = QRect(view->viewport()->mapTo(view, cell.topLeft()), cell.size());
+        if (target.bottom() < m_page->viewport()->height() * 2 / 3)
+            target.setTop(0);
+    }
+    target = QRect(focused->mapTo(content, target.topLeft()), target.size());
+    const QRect visible(-content->pos(), m_page->viewport()->size());
+    if (visible.contains(target))
+        return;
+    const int margin = std::min(24, std::max(0, (m_page->viewport()->height() - target.height()) / 2));
+    // Its bottom first, then its top: a target taller than the page shows its top.
+    m_page->ensureVisible(target.center().x(), target.bottom(), 0, margin);
+    m_page->ensureVisible(target.center().x(), target.top(), 0, margin);
 }
 
 void LedgerWindow::foldRows(int width)
@@ -317,8 +399,9 @@ void LedgerWindow::arrange()
     // Beside the table when the chart gets enough width and the table is long
     // enough to fill the height; a short table reads best at full width with
     // the chart under it.
-    const bool beside = room.width() >= m_table->naturalWidth() + spacing + kChartBesideMinimum &&
-                        m_model->rowCount() > kRowsForChartBeside;
+    const int chartMinimum = m_comparison->scenarios().empty() ? kChartBesideMinimum : kChartWithScenariosBesideMinimum;
+    const bool beside =
+        room.width() >= m_table->naturalWidth() + spacing + chartMinimum && m_model->rowCount() > kRowsForChartBeside;
     m_topLayout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     m_topLayout->setAlignment(m_table, beside ? Qt::AlignTop : Qt::Alignment());
     const int tableWidth = beside ? m_table->naturalWidth() : room.width();

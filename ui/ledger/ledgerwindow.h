@@ -71,6 +71,7 @@ public:
     LedgerModel *model() const { return m_model; }
     LedgerTable *table() const { return m_table; }
     LedgerChartView *chartView() const { return m_chartView; }
+    QLabel *chartKey() const { return m_chartKey; }
     QPushButton *keepButton() const { return m_keepButton; }
     QLabel *tableHeading() const { return m_tableHeading; }
     QLabel *workingLabel() const { return m_working; }
@@ -85,6 +86,7 @@ private:
     void placeOverOwner();
     void present();
     void foldRows(int width);
+    void showFocus(QWidget *focused);
 
     std::shared_ptr<const LedgerPresentation> m_presentation = std::make_shared<LedgerPresentation>();
     bool m_calculated = false;
@@ -113,6 +115,7 @@ private:
     LedgerTable *m_table;
     LedgerChart *m_chart;
     LedgerChartView *m_chartView;
+    QLabel *m_chartKey;
     QLabel *m_nothingProjected;
     QLabel *m_working;
     QLabel *m_rules2026;

@@ -24,6 +24,9 @@ void ResultsBox::showFor(const LedgerPresentation &p)
         auto *label = new QLabel(text, this);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        // A long caption breaks between its words rather than widen the
+        // window past a small screen; the amounts stay whole.
+        label->setWordWrap(column == 0);
         if (bold) {
             QFont font = label->font();
             font.setBold(true);

@@ -16,12 +16,15 @@
 #include <QStandardPaths>
 #include <QTreeView>
 
+#include <iterator>
+
 namespace {
 
 // Qt 6.4's Russian texts miss two things in its own file dialog: the type of
 // a folder ("Folder": the Qt 6 context QAbstractFileIconProvider is not in
 // qtbase_ru.qm) and the sizes ("2,93 KiB": the locale data has no Russian
-// names for binary units). This puts them right in the dialogs opened here.
+// names for binary units, and "833 байты" has no plural). This puts them
+// right in the dialogs opened here.
 class RussianFileTexts : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -31,8 +34,7 @@ public:
         if (role == Qt::DisplayRole && files) {
             const QModelIndex source = mapToSource(index);
             if (index.column() == 1 && !files->isDir(source))
-                return QLocale(QLocale::Russian, QLocale::Russia)
-                    .formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+                return russianFileSize(files->size(source));
             if (index.column() == 2 && files->isDir(source))
                 return QStringLiteral("Папка");
         }
@@ -41,6 +43,25 @@ public:
 };
 
 }  // namespace
+
+QString russianFileSize(qint64 bytes)
+{
+    if (bytes < 1024) {
+        const qint64 tens = bytes % 100, ones = bytes % 10;
+        const bool few = ones >= 2 && ones <= 4 && (tens < 12 || tens > 14);
+        return QStringLiteral("%1\u00A0%2").arg(bytes).arg(few ? QStringLiteral("байта") : QStringLiteral("байт"));
+    }
+    static const char *const kUnits[] = {"КБ", "МБ", "ГБ", "ТБ", "ПБ", "ЭБ"};
+    double size = static_cast<double>(bytes) / 1024;
+    int unit = 0;
+    // 1023,96 КБ would read as "1024,0 КБ": the next unit from where one decimal rounds up to 1024.
+    while (size >= 1023.95 && unit + 1 < static_cast<int>(std::size(kUnits))) {
+        size /= 1024;
+        ++unit;
+    }
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(size, 'f', 1) + QChar(0x00A0) +
+           QString::fromUtf8(kUnits[unit]);
+}
 
 SaveDialogs::SaveDialogs(QWidget *window, QString title) : m_window(window), m_title(std::move(title)) {}
 

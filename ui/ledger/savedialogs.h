@@ -42,5 +42,8 @@ private:
     QString m_lastFolder;
 };
 
+// A file's size as the save dialog shows it: "833 байта", "1 байт", "2,9 КБ".
+QString russianFileSize(qint64 bytes);
+
 // The document (only `pages` where given) as a PDF onto `out`, with its title.
 bool writePdf(QIODevice &out, const LedgerDocument &document, const QString &title, const QPageRanges &pages = {});
