@@ -96,7 +96,7 @@ async function corePds(v) {
 }
 // The results as the core describes them: {key, caption, unit}, the estimate's then the 2026 rules'.
 async function coreResults() {
-  nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
+  await coreNoteHtml();  // the core loaded as the calls above load it
   const m = nodeCore, text = (ptr) => m.UTF8ToString(ptr);
   return Array.from({ length: m._pe_result_count() }, (_, i) => ({ key: text(m._pe_result_key(i)), caption: text(m._pe_result_caption(i)), unit: text(m._pe_result_unit(i)) }));
 }
@@ -179,6 +179,7 @@ async function ledgerRows(page) {
 }
 
 module.exports = {
-  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, corePds, coreNoteHtml, coreResults, realEstimate,
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, corePds, coreNoteHtml, realEstimate,
   parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
+  coreResults,
 };
