@@ -25,6 +25,7 @@
 #include <cstdint>
 
 extern "C" {
+const char *pe_input_caption(int i);
 int pe_result_count();
 const char *pe_result_caption(int i);
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
@@ -115,7 +116,13 @@ private slots:
         const QString money = page.value(QStringLiteral("money")).toString();
         QVERIFY(money.startsWith(QStringLiteral("в ")));
         QCOMPARE(window.presentation().moneyCaption(), money);
-        // The money bar's choices are the page's, but for their mnemonics.
+        // The money bar's choices and its inflation are the page's, but for their mnemonics.
+        QStringList labels;
+        for (const QLabel *label : window.moneyBar()->findChildren<QLabel *>())
+            labels << label->text();
+        QVERIFY2(labels.contains(QLatin1Char('&') + QString::fromUtf8(pe_input_caption(static_cast<int>(estimate::Input::Inflation))) +
+                                 QLatin1Char(':')),
+                 qPrintable(labels.join(u'|')));
         const QRadioButton *choice = today ? window.moneyBar()->todayButton() : window.moneyBar()->nominalButton();
         QCOMPARE(QString(choice->text()).remove(QLatin1Char('&')), money);
         if (!window.presentation().nothingProjected())

@@ -27,13 +27,15 @@ MoneyBar::MoneyBar(QWidget *parent)
     : QWidget(parent), m_nominalButton(new QRadioButton(choice(estimate::Money::Nominal, 0), this)),
       m_todayButton(new QRadioButton(QStringLiteral("в &ценах года расчёта"), this)), m_inflation(new QSpinBox(this))
 {
-    auto *inflationLabel = new QLabel(QStringLiteral("&Инфляция:"), this);
+    const std::string_view inflation = estimate::Describe(estimate::Input::Inflation).caption;
+    const QString inflationCaption = QString::fromUtf8(inflation.data(), static_cast<qsizetype>(inflation.size()));
+    auto *inflationLabel = new QLabel(QLatin1Char('&') + inflationCaption + QLatin1Char(':'), this);
     m_inflation->setRange(estimate::range::Inflation.min, estimate::range::Inflation.max);
     m_inflation->setValue(estimate::range::Inflation.initial);
     m_inflation->setSuffix(QStringLiteral("\u00A0% в год"));
     m_inflation->setToolTip(QStringLiteral("Для сумм в ценах года расчёта; по умолчанию %1\u00A0% — цель Банка России")
                                 .arg(estimate::range::Inflation.initial));
-    m_inflation->setAccessibleName(QStringLiteral("Инфляция, % в год"));
+    m_inflation->setAccessibleName(inflationCaption + QStringLiteral(", % в год"));
     inflationLabel->setBuddy(m_inflation);
     m_nominalButton->setChecked(true);
     auto *group = new QButtonGroup(this);
