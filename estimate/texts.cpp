@@ -337,15 +337,9 @@ std::string_view ScaleWordOf(int power)
 
 std::string_view PartTitle(LedgerPart part)
 {
-    switch (part) {
-    case LedgerPart::Table:
-        return "По годам";
-    case LedgerPart::Chart:
-        return "График";
-    case LedgerPart::Working:
-        return "Как это рассчитано";
-    }
-    return {};
+    // In LedgerPart's order.
+    static constexpr std::array<std::string_view, 3> kTitles{"По годам", "График", "Как это рассчитано"};
+    return kTitles[static_cast<std::size_t>(part)];
 }
 
 std::string PartHeading(LedgerPart part, Money money, std::int64_t calculationYear)
