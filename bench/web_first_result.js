@@ -3,9 +3,11 @@
 //
 // Time to the first result after opening a link with the inputs in its
 // fragment, in headless chromium, beside a blank page that loads the same
-// core.js and only instantiates the wasm. Medians of interleaved runs, each in
-// a fresh browser context, timed from the navigation's start.
-//   node bench/web_first_result.js [runs]        (needs tests/web's npm ci)
+// core the same way (boot.js: streamed from core.wasm over http, from
+// core-wasm.js on file://) and only instantiates it. Over http from a static
+// server on 127.0.0.1 and from file://; medians of interleaved runs, each in a
+// fresh browser context, timed from the navigation's start.
+//   node bench/web_first_result.js [runs] [http|file ...]     (needs tests/web's npm ci)
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -13,47 +15,76 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const lib = require('../tests/web/lib');
 
-const runs = Number(process.argv[2] || 15);
+const runs = Number(process.argv[2] || 21);
+const ways = process.argv.length > 3 ? process.argv.slice(3) : ['http', 'file'];
 const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026';
 
-// The blank page: the same module, nothing else.
+// The blank page beside the site's files: the same boot.js, nothing else.
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pension-blank-'));
-fs.copyFileSync(path.join(lib.site, 'core.js'), path.join(dir, 'core.js'));
+for (const f of ['boot.js', 'core.js', 'core.wasm', 'core-wasm.js']) fs.copyFileSync(path.join(lib.site, f), path.join(dir, f));
 fs.writeFileSync(path.join(dir, 'blank.js'),
-  "PensionCore().then(() => { document.documentElement.dataset.ready = String(performance.now()); });\n");
+  "Pension.core.ready.then(() => { document.documentElement.dataset.ready = String(performance.now()); });\n");
 fs.writeFileSync(path.join(dir, 'index.html'),
-  '<!DOCTYPE html><meta charset="utf-8"><title>blank</title><script src="core.js"></script><script src="blank.js"></script>\n');
-const blankUrl = pathToFileURL(path.join(dir, 'index.html')).href;
+  '<!DOCTYPE html><meta charset="utf-8"><title>blank</title><script src="boot.js"></script><script src="blank.js" defer></script>\n');
 
 function median(xs) {
   const s = [...xs].sort((a, b) => a - b);
   return s[Math.floor(s.length / 2)];
 }
 
+// The page marks each result as its frame begins ('result'); the frame is
+// painted when the next task runs ('painted').
+function markPainted() {
+  const mark = performance.mark.bind(performance);
+  performance.mark = (name, ...rest) => {
+    if (name === 'result' && !performance.getEntriesByName('painted').length) setTimeout(() => mark('painted'), 0);
+    return mark(name, ...rest);
+  };
+}
+
+// [frame, painted] for the page, [ready, ready] for the blank one.
 async function once(browser, url, ready) {
   const context = await browser.newContext();
+  await context.addInitScript(markPainted);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(ready);
   const ms = await page.evaluate(() => {
-    const mark = performance.getEntriesByName('result')[0];  // the page marks each calculation
-    return mark ? mark.startTime : Number(document.documentElement.dataset.ready);
+    const at = (name) => performance.getEntriesByName(name)[0].startTime;
+    return document.documentElement.dataset.ready && !performance.getEntriesByName('result').length
+      ? [Number(document.documentElement.dataset.ready), Number(document.documentElement.dataset.ready)] : [at('result'), at('painted')];
   });
   await context.close();
   return ms;
 }
 
+const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
+
 (async () => {
+  const servers = [];
+  const urls = {
+    file: async () => [pathToFileURL(path.join(lib.site, 'index.html')).href, pathToFileURL(path.join(dir, 'index.html')).href],
+    http: async () => {
+      const site = await lib.serve(), blank = await lib.serve(dir);
+      servers.push(site.server, blank.server);
+      return [site.url, blank.url];
+    },
+  };
   const browser = await lib.launch();
-  const page = [], blank = [];
-  for (let i = 0; i < runs + 1; ++i) {
-    const p = await once(browser, lib.siteUrl + hash, () => performance.getEntriesByName('result').length > 0);
-    const b = await once(browser, blankUrl, () => document.documentElement.dataset.ready);
-    if (i > 0) { page.push(p); blank.push(b); }  // the first pair warms the browser up
+  console.log(`${runs} runs each, ${os.cpus().length} cores; load average ${load()} at the start`);
+  for (const way of ways) {
+    const [siteUrl, blankUrl] = await urls[way]();
+    const frame = [], painted = [], blank = [];
+    for (let i = 0; i < runs + 1; ++i) {
+      const p = await once(browser, siteUrl + hash, () => performance.getEntriesByName('painted').length > 0);
+      const [b] = await once(browser, blankUrl, () => document.documentElement.dataset.ready);
+      if (i > 0) { frame.push(p[0]); painted.push(p[1]); blank.push(b); }  // the first pair warms the browser up
+    }
+    const [f, p, b] = [median(frame), median(painted), median(blank)];
+    console.log(`${way.padEnd(4)}  first result painted ${p.toFixed(1)} ms (its frame begun ${f.toFixed(1)} ms), blank page ${b.toFixed(1)} ms:` +
+      ` ${(p / b).toFixed(2)}x (${(f / b).toFixed(2)}x to the frame); load average ${load()}`);
   }
   await browser.close();
+  for (const s of servers) s.close();
   fs.rmSync(dir, { recursive: true });
-  console.log(`first result after opening a fragment link: median ${median(page).toFixed(1)} ms (${runs} runs)`);
-  console.log(`blank page, the same wasm instantiated:     median ${median(blank).toFixed(1)} ms`);
-  console.log(`the page's own cost beyond the wasm:          ${(median(page) - median(blank)).toFixed(1)} ms`);
 })();

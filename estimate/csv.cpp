@@ -3,6 +3,8 @@
 
 #include "estimate/csv.h"
 
+#include "estimate/pdstexts.h"
+
 #include <charconv>
 
 namespace estimate {
@@ -86,6 +88,35 @@ std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsv
         csv.endRow();
     }
     return out;
+}
+
+void WritePdsComparison(CsvWriter &csv, const PdsComparison &c, const PdsInputs &pds)
+{
+    if (c.Years <= 0)
+        return;
+    const auto caption = [](Input input) {
+        const InputDescription &d = Describe(input);
+        return d.unit.empty() ? std::string(d.caption) : std::string(d.caption) + ", " + std::string(d.unit);
+    };
+    csv.field(caption(Input::PdsMonthly)).number(pds.MonthlyContribution).endRow();
+    csv.field(caption(Input::Income)).number(pds.Income).endRow();
+    csv.field(caption(Input::TaxRate)).number(pds.TaxRate).endRow();
+    csv.field(caption(Input::Move)).field(pds.Move ? "да" : "нет").endRow();
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        csv.field("Оставить или перевести в ПДС. " + PdsTableHeading(c, money));
+        for (std::size_t i = 0; i < kPdsChoices.size(); ++i)
+            csv.field(std::to_string(i + 1) + ". " + std::string(kPdsChoices[i].caption));
+        csv.endRow();
+        for (const PdsAmountDescription &row : kPdsAmounts) {
+            csv.field(row.caption);
+            for (const PdsColumn &column : c.Columns)
+                csv.figure(Shown((money == Money::Today ? column.Real : column.Nominal).*row.amount));
+            csv.endRow();
+        }
+        csv.endRow();
+    }
+    csv.field("Год, с которого возможны выплаты из ПДС").number(c.FirstPayoutYear);
+    csv.endRow();
 }
 
 }  // namespace estimate

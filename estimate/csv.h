@@ -6,6 +6,7 @@
 // UTF-8, in a dialect the caller states, written from numbers.
 
 #include "estimate/ledger.h"
+#include "estimate/pds.h"
 #include "estimate/separator.h"
 
 #include <cstdint>
@@ -62,5 +63,13 @@ enum class LedgerCsvHeading { Keys, Russian };
 // money under kRealLedgerColumns' keys.
 std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading,
                       bool withRealTotals = false);
+
+// The ПДС comparison as rows to follow a table: its four inputs, a row each;
+// a heading row (what it is, to
+// which year, in which money, then the four ways), a row for each of
+// kPdsAmounts, the same again in the prices of the calculation year, and the
+// year payouts may start. Amounts as shown: rounded to kopecks. Nothing when
+// nothing is projected.
+void WritePdsComparison(CsvWriter &csv, const PdsComparison &c, const PdsInputs &pds);
 
 }  // namespace estimate

@@ -77,11 +77,7 @@ PdsAmounts divided(const PdsAmounts &n, const Extended &d)
 
 const PdsColumn &PdsComparison::Chosen(const PdsInputs &pds) const
 {
-    const bool contributes = pds.MonthlyContribution > 0;
-    for (const PdsColumn &column : Columns)
-        if (column.choice.moved == pds.Move && column.choice.contributes == contributes)
-            return column;
-    return Columns[0];
+    return Columns[static_cast<std::size_t>(&ChosenWay(pds) - kPdsChoices.data())];
 }
 
 PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds)
@@ -89,6 +85,7 @@ PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds)
     [[maybe_unused]] detail::FpuGuard fpu;
     const std::int64_t years = detail::projectedYears(in);
     PdsComparison c{};
+    c.CalculationYear = in.CurrentYear;
     c.Years = years;
     c.RetirementYear = RetirementYear(in);
     c.FirstPayoutYear = std::min<std::int64_t>(std::int64_t{in.CurrentYear} + kYearsToPayout, c.RetirementYear);
@@ -113,9 +110,12 @@ std::vector<PdsYear> PdsBalances(const EstimateInputs &in, const PdsInputs &pds)
     const std::int64_t years = detail::projectedYears(in);
     std::vector<PdsYear> out;
     out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(years, 0)));
-    project(in, pds, pds.Move, pds.MonthlyContribution > 0, years,
-            [&out](std::int64_t year, const Extended &kept, const Extended &account) {
-                out.push_back({year, kept, account});
+    detail::PriceLevel level(in.Inflation);
+    project(in, pds, ChosenWay(pds).moved, ChosenWay(pds).contributes, years,
+            [&out, &level](std::int64_t year, const Extended &kept, const Extended &account) {
+                if (!out.empty())
+                    level.nextYear();
+                out.push_back({year, kept, account, kept / level.current(), account / level.current()});
             });
     return out;
 }

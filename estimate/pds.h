@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace estimate {
@@ -40,6 +41,7 @@ inline constexpr std::int64_t kCofinancingMinimumOwn = 2000;   // own roubles a 
 inline constexpr std::int64_t kCofinancingCap = 36000;         // roubles a year
 inline constexpr std::int64_t kDeductionLimit = 400000;        // own roubles a year the deduction counts
 inline constexpr std::int64_t kYearsToPayout = 15;             // in the programme before payouts may start
+inline constexpr std::int64_t kOwnContributionsGuarantee = 2800000;  // roubles, with their income
 struct CofinancingBand {
     std::int64_t incomeUpTo;    // average monthly income, roubles, at most
     std::int64_t ownPerRouble;  // own roubles for one rouble of co-financing
@@ -69,6 +71,15 @@ inline constexpr std::array<PdsChoiceDescription, 4> kPdsChoices{{
     {PdsChoice::MoveOnly, true, false, "Только перевести накопления в ПДС"},
 }};
 
+// The way the person's own inputs describe: Move, and a contribution or none.
+constexpr const PdsChoiceDescription &ChosenWay(const PdsInputs &pds)
+{
+    for (const PdsChoiceDescription &way : kPdsChoices)
+        if (way.moved == pds.Move && way.contributes == (pds.MonthlyContribution > 0))
+            return way;
+    return kPdsChoices[0];
+}
+
 struct PdsAmounts {
     Extended Kept;              // pension savings left where they are, grown (K), 0 when moved
     Extended Account;           // the programme's account (B)
@@ -93,6 +104,7 @@ struct PdsColumn {
 };
 
 struct PdsComparison {
+    std::int64_t CalculationYear;  // Y0, when the person would join
     std::int64_t Years;            // n = P - Y0 (at most kMaxProjectedYears); nothing projected when <= 0
     std::int64_t RetirementYear;   // P
     std::int64_t FirstPayoutYear;  // min(Y0 + 15, P)
@@ -103,11 +115,35 @@ struct PdsComparison {
 
 PdsComparison ComparePds(const EstimateInputs &inputs, const PdsInputs &pds);
 
+// The comparison's amounts as every front end lists them, top to bottom:
+// a machine key, the Russian caption, and whether it is a part of the total
+// (shown indented).
+struct PdsAmountDescription {
+    std::string_view key;
+    std::string_view caption;
+    Extended PdsAmounts::*amount;
+    bool part;
+};
+inline constexpr std::array<PdsAmountDescription, 9> kPdsAmounts{{
+    {"total", "Всего к выходу на пенсию", &PdsAmounts::Total, false},
+    {"kept", "накопления, оставленные в фонде", &PdsAmounts::Kept, true},
+    {"account", "счёт ПДС", &PdsAmounts::Account, true},
+    {"moved_with_growth", "в нём переведённые накопления с доходом", &PdsAmounts::MovedWithGrowth, true},
+    {"own", "в нём свои взносы", &PdsAmounts::Own, true},
+    {"cofinancing", "в нём софинансирование государства", &PdsAmounts::Cofinancing, true},
+    {"investment_income", "в нём инвестиционный доход на взносы", &PdsAmounts::InvestmentIncome, true},
+    {"refunds", "Налоговые вычеты за все годы (возвращают вам, не на счёт)", &PdsAmounts::Refunds, false},
+    {"pension", "Пенсия в месяц: итог ÷ 270, для примера", &PdsAmounts::Pension, false},
+}};
+
 // At the end of each projected year: K (the savings if kept, whatever the
-// choice) and B (the account of the person's own choice).
+// choice) and B (the account of the person's own choice), and both in the
+// prices of the calculation year (each divided by that year's price level,
+// one rounding; the last year's are the comparison's Real amounts).
 struct PdsYear {
     std::int64_t Year;
     Extended Kept, Account;
+    Extended RealKept, RealAccount;
 };
 std::vector<PdsYear> PdsBalances(const EstimateInputs &inputs, const PdsInputs &pds);
 

@@ -14,6 +14,7 @@
 #include "estimate/inputs.h"
 #include "estimate/ledger.h"
 #include "estimate/pds.h"
+#include "estimate/pdstexts.h"
 #include "estimate/texts.h"
 
 #include <algorithm>
@@ -406,11 +407,48 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     return o.c_str();
 }
 
+// The part of pe_calculate's JSON that the page shows first, for the same
+// inputs: {"shown": {...}, "payout2026": {"paid_at_once", "how"},
+// "texts": {"nominal": {"inputs"}}}. One pass and a dozen amounts, where
+// pe_calculate also words the working in both moneys; the page asks for that
+// once these are painted. The text stays valid until the next call.
+const char *pe_results(int born, int isMale, int made, int salary, int indexation, int yield, int year, int inflation,
+                       std::uint32_t separator, double savingsKopecks, double monthlySalary)
+{
+    const EstimateInputs in = inputsOf(born, isMale, made, salary, indexation, yield, year, inflation, savingsKopecks,
+                                       monthlySalary);
+    const auto sep = separatorOf(separator);
+    estimate::ShownCalculation c;
+    c.ledger = estimate::ComputeLedger(in);
+    c.rows = estimate::ShowLedger(c.ledger);  // whether any year is projected
+    const estimate::Ledger &ledger = c.ledger;
+    const estimate::Payout2026 &payout = ledger.Payout;
+    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
+    std::string &o = g_json;
+    o = "{\"shown\":{\"result\":";
+    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
+    o += ",\"real\":";
+    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
+                    grouped(ledger.RealResult.Pension)});
+    o += ",\"payout2026\":";
+    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
+    o += payout.PaidAtOnce ? "},\"payout2026\":{\"paid_at_once\":true" : "},\"payout2026\":{\"paid_at_once\":false";
+    o += ",\"how\":";
+    appendText(o, std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)));
+    o += "},\"texts\":{\"nominal\":{\"inputs\":";
+    appendString(o, estimate::InputsLine(c));
+    o += "}}}";
+    return o.c_str();
+}
+
 // Keep the savings or move them into ПДС, as JSON:
 //   {"years": n, "retirement_year": P, "first_payout_year": Y, "columns": [
 //      {"key": "keep"|"keep_contribute"|"move_contribute"|"move", "caption": text, "moved": bool,
 //       "contributes": bool, "nominal": {amounts}, "real": {amounts}}, ... four],
-//    "chosen": index, "balances": [[year, K, B], ...] (approximate, for a chart)}
+//    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
+//    beside the comparison, with their sources), "lead", "income_hint", "heading" (over the table, in each year's
+//    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
+//    "balances": [[year, K, B], ...] (approximate, for a chart)}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
 // "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.
@@ -461,7 +499,25 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
         amounts(o, column.Real);
         o += '}';
     }
-    o += "],\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
+    o += "],\"rows\":[";
+    for (const estimate::PdsAmountDescription &row : estimate::kPdsAmounts) {
+        o += o.back() == '[' ? "[" : ",[";
+        appendText(o, std::string(row.key));
+        o += ',';
+        appendString(o, row.caption);
+        o += row.part ? ",true]" : ",false]";
+    }
+    o += "],\"facts\":";
+    appendString(o, estimate::PdsFactsHtml(c, sep));
+    o += ",\"lead\":";
+    appendString(o, estimate::PdsLead());
+    o += ",\"income_hint\":";
+    appendString(o, estimate::PdsIncomeHint());
+    o += ",\"heading\":";
+    appendString(o, estimate::PdsTableHeading(c, estimate::Money::Nominal));
+    o += ",\"reached\":";
+    appendString(o, c.Years > 0 ? std::string() : estimate::PdsReachedSentence(c));
+    o += ",\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
     bool first = true;
     for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
         appendPoint(o, first, y.Year, y.Kept, y.Account);

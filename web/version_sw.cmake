@@ -3,7 +3,7 @@
 #
 # Writes SITE/sw.js from IN with @SITE_VERSION@ set to a digest of the site's files.
 set(all "")
-foreach(f index.html style.css inputs.js calls.js view.js app.js chart.js core.js manifest.webmanifest icon.svg)
+foreach(f index.html style.css boot.js page.js core.js core.wasm core-wasm.js manifest.webmanifest icon.svg)
   file(SHA256 ${SITE}/${f} h)
   string(APPEND all ${h})
 endforeach()

@@ -215,7 +215,9 @@ dialog=$(wait_window 'Сохранить таблицу в CSV' 10)
 save_through_dialog 'Сохранить таблицу в CSV'
 csv="$HOME/Documents/расчёт-1975-ж.csv"
 wait_file "$csv"
-check_equal "Ctrl+S saves the CSV in Documents under the suggested name" "$([ -f "$csv" ] && csv_as_tsv "$csv")" "$want"
+# The table, then (after it) the ПДС comparison.
+check_equal "Ctrl+S saves the CSV in Documents under the suggested name" "$([ -f "$csv" ] && csv_as_tsv "$csv" | head -n "$(printf '%s\n' "$want" | wc -l)")" "$want"
+check_flag "the CSV carries the ПДС comparison after the table" "$(grep -c '^Оставить или перевести в ПДС' "$csv" 2>/dev/null | grep -qx 2 && echo 1 || echo 0)"
 
 # Ctrl+Shift+S to a folder of our choosing, then Ctrl+S opens there.
 step "Ctrl+Shift+S, then Ctrl+S"

@@ -6,6 +6,7 @@
 // significand in the stated order of operations.
 
 #include "estimate/pds.h"
+#include "estimate/pdstexts.h"
 #include "mpfr_reference.h"
 #include "estimate/extended_ops.h"
 #include "random_inputs.h"
@@ -135,6 +136,33 @@ TEST(Pds, movingAloneEndsWithTheKeptSavingsBitForBit)
     }
 }
 
+// The chart's balances end where the comparison does, in both moneys, bit for
+// bit: the account at the chosen column's, the kept savings at keeping's; and
+// the first year's real balances are the nominal ones (price level 1).
+TEST(Pds, balancesEndAtTheComparison)
+{
+    std::mt19937_64 rng(2929);
+    for (int i = 0; i < 5000; ++i) {
+        EstimateInputs in = randomInputs(rng);
+        randomOwnUnits(rng, in);
+        in.Inflation = uniformInt(rng, 0, 99);
+        const PdsInputs pds{i % 3 == 0 ? 0 : uniformInt64(rng, 0, 9999999), uniformInt64(rng, 0, 999999999), 13,
+                            i % 2 == 0};
+        const auto c = estimate::ComparePds(in, pds);
+        const auto years = estimate::PdsBalances(in, pds);
+        ASSERT_EQ(static_cast<std::int64_t>(years.size()), std::max<std::int64_t>(c.Years, 0)) << i;
+        if (years.empty())
+            continue;
+        const auto &chosen = c.Chosen(pds);
+        ASSERT_EQ(Decompose(years.back().Account), Decompose(chosen.Nominal.Account)) << i;
+        ASSERT_EQ(Decompose(years.back().RealAccount), Decompose(chosen.Real.Account)) << i;
+        ASSERT_EQ(Decompose(years.back().Kept), Decompose(c.Columns[0].Nominal.Kept)) << i;
+        ASSERT_EQ(Decompose(years.back().RealKept), Decompose(c.Columns[0].Real.Kept)) << i;
+        ASSERT_EQ(Decompose(years.front().RealKept), Decompose(years.front().Kept)) << i;
+        ASSERT_EQ(Decompose(years.front().RealAccount), Decompose(years.front().Account)) << i;
+    }
+}
+
 // Retired already: nothing projected, every sum is what is there now.
 TEST(Pds, nothingProjectedAtTheAge)
 {
@@ -147,6 +175,30 @@ TEST(Pds, nothingProjectedAtTheAge)
     EXPECT_EQ(text(c.Columns[2].Nominal.Own), "0,00");
     EXPECT_EQ(text(c.Columns[0].Real.Kept), "100000,00");
     EXPECT_TRUE(estimate::PdsBalances(in, PdsInputs{}).empty());
+}
+
+// The words beside the comparison: every figure filled from the rules, the
+// separator the caller's, and the comparison's own items only when there is
+// a comparison.
+TEST(Pds, factsCarryTheRulesFigures)
+{
+    EstimateInputs in = twoYears();
+    const auto projected = estimate::PdsFactsHtml(estimate::ComparePds(in, PdsInputs{}), estimate::DecimalSeparator::Point);
+    in.CurrentYear = 2030;
+    const auto reached = estimate::PdsFactsHtml(estimate::ComparePds(in, PdsInputs{}), estimate::DecimalSeparator::Comma);
+    for (const std::string &html : {projected, reached}) {
+        EXPECT_EQ(html.find("{{"), std::string::npos) << html;
+        EXPECT_NE(html.find("36\u202F000\u00A0₽</span> в год в течение 10 лет"), std::string::npos) << html;
+        EXPECT_NE(html.find("до <span style=\"white-space:pre\">80\u202F000\u00A0₽"), std::string::npos) << html;
+        EXPECT_NE(html.find("при ставке 13\u00A0% это до <span style=\"white-space:pre\">52\u202F000\u00A0₽"),
+                  std::string::npos) << html;
+    }
+    EXPECT_NE(projected.find("2.8\u00A0млн"), std::string::npos);
+    EXPECT_NE(reached.find("2,8\u00A0млн"), std::string::npos);
+    EXPECT_NE(projected.find("варианты 1 и 4"), std::string::npos);
+    EXPECT_NE(projected.find("возможны с 2026 года"), std::string::npos);  // the retirement year comes first
+    EXPECT_EQ(reached.find("варианты 1 и 4"), std::string::npos);
+    EXPECT_EQ(reached.find("возможны с"), std::string::npos);
 }
 
 // The reference: the stated steps on MPFR at 64 bits, nothing shared with the core.

@@ -12,9 +12,13 @@
 #include "ui/ledger/ledgerviews.h"
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledger/moneybar.h"
+#include "ui/ledger/pdspanel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -31,6 +35,8 @@ const char *pe_result_caption(int i);
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary);
 const char *pe_note_html(std::uint32_t separator);
+const char *pe_pds(int born, int isMale, int made, int yield, int year, int inflation, std::uint32_t separator,
+                   double savingsKopecks, double monthlyContribution, double income, int taxRate, int move);
 }
 
 Q_DECLARE_METATYPE(estimate::EstimateInputs)
@@ -170,6 +176,61 @@ private slots:
             QVERIFY2(line == caption || line.startsWith(caption + QLatin1Char(' ')),
                      qPrintable(line + QStringLiteral(" ≠ ") + caption));
         }
+    }
+
+    // The words beside the ПДС comparison, and its rows' captions, alike in
+    // the window's section and on the page, with the calculation's own
+    // figures (the year payouts may start) and its decimal separator.
+    void pdsFactsAsOnThePage_data()
+    {
+        QTest::addColumn<estimate::EstimateInputs>("inputs");
+        QTest::addColumn<uint>("separator");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("decimal comma, moved") << estimate::EstimateInputs{1985, false, 600, 60, 8, 9, 2026, 4} << uint(U',')
+                                              << true;
+        QTest::newRow("decimal point, kept") << estimate::EstimateInputs{1975, true, 250, 40, 8, 7, 2020, 4} << uint(U'.')
+                                             << false;
+        QTest::newRow("already retired: the rules alone")
+            << estimate::EstimateInputs{1960, true, 50, 15, 8, 8, 2026, 4} << uint(U',') << true;
+    }
+    void pdsFactsAsOnThePage()
+    {
+        QFETCH(estimate::EstimateInputs, inputs);
+        QFETCH(uint, separator);
+        QFETCH(bool, move);
+        LedgerWindow window;
+        window.showCalculation(inputs, *estimate::DecimalSeparator::FromCodePoint(char32_t(separator)));
+        PdsPanel &panel = *window.pds();
+        panel.monthlyBox()->setValue(3000);
+        panel.moveBox()->setChecked(move);
+        const estimate::PdsInputs pds = panel.pdsInputs();
+        const QJsonObject page =
+            QJsonDocument::fromJson(QByteArray(pe_pds(inputs.BirthYear, inputs.IsMale ? estimate::kSexMan : estimate::kSexWoman,
+                                                      inputs.SumPrimaryPayment, inputs.Yield, inputs.CurrentYear,
+                                                      inputs.Inflation, separator, -1, double(pds.MonthlyContribution),
+                                                      double(pds.Income), pds.TaxRate, pds.Move ? 1 : 0)))
+                .object();
+        const QString facts = plainOf(panel.factsText());
+        QVERIFY(facts.contains(QStringLiteral("необратим")));
+        QCOMPARE(facts, plainOf(page.value(QStringLiteral("facts")).toString()));
+        const estimate::PdsComparison c = estimate::ComparePds(window.presentation().inputs(), pds);
+        QCOMPARE(facts.contains(QStringLiteral("возможны с %1 года").arg(c.FirstPayoutYear)), c.Years > 0);
+        QVERIFY(facts.contains(QStringLiteral("2") + QChar(char16_t(separator)) + QStringLiteral("8\u00A0млн")));
+
+        QCOMPARE(panel.incomeBox()->toolTip(), page.value(QStringLiteral("income_hint")).toString());
+        // Over the table, or in its place.
+        QCOMPARE(panel.reachedText(), page.value(QStringLiteral("reached")).toString());
+        QCOMPARE(panel.tableHeading().isEmpty(), c.Years <= 0);
+        if (c.Years > 0)
+            QVERIFY2(panel.tableHeading().startsWith(page.value(QStringLiteral("heading")).toString()),
+                     qPrintable(panel.tableHeading()));
+
+        // The rows, top to bottom, with the page's captions.
+        const QJsonArray rows = page.value(QStringLiteral("rows")).toArray();
+        QCOMPARE(rows.size(), qsizetype(PdsPanel::RowCount));
+        if (c.Years > 0)
+            for (int r = 0; r < PdsPanel::RowCount; ++r)
+                QCOMPARE(panel.rowCaption(PdsPanel::Row(r)), rows[r].toArray()[1].toString());
     }
 };
 

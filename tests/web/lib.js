@@ -27,9 +27,11 @@ function launch() {
   });
 }
 
-// A page that has loaded the core (or given up on it).
-async function open(browser, { url = siteUrl, hash = '', viewport = { width: 1280, height: 900 }, ...options } = {}) {
+// A page that has loaded the core (or given up on it); `init` runs in it
+// before any of its scripts.
+async function open(browser, { url = siteUrl, hash = '', viewport = { width: 1280, height: 900 }, init, ...options } = {}) {
   const context = await browser.newContext({ viewport, locale: 'ru-RU', acceptDownloads: true, ...options });
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   const problems = [];
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') problems.push(m.text()); });
@@ -78,10 +80,15 @@ function cliEstimate(v) {
   return JSON.parse(execFileSync(cli, [...cliArgs(v), '--format', 'json', '--separator', ','], { encoding: 'utf8' }));
 }
 
-// The site's core (core.js) under node, outside any page.
+// The site's core (core.js and core.wasm) under node, outside any page; its
+// bytes handed over, as node's fetch takes no file path.
 let nodeCore;
+async function loadCore() {
+  nodeCore = nodeCore || await require(path.join(site, 'core.js'))({ wasmBinary: fs.readFileSync(path.join(site, 'core.wasm')) });
+  return nodeCore;
+}
 async function coreCalculate(v) {
-  nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
+  await loadCore();
   const m = nodeCore;
   const own = (key) => (key in v ? v[key] : -1);
   return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made ?? 15, v.salary ?? 15, v.indexation, v.yield,
@@ -89,7 +96,7 @@ async function coreCalculate(v) {
 }
 // The ПДС comparison as the core gives it.
 async function corePds(v) {
-  nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
+  await loadCore();
   const m = nodeCore;
   return JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, 15, v.yield, v.year, v.inflation, ','.codePointAt(0),
     v.savings, v.pds_monthly, v.income, v.tax_rate, v.move)));
@@ -101,7 +108,7 @@ async function coreResults() {
   return Array.from({ length: m._pe_result_count() }, (_, i) => ({ key: text(m._pe_result_key(i)), caption: text(m._pe_result_caption(i)), unit: text(m._pe_result_unit(i)) }));
 }
 async function coreNoteHtml() {
-  nodeCore = nodeCore || await require(path.join(site, 'core.js'))();
+  await loadCore();
   return nodeCore.UTF8ToString(nodeCore._pe_note_html(','.codePointAt(0)));
 }
 
@@ -143,13 +150,18 @@ function parseCsv(text, delimiter) {
   return rows;
 }
 
-// The site over http, for what file:// can't do (the service worker).
-function serve() {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json' };
-  const server = http.createServer((req, res) => {
+// A folder (the site unless told) over http on 127.0.0.1, for what file://
+// can't do: the service worker, the wasm streamed in. `types` overrides the
+// content types, as a server that doesn't know .wasm would send.
+// `before(name)` may hold a file back: it is sent when the promise it returns settles.
+function serve(root = site, { types: own = {}, before = async () => {} } = {}) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+    '.wasm': 'application/wasm', ...own };
+  const server = http.createServer(async (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(site, path.normalize(name));
-    if (!file.startsWith(site) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    await before(name);
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
     res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
     res.end(fs.readFileSync(file));
   });
@@ -179,7 +191,7 @@ async function ledgerRows(page) {
 }
 
 module.exports = {
-  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, coreCalculate, corePds, coreNoteHtml, realEstimate,
+  launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, loadCore, coreCalculate, corePds, coreNoteHtml, realEstimate,
   parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
   coreResults,
 };

@@ -339,6 +339,13 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
       assert.equal(await page.textContent('#pds-real-balance-' + n), want.columns[n - 1].real.total + ' ₽');
     }
     assert.equal(await page.textContent('#pds-refunds'), want.columns[want.chosen].nominal.refunds);
+    // The rows' captions and the facts are the core's, as the desktop shows them.
+    assert.deepEqual(await page.$$eval('#pds-table tbody th', (ths) => ths.map((th) => th.textContent)).then((c) => c.slice(0, want.rows.length)),
+      want.rows.map((r) => r[1]));
+    assert.equal(await page.$eval('#pds-facts', (e) => e.textContent), want.facts.replace(/<[^>]*>/g, ''));
+    assert.match(await page.textContent('#pds-facts'), new RegExp('возможны с ' + want.first_payout_year + ' года'));
+    assert.equal(await page.textContent('#pds-caption'), want.heading);
+    assert.equal(await page.textContent('#income-hint'), want.income_hint);
     return want;
   };
   const none = await check(v);
@@ -350,10 +357,20 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
   const want = await check({ ...v, pds_monthly: 3000, income: 120000, tax_rate: 15, move: 1 });
   assert.equal(want.chosen, 2);
   assert.match(await page.evaluate(() => location.hash), /&pds_monthly=3000&income=120000&tax_rate=15&move=1$/);
-  // A refused value marks its field; a bad link value falls back with a note.
-  await page.fill('#income', '-1');
-  await page.waitForFunction(() => document.getElementById('income').getAttribute('aria-invalid') === 'true');
-  assert.ok(await page.isVisible('#stale-note'));
+  // A refused value marks its field and says why; a bad link value falls back with a note.
+  for (const [key, typed, why] of [
+    ['income', '-1', /не может быть отрицательной/],
+    ['income', '1 000 000 000', /^Допустимо от 0 до 999 999 999 ₽\.$/],
+    ['pds_monthly', '10 000 000', /^Допустимо от 0 до 9 999 999 ₽\.$/],
+    ['pds_monthly', '2 500,50', /без копеек/],
+  ]) {
+    await typeInto(page, key, typed);
+    await page.waitForFunction((id) => document.getElementById(id).getAttribute('aria-invalid') === 'true', key);
+    assert.match((await page.textContent('#' + key + '-note')).replace(/[\u00a0\u202f]/g, ' '), why, key + ' ' + typed);
+    assert.ok(await page.isVisible('#stale-note'));
+    await typeInto(page, key, key === 'income' ? '120 000' : '3 000');
+    await settled(page);
+  }
   const bad = await lib.open(browser, { hash: '#tax_rate=14&move=2&pds_monthly=abc' });
   assert.equal(await bad.page.inputValue('#tax_rate'), '13');
   assert.equal(await bad.page.inputValue('#move'), '1');  // clamped to "yes", as a year is
@@ -592,21 +609,125 @@ test('no request leaves the page; one live region announces a result once', asyn
   await context.close();
 });
 
-test('offline once opened: the service worker serves the page without a network', async () => {
+// Every way the page is opened: from disk (the core's bytes in core-wasm.js),
+// over http with the wasm streamed, from a server that doesn't know .wasm
+// (the bytes taken whole), and in a browser without Uint8Array.fromBase64.
+const WAYS = [
+  { name: 'file://', core: 'core-wasm.js' },
+  { name: 'file://, no Uint8Array.fromBase64', core: 'core-wasm.js', init: () => { delete Uint8Array.fromBase64; } },
+  { name: 'http, application/wasm', http: {}, core: 'core.wasm' },
+  { name: 'http, .wasm as application/octet-stream', http: { types: { '.wasm': 'application/octet-stream' } }, core: 'core.wasm' },
+];
+const CORE_FILES = ['core.wasm', 'core-wasm.js'];
+
+// Policy violations as the page sees them, not only as the console reports them.
+function watchPolicy() {
+  window.violations = [];
+  document.addEventListener('securitypolicyviolation', (e) => window.violations.push(e.violatedDirective + ' ' + e.blockedURI));
+}
+
+test('opened from disk or served over http: the same page, the core from the one file each way needs, the policy unbroken', async () => {
+  const v = { born: 1981, sex: 'm', savings: 300000, monthly_salary: 47000, indexation: 6, yield: 9, year: 2019, inflation: 7 };
+  const hash = '#born=1981&sex=m&savings=3000&monthly_salary=47000&indexation=6&yield=9&year=2019&inflation=7';
+  const want = lib.cliEstimate(v);
+  let first = null;
+  for (const way of WAYS) {
+    const served = way.http && await lib.serve(lib.site, way.http);
+    try {
+      const init = way.init ? `(${watchPolicy})(); (${way.init})();` : watchPolicy;
+      const { context, page, problems, requests } = await lib.open(browser, { url: served ? served.url : lib.siteUrl, hash, init });
+      assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension], way.name);
+      const shown = { results: await page.textContent('#results'), ledger: await lib.ledgerRows(page), working: await page.innerHTML('#working'),
+        pds: await page.textContent('#pds-table') };
+      if (first) assert.deepEqual(shown, first, way.name + ': the page as from disk');
+      first = first || shown;
+      assert.deepEqual(CORE_FILES.filter((f) => requests.some((u) => u.endsWith('/' + f))), [way.core], way.name);
+      assert.deepEqual(await page.evaluate(() => window.violations), [], way.name);
+      assert.deepEqual(problems, [], way.name);
+      await context.close();
+    } finally {
+      if (served) served.server.close();
+    }
+  }
+});
+
+test('a core slow to come: the form is shown without it, and the results follow once it is in', async () => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const { server, url } = await lib.serve(lib.site, { before: (name) => (name === 'core.wasm' ? held : null) });
+  try {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(url + '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026');
+    await page.waitForSelector('#inputs', { state: 'visible' });
+    assert.equal(await page.textContent('#pension'), '—', 'no result while the core is held back');
+    release();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const want = lib.cliEstimate({ born: 1975, sex: 'f', made: 40, salary: 30, indexation: 8, yield: 7, year: 2026 });
+    assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
+    await context.close();
+  } finally {
+    release();
+    server.close();
+  }
+});
+
+test('offline once opened: the service worker keeps the page and its core, and serves them without a network', async () => {
   const { server, url } = await lib.serve();
   try {
-    const { context, page } = await lib.open(browser, { url });
+    const { context, page } = await lib.open(browser, { url, init: watchPolicy });
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const kept = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).map((r) => new URL(r.url).pathname));
+    assert.ok(kept.includes('/core.wasm') && kept.includes('/core.js') && kept.includes('/page.js'), kept.join(' '));
+    assert.ok(!kept.includes('/core-wasm.js'), 'the bytes for file:// are not kept');
     await context.setOffline(true);
     await page.goto(url + 'index.html#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026');
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     const want = lib.cliEstimate({ born: 1975, sex: 'f', made: 40, salary: 30, indexation: 8, yield: 7, year: 2026 });
     assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
     assert.equal(await page.evaluate(() => document.querySelector('link[rel=manifest]') !== null), true);
+    assert.deepEqual(await page.evaluate(() => window.violations), []);
     await context.close();
   } finally {
     server.close();
+  }
+});
+
+test('a new build replaces the kept page whole: one cache, its files the new ones, still working offline', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pension-site-'));
+  fs.cpSync(lib.site, dir, { recursive: true });
+  const { server, url } = await lib.serve(dir);
+  try {
+    const { context, page } = await lib.open(browser, { url });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const before = await page.evaluate(() => caches.keys());
+    assert.equal(before.length, 1);
+    // What a new build writes: a changed file, and the worker named after the new contents.
+    fs.appendFileSync(path.join(dir, 'style.css'), '\n/* the next build */\n');
+    const sw = fs.readFileSync(path.join(dir, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(dir, 'sw.js'), sw.replace(before[0], 'pension-estimate-next'));
+    await page.reload();
+    // The browser looks for a new worker on its own; asked here so as not to wait for it.
+    const after = await page.evaluate(async () => {
+      await (await navigator.serviceWorker.getRegistration()).update();
+      for (const end = Date.now() + 10000; Date.now() < end;) {
+        const keys = await caches.keys();
+        if (keys.join() === 'pension-estimate-next') break;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      return caches.keys();
+    });
+    assert.deepEqual(after, ['pension-estimate-next'], 'the old cache gone, the new one in its place');
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.match(await page.evaluate(async () => (await fetch('style.css')).text()), /the next build/);
+    assert.match(await page.textContent('#pension'), /\d/);
+    await context.close();
+  } finally {
+    server.close();
+    fs.rmSync(dir, { recursive: true });
   }
 });

@@ -6,6 +6,7 @@
 #include "ui/ledger/documentparts.h"
 #include "ui/ledger/ledgerchart.h"
 #include "ui/ledger/ledgertext.h"
+#include "ui/ledger/pdsdocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>
@@ -111,8 +112,10 @@ QPageLayout LedgerDocument::a4Portrait()
 }
 
 LedgerDocument::LedgerDocument(std::shared_ptr<const LedgerPresentation> presentation, const QPageLayout &layout,
-                               QDate made, std::vector<Scenario> scenarios)
-    : m_presentation(std::move(presentation)), m_layout(layout), m_made(made), m_scenarios(std::move(scenarios))
+                               QDate made, std::vector<Scenario> scenarios,
+                               std::optional<estimate::PdsInputs> pds)
+    : m_presentation(std::move(presentation)), m_layout(layout), m_made(made), m_scenarios(std::move(scenarios)),
+      m_pds(pds)
 {
     m_content = QRectF(QPointF(0, 0), QSizeF(m_layout.paintRectPixels(kDotsPerInch).size()));
     build();
@@ -319,7 +322,33 @@ void LedgerDocument::build()
     flow.space(gap / 2);
     flow.text(keepText(richText(noteHtml(p.decimalSeparator()), width)));
 
+    if (m_pds)
+        buildPds(flow);
     m_pages = flow.pages();
+}
+
+void LedgerDocument::buildPds(Flow &flow)
+{
+    const double width = m_content.width();
+    flow.newPage();
+    auto title = richText(QStringLiteral("<b>Оставить или перевести в ПДС</b>"), width, 12);
+    m_keep.push_back(title);
+    flow.text(title);
+    flow.space(dots(kBodyPoints) / 2);
+    std::vector<pdsdocument::Block> blocks = pdsdocument::blocks(m_presentation, *m_pds, width);
+    const auto heightOf = [](const pdsdocument::Block &b) { return b.text ? b.text->size().height() : b.height; };
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        pdsdocument::Block &block = blocks[i];
+        if (block.withNext && i + 1 < blocks.size())
+            flow.keep(heightOf(block) + heightOf(blocks[i + 1]));
+        if (block.text) {
+            m_keep.push_back(block.text);
+            flow.text(block.text, block.whole ? block.text->size().height() : dots(kBodyPoints) * 3);
+        } else {
+            flow.put(block.height, std::move(block.paint));
+        }
+        flow.space(dots(kBodyPoints) / 2);
+    }
 }
 
 void LedgerDocument::paintPage(QPainter &painter, int page) const

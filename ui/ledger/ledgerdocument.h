@@ -13,6 +13,7 @@
 // scaled to the device: text stays text (searchable, never broken inside a
 // number or a heading) and the chart is painted as vectors.
 
+#include "estimate/pds.h"
 #include "ui/ledger/ledgerpresentation.h"
 #include "ui/ledger/scenarios.h"
 
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -35,9 +37,10 @@ public:
     static QPageLayout a4Portrait();
 
     // With scenarios kept, the comparison follows the results and the chart
-    // draws their liabilities too.
+    // draws their liabilities too. With the ПДС inputs, the ПДС comparison
+    // for them closes the document on pages of its own.
     LedgerDocument(std::shared_ptr<const LedgerPresentation> presentation, const QPageLayout &layout, QDate made,
-                   std::vector<Scenario> scenarios = {});
+                   std::vector<Scenario> scenarios = {}, std::optional<estimate::PdsInputs> pds = std::nullopt);
     ~LedgerDocument();
 
     // Paints the pages in `pages` (numbered from 1; every page when empty);
@@ -55,12 +58,14 @@ private:
     class Flow;
 
     void build();
+    void buildPds(Flow &flow);
     void paintPage(QPainter &painter, int page) const;
 
     std::shared_ptr<const LedgerPresentation> m_presentation;
     QPageLayout m_layout;
     QDate m_made;
     std::vector<Scenario> m_scenarios;
+    std::optional<estimate::PdsInputs> m_pds;
     QRectF m_content;  // in dots, relative to the page's paint rectangle
     double m_footerHeight = 0;
     std::vector<Fragment> m_fragments;

@@ -8,6 +8,7 @@
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgertext.h"
 #include "ui/ledger/ledgerviews.h"
+#include "ui/ledger/pdspanel.h"
 #include "ui/ledger/savedialogs.h"
 
 #include <QApplication>
@@ -82,6 +83,12 @@ bool LedgerOutputs::saveCsv(const QString &path, QString *error) const
             csv.endRow();
         }
     }
+    if (m_pds) {
+        // The comparison after the table, a row apart, in both moneys.
+        estimate::CsvWriter csv(dialect, text);
+        csv.endRow();
+        estimate::WritePdsComparison(csv, estimate::ComparePds(p.inputs(), m_pds->pdsInputs()), m_pds->pdsInputs());
+    }
     const QByteArray csv(text.data(), static_cast<qsizetype>(text.size()));
     return saveAtomically(
         path, [&csv](QIODevice &out) { return out.write(csv) == csv.size(); }, error);
@@ -89,7 +96,9 @@ bool LedgerOutputs::saveCsv(const QString &path, QString *error) const
 
 std::unique_ptr<LedgerDocument> LedgerOutputs::document(const QPageLayout &layout) const
 {
-    return std::make_unique<LedgerDocument>(m_shown, layout, QDate::currentDate(), m_scenarios);
+    return std::make_unique<LedgerDocument>(
+        m_shown, layout, QDate::currentDate(), m_scenarios,
+        m_pds ? std::optional<estimate::PdsInputs>(m_pds->pdsInputs()) : std::nullopt);
 }
 
 QString LedgerOutputs::pdfTitle() const { return m_window->windowTitle() + QStringLiteral(": ") + inputsLine(*m_shown); }

@@ -16,6 +16,7 @@
 
 class LedgerDocument;
 class LedgerTable;
+class PdsPanel;
 class SaveDialogs;
 class QPrinter;
 class QWidget;
@@ -27,6 +28,8 @@ public:
 
     // What is shown, and the scenarios kept with it.
     void show(std::shared_ptr<const LedgerPresentation> shown, std::vector<Scenario> scenarios);
+    // Where the ПДС inputs are read when the CSV or the document is made.
+    void setPds(const PdsPanel *pds) { m_pds = pds; }
 
     // The selected block (the whole table when at most the current cell is
     // selected) with its heading row, tab-separated, plain numbers, onto the
@@ -51,4 +54,5 @@ private:
     SaveDialogs *m_dialogs;
     std::shared_ptr<const LedgerPresentation> m_shown = std::make_shared<LedgerPresentation>();
     std::vector<Scenario> m_scenarios;
+    const PdsPanel *m_pds = nullptr;
 };

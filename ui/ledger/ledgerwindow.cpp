@@ -147,6 +147,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     connect(m_comparison, &ComparisonPanel::changed, this, [this] { present(); });
     m_pds = new PdsPanel(content);
     m_outputs = std::make_unique<LedgerOutputs>(this, m_table, m_dialogs.get());
+    m_outputs->setPds(m_pds);
 
     m_working = textLabel(content);
     auto *working = new QGroupBox(fromCore(estimate::PartTitle(estimate::LedgerPart::Working)), content);

@@ -3,6 +3,10 @@
 
 #include "ui/ledger/pdspanel.h"
 
+#include "estimate/pdstexts.h"
+#include "ui/ledger/pdschart.h"
+
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,6 +15,9 @@
 #include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -25,62 +32,58 @@ QString caption(Input input)
     return d.unit.empty() ? qs(d.caption) : qs(d.caption) + QStringLiteral(", ") + qs(d.unit);
 }
 
-QSpinBox *amountBox(Input input, QWidget *parent)
+// Whole roubles in the input's range. A keystroke the box refuses (a digit
+// too many, a minus, kopecks, a letter) is not lost in silence: `why` hears
+// the reason, and an empty text once the box takes what is typed.
+class RoublesBox : public QSpinBox {
+public:
+    RoublesBox(Input input, QWidget *parent) : QSpinBox(parent)
+    {
+        const estimate::InputRange &range = estimate::Describe(input).range;
+        setRange(int(range.min), int(range.max));
+        setValue(int(range.initial));
+        // Grouped as the amounts are, whatever the system's language.
+        setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        setGroupSeparatorShown(true);
+        setSuffix(QStringLiteral("\u00A0₽"));
+        setAccessibleName(qs(estimate::Describe(input).caption));
+    }
+    std::function<void(const QString &)> why;
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override
+    {
+        const QValidator::State state = QSpinBox::validate(text, pos);
+        if (why)
+            why(state == QValidator::Invalid ? reasonFor(text) : QString());
+        return state;
+    }
+
+private:
+    QString reasonFor(QString text) const
+    {
+        text.remove(suffix()).remove(locale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0));
+        if (text.contains(QLatin1Char('-')))
+            return QStringLiteral("Сумма не может быть отрицательной.");
+        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))
+            return QStringLiteral("Целое число рублей, без копеек.");
+        bool number = false;
+        text.toLongLong(&number);
+        if (!number)
+            return QStringLiteral("Только цифры.");
+        return QStringLiteral("Допустимо от %1 до %2\u00A0₽.")
+            .arg(locale().toString(minimum()), locale().toString(maximum()));
+    }
+};
+
+static_assert(estimate::kPdsAmounts.size() == PdsPanel::RowCount);
+
+// The core's list, indented as the window's other lists are.
+QString factsHtml(const estimate::PdsComparison &c, estimate::DecimalSeparator separator)
 {
-    const estimate::InputRange &range = estimate::Describe(input).range;
-    auto *box = new QSpinBox(parent);
-    box->setRange(int(range.min), int(range.max));
-    box->setValue(int(range.initial));
-    // Grouped as the amounts are, whatever the system's language.
-    box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    box->setGroupSeparatorShown(true);
-    box->setSuffix(QStringLiteral("\u00A0₽"));
-    box->setAccessibleName(qs(estimate::Describe(input).caption));
-    return box;
+    return QString::fromStdString(estimate::PdsFactsHtml(c, separator))
+        .replace(QStringLiteral("<ul>"), QStringLiteral("<ul style=\"margin-left:0; -qt-list-indent:1\">"));
 }
-
-struct RowDescription {
-    PdsPanel::Row row;
-    const char *caption;
-    estimate::Extended PdsAmounts::*amount;
-    bool part;  // indented: a part of the total or of the account
-};
-const RowDescription kRows[] = {
-    {PdsPanel::Total, "Всего к выходу на пенсию", &PdsAmounts::Total, false},
-    {PdsPanel::Kept, "накопления, оставленные в фонде", &PdsAmounts::Kept, true},
-    {PdsPanel::Account, "счёт ПДС", &PdsAmounts::Account, true},
-    {PdsPanel::Moved, "в нём переведённые накопления с доходом", &PdsAmounts::MovedWithGrowth, true},
-    {PdsPanel::Own, "в нём свои взносы", &PdsAmounts::Own, true},
-    {PdsPanel::Cofinancing, "в нём софинансирование государства", &PdsAmounts::Cofinancing, true},
-    {PdsPanel::InvestmentIncome, "в нём инвестиционный доход на взносы", &PdsAmounts::InvestmentIncome, true},
-    {PdsPanel::Refunds, "Налоговые вычеты за все годы (возвращают вам, не на счёт)", &PdsAmounts::Refunds, false},
-    {PdsPanel::Pension, "Пенсия в месяц: итог ÷ 270, для примера", &PdsAmounts::Pension, false},
-};
-static_assert(std::size(kRows) == PdsPanel::RowCount);
-
-// As of early 2026; each with where it is stated.
-const char kFacts[] =
-    "<ul style=\"margin-left:0; -qt-list-indent:1\">"
-    "<li>Перевод необратим: накопления уплачиваются в ПДС одним взносом участника, и накопительная пенсия из них "
-    "больше не формируется. Накопления переходят на следующий год; если они в СФР или другом фонде, их сначала "
-    "переводят в НПФ, который ведёт ПДС. Перевод раньше 5 лет в фонде может лишить инвестиционного дохода. "
-    "<i>(Федеральный закон от 25.12.2023 № 632-ФЗ; 76.ru, 26.11.2025; vc.ru, 2025)</i></li>"
-    "<li>Гарантия: если фонд прекратит работу до начала выплат, переведённые накопления и софинансирование с "
-    "доходом гарантированы полностью, свои взносы с доходом — до 2,8\u00A0млн\u00A0₽. "
-    "<i>(klimovo-avangard.ru, 29.12.2025; tbank.ru)</i></li>"
-    "<li>Выплаты: единовременно, срочные (не меньше 5 лет, ежемесячно) или пожизненные ежемесячные. Размер "
-    "пожизненной выплаты устанавливает фонд; пенсия в таблице — только пример. "
-    "<i>(vtbnpf.ru; sravni.ru)</i></li>"
-    "<li>Начать выплаты можно через 15 лет участия или с 55 лет (женщины) и 60 лет (мужчины), что наступит "
-    "раньше; в особых жизненных ситуациях — раньше. <i>(vtbnpf.ru; nekl-mouzvr.ucoz.ru, 08.10.2024)</i></li>"
-    "<li>Софинансирование: до 36\u00A0000\u00A0₽ в год в течение 10 лет при своих взносах от 2\u00A0000\u00A0₽ "
-    "в год; при среднем доходе до 80\u00A0000\u00A0₽ в месяц — 1\u00A0₽ на 1\u00A0₽ своих взносов, до "
-    "150\u00A0000\u00A0₽ — 1\u00A0₽ на 2\u00A0₽, выше — 1\u00A0₽ на 4\u00A0₽. Переведённые накопления своими "
-    "взносами не считаются. Приходит на следующий год после взносов. "
-    "<i>(vedomosti.ru, 30.12.2025; dp.ru, 04.02.2025; finance.rambler.ru, 29.08.2025)</i></li>"
-    "<li>Налоговый вычет — со своих взносов до 400\u00A0000\u00A0₽ в год по вашей ставке НДФЛ. "
-    "<i>(vtbnpf.ru; news.ru, 20.02.2026)</i></li>"
-    "</ul>";
 
 QLabel *cellLabel(QWidget *parent, Qt::Alignment alignment)
 {
@@ -94,10 +97,8 @@ QLabel *cellLabel(QWidget *parent, Qt::Alignment alignment)
 
 PdsPanel::PdsPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("Оставить или перевести в ПДС"), parent),
-      m_monthly(amountBox(Input::PdsMonthly, this)),
-      m_income(amountBox(Input::Income, this)),
-      m_taxRate(new QComboBox(this)),
-      m_move(new QCheckBox(qs(estimate::Describe(Input::Move).caption), this))
+      m_monthly(new RoublesBox(Input::PdsMonthly, this)), m_income(new RoublesBox(Input::Income, this)),
+      m_taxRate(new QComboBox(this)), m_move(new QCheckBox(qs(estimate::Describe(Input::Move).caption), this))
 {
     for (const std::int32_t rate : estimate::kTaxRates)
         m_taxRate->addItem(QStringLiteral("%1\u00A0%").arg(rate), rate);
@@ -106,18 +107,27 @@ PdsPanel::PdsPanel(QWidget *parent)
     m_move->setChecked(estimate::range::Move.initial != 0);
 
     auto *layout = new QVBoxLayout(this);
-    auto *lead = new QLabel(
-        QStringLiteral("Программа долгосрочных сбережений (ПДС): накопления можно перевести в негосударственный "
-                       "фонд, который ведёт ПДС, и платить туда свои взносы; государство добавляет "
-                       "софинансирование. Накопления и доходность фонда — из расчёта выше."),
-        this);
+    auto *lead = new QLabel(qs(estimate::PdsLead()), this);
     lead->setWordWrap(true);
     layout->addWidget(lead);
 
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow(caption(Input::PdsMonthly), m_monthly);
-    form->addRow(caption(Input::Income), m_income);
+    // Under each amount, why a keystroke was refused.
+    for (const auto &[input, box, note] : {std::tuple(Input::PdsMonthly, m_monthly, &m_monthlyNote),
+                                           std::tuple(Input::Income, m_income, &m_incomeNote)}) {
+        form->addRow(caption(input), box);
+        // One short line: wrapped, it would take the field's narrow width.
+        auto *label = new QLabel(this);
+        label->hide();
+        form->addRow(QString(), label);
+        *note = label;
+        static_cast<RoublesBox *>(box)->why = [label](const QString &why) {
+            label->setText(why);
+            label->setVisible(!why.isEmpty());
+        };
+    }
+    m_income->setToolTip(QString::fromStdString(estimate::PdsIncomeHint()));
     form->addRow(caption(Input::TaxRate), m_taxRate);
     form->addRow(QString(), m_move);
     layout->addLayout(form);
@@ -147,29 +157,37 @@ PdsPanel::PdsPanel(QWidget *parent)
         m_grid->addWidget(heading, 0, c + 1);
         m_grid->setColumnStretch(c + 1, 2);
     }
-    for (const RowDescription &r : kRows) {
+    for (int row = 0; row < RowCount; ++row) {
+        const estimate::PdsAmountDescription &r = estimate::kPdsAmounts[std::size_t(row)];
         QLabel *label = cellLabel(m_table, Qt::AlignLeft);
-        label->setText(r.part ? QStringLiteral("    ") + QString::fromUtf8(r.caption) : QString::fromUtf8(r.caption));
+        label->setText(r.part ? QStringLiteral("    ") + qs(r.caption) : qs(r.caption));
         label->setWordWrap(true);
         // Room for a part's caption on one or two lines.
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("    в нём инвестиционный доход")));
-        if (r.row == Total)
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(QStringLiteral("    в нём инвестиционный доход")));
+        if (row == Total)
             label->setFont(bold);
-        m_grid->addWidget(label, r.row + 1, 0);
+        m_grid->addWidget(label, row + 1, 0);
         for (int c = 0; c < int(estimate::kPdsChoices.size()); ++c) {
             QLabel *cell = cellLabel(m_table, Qt::AlignRight);
-            if (r.row == Total)
+            if (row == Total)
                 cell->setFont(bold);
-            m_grid->addWidget(cell, r.row + 1, c + 1);
+            m_grid->addWidget(cell, row + 1, c + 1);
         }
     }
     layout->addWidget(m_table);
 
-    m_sameSum = new QLabel(this);
-    m_sameSum->setWordWrap(true);
-    m_sameSum->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_sameSum);
-    m_facts = new QLabel(QString::fromUtf8(kFacts), this);
+    m_chartHeading = new QLabel(this);
+    m_chartHeading->setFont(bold);
+    layout->addWidget(m_chartHeading);
+    m_chart = new PdsChart;
+    m_chartView = new QChartView(m_chart, this);
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(280);
+    m_chartView->setAccessibleName(QStringLiteral("График: накопления и счёт ПДС по годам"));
+    layout->addWidget(m_chartView);
+
+    m_facts = new QLabel(this);
     m_facts->setWordWrap(true);
     m_facts->setTextFormat(Qt::RichText);
     m_facts->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -206,17 +224,29 @@ void PdsPanel::recalculate()
     m_comparison = estimate::ComparePds(p.inputs(), pds);
     const bool reached = m_comparison.Years <= 0;
     m_reached->setVisible(reached);
-    m_reached->setText(reached ? QStringLiteral("Год выхода на пенсию (%1) уже наступил: сравнивать нечего.")
-                                     .arg(m_comparison.RetirementYear)
-                               : QString());
+    m_reached->setText(reached ? QString::fromStdString(estimate::PdsReachedSentence(m_comparison)) : QString());
     m_heading->setVisible(!reached);
     m_table->setVisible(!reached);
-    m_sameSum->setVisible(!reached);
+    m_chartView->setVisible(!reached);
+    m_chartHeading->setVisible(!reached);
+    m_facts->setText(factsHtml(m_comparison, p.decimalSeparator()));
     if (reached)
         return;
-    m_heading->setText(QStringLiteral("К %1 году (год выхода на пенсию), %2")
-                           .arg(m_comparison.RetirementYear)
-                           .arg(p.moneyCaption()));
+    m_chart->setBalances(p, pds);
+    const std::vector<estimate::PdsYear> &years = m_chart->balances();
+    const auto money = [&p](const estimate::Extended &nominal, const estimate::Extended &real) {
+        return p.roubles(LedgerPresentation::shown(p.todaysMoney() ? real : nominal));
+    };
+    m_chartView->setAccessibleDescription(
+        QStringLiteral(
+            "С %1 по %2 год: накопления, если их оставить, вырастают до %3, счёт ПДС при вашем выборе — до %4.")
+            .arg(years.front().Year)
+            .arg(years.back().Year)
+            .arg(money(years.back().Kept, years.back().RealKept),
+                 money(years.back().Account, years.back().RealAccount)));
+    m_chartHeading->setText(QStringLiteral("Накопления и счёт ПДС на конец каждого года, %1").arg(p.moneyCaption()));
+    m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
+                       QStringLiteral("; подчёркнут ваш выбор"));
     const estimate::PdsChoice chosen = m_comparison.Chosen(pds).choice.choice;
     for (int c = 0; c < int(m_comparison.Columns.size()); ++c) {
         const estimate::PdsColumn &column = m_comparison.Columns[std::size_t(c)];
@@ -226,16 +256,11 @@ void PdsPanel::recalculate()
         font.setUnderline(column.choice.choice == chosen);
         heading->setFont(font);
         heading->setToolTip(column.choice.choice == chosen ? QStringLiteral("Ваш выбор") : QString());
-        for (const RowDescription &r : kRows)
-            qobject_cast<QLabel *>(m_grid->itemAtPosition(r.row + 1, c + 1)->widget())
-                ->setText(p.roubles(LedgerPresentation::shown(amounts.*r.amount)));
+        for (int row = 0; row < RowCount; ++row)
+            qobject_cast<QLabel *>(m_grid->itemAtPosition(row + 1, c + 1)->widget())
+                ->setText(
+                    p.roubles(LedgerPresentation::shown(amounts.*estimate::kPdsAmounts[std::size_t(row)].amount)));
     }
-    m_sameSum->setText(
-        QStringLiteral("При одной доходности варианты 1 и 4 дают одну и ту же сумму: сам перевод меняет не сумму, "
-                       "а форму и сроки выплат, гарантию и наследование. Сумму меняют доходность фонда, свои взносы "
-                       "и софинансирование. Софинансирование здесь учтено в том году, когда уплачены взносы; на деле "
-                       "оно приходит на следующий год. Выплаты из ПДС возможны с %1 года (подчёркнут ваш выбор).")
-            .arg(m_comparison.FirstPayoutYear));
 }
 
 QString PdsPanel::cellText(Row row, int column) const
@@ -257,3 +282,17 @@ QString PdsPanel::headingText(int column) const
 bool PdsPanel::tableShown() const { return !m_table->isHidden(); }
 
 QString PdsPanel::reachedText() const { return m_reached->isHidden() ? QString() : m_reached->text(); }
+
+QString PdsPanel::factsText() const { return m_facts->text(); }
+
+QString PdsPanel::rowCaption(Row row) const
+{
+    QLayoutItem *item = m_grid->itemAtPosition(row + 1, 0);
+    auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return label ? label->text().trimmed() : QString();
+}
+
+QString PdsPanel::monthlyNote() const { return m_monthlyNote->isHidden() ? QString() : m_monthlyNote->text(); }
+QString PdsPanel::incomeNote() const { return m_incomeNote->isHidden() ? QString() : m_incomeNote->text(); }
+
+QString PdsPanel::tableHeading() const { return m_heading->isHidden() ? QString() : m_heading->text(); }

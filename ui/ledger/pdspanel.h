@@ -4,9 +4,11 @@
 #pragma once
 // "Оставить или перевести в ПДС": the person's own contribution, income, tax
 // rate and choice, and the core's four-way comparison (estimate/pds.h) for the
-// calculation shown, in the money the money bar shows. The savings, the yield
-// and the retirement year are the calculation's; the panel recalculates on
-// every change of its own inputs.
+// calculation shown, in the money the money bar shows, with the balances
+// year by year (pdschart.h) and the words beside them, the programme's rules
+// with their sources (estimate/pdstexts.h). The savings, the yield and the
+// retirement year are the calculation's; the panel recalculates on every
+// change of its own inputs. The outputs read its inputs for the PDF and CSV.
 
 #include "estimate/pds.h"
 #include "ui/ledger/ledgerpresentation.h"
@@ -15,6 +17,8 @@
 
 #include <memory>
 
+class PdsChart;
+class QChartView;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -36,13 +40,22 @@ public:
     // "" when nothing is projected.
     QString cellText(Row row, int column) const;
     QString headingText(int column) const;
+    QString rowCaption(Row row) const;
     bool tableShown() const;
     QString reachedText() const;
+    QString tableHeading() const;
 
     QSpinBox *monthlyBox() const { return m_monthly; }
     QSpinBox *incomeBox() const { return m_income; }
+    // Why the last keystroke in the box was refused; "" when it was taken.
+    QString monthlyNote() const;
+    QString incomeNote() const;
     QComboBox *taxRateBox() const { return m_taxRate; }
     QCheckBox *moveBox() const { return m_move; }
+    PdsChart *chart() const { return m_chart; }
+    QChartView *chartView() const { return m_chartView; }
+    // The facts as shown: the core's HTML.
+    QString factsText() const;
 
 private:
     void recalculate();
@@ -51,12 +64,16 @@ private:
     estimate::PdsComparison m_comparison{};
     QSpinBox *m_monthly;
     QSpinBox *m_income;
+    QLabel *m_monthlyNote = nullptr;
+    QLabel *m_incomeNote = nullptr;
     QComboBox *m_taxRate;
     QCheckBox *m_move;
     QLabel *m_heading;
     QWidget *m_table;
     QGridLayout *m_grid;
     QLabel *m_reached;
-    QLabel *m_sameSum;
+    QLabel *m_chartHeading;
+    PdsChart *m_chart;
+    QChartView *m_chartView;
     QLabel *m_facts;
 };

@@ -190,8 +190,13 @@
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
+  // After the frame that paints the first result.
+  function afterPaint(f) { requestAnimationFrame(() => setTimeout(f, 0)); }
+
+  // The core's calculation comes first: the page is laid out only with its
+  // first result (or without one, once there can be none), and the note and
+  // the service worker wait until that is painted.
   async function start() {
-    offline();
     try {
       core = await Pension.calls.load();
       desc = core.description;
@@ -207,12 +212,17 @@
       showStatus('Этот браузер не может выполнить расчёт (WebAssembly недоступен или не загрузился); поля ввода работают, но суммы не считаются.');
       $('results').hidden = true;  // its captions are the core's: nothing to show without it
     }
+    if (core) {
+      applyDescription();
+      if (location.hash.length > 1) applyFragment(location.hash);
+      calculate();
+    }
+    if (Pension.core) Pension.core.started();
     wire();
-    if (!core) return;
-    applyDescription();
-    if (location.hash.length > 1) applyFragment(location.hash);
-    calculate();
-    view.fillNote();
+    afterPaint(() => {
+      if (core) view.fillNote();
+      offline();
+    });
   }
 
   start();

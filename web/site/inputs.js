@@ -16,7 +16,9 @@
   // one, short enough that a hostile link can't stretch the page.
   const LINK_VALUE_LENGTH = 40;
 
-  const ru = new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 2 });
+  // Made when a bound is first shown: the locale's data is not loaded on the way to the first result.
+  let ruFormat = null;
+  const ru = { format: (v) => (ruFormat = ruFormat || new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 2 })).format(v) };
 
   function numericKeys(keys) { return keys.filter((key) => key !== CHOICE); }
 

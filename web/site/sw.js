@@ -7,10 +7,15 @@
 'use strict';
 
 const VERSION = 'pension-estimate-@SITE_VERSION@';
-const FILES = ['./', 'index.html', 'style.css', 'inputs.js', 'calls.js', 'view.js', 'app.js', 'chart.js', 'core.js', 'manifest.webmanifest', 'icon.svg'];
+// Not core-wasm.js: the core's bytes for a page opened from file://, where
+// there is no service worker.
+const FILES = ['./', 'index.html', 'style.css', 'boot.js', 'page.js', 'core.js', 'core.wasm', 'manifest.webmanifest', 'icon.svg'];
 
+// Past the browser's HTTP cache, so a new cache never holds an old file
+// beside a new one (core.js and core.wasm only work as a pair).
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(VERSION).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

@@ -167,19 +167,18 @@
     }
 
     // The ПДС comparison: a column for each way, the core's captions and amounts.
-    const PDS_ROWS = [
-      ['kept', 'Накопления, оставленные в фонде'], ['account', 'Счёт ПДС'], ['moved_with_growth', 'в том числе переведённые накопления с доходом'],
-      ['own', 'свои взносы'], ['cofinancing', 'софинансирование государства'], ['investment_income', 'инвестиционный доход на взносы'],
-      ['total', 'Итого', 'balance'], ['pension', 'Пенсия в месяц (итог ÷ 270, для примера)', 'pension'],
-    ];
+    const PDS_IDS = { total: 'balance', pension: 'pension' };
     function showPds(c) {
       $('pds').hidden = false;
       const reached = c.years <= 0;
       $('pds-reached').hidden = !reached;
       $('pds-compared').hidden = reached;
-      $('pds-reached').textContent = reached ? 'Год выхода на пенсию (' + c.retirement_year + ') уже наступил: сравнивать нечего.' : '';
+      $('pds-reached').textContent = c.reached;
+      $('pds-lead').textContent = c.lead;
+      $('income-hint').textContent = c.income_hint;
+      $('pds-facts').innerHTML = coreHtml(c.facts);
       if (reached) return;
-      $('pds-year').textContent = c.retirement_year;
+      $('pds-caption').textContent = c.heading;
       const head = document.createElement('tr');
       head.appendChild(document.createElement('td'));
       c.columns.forEach((col, i) => {
@@ -205,15 +204,16 @@
         }
         body.appendChild(tr);
       };
-      for (const [key, caption, id] of PDS_ROWS)
-        row(caption, c.columns.map((col, i) => [col.nominal[key], id && 'pds-' + id + '-' + (i + 1)]), id ? 'sum' : key === 'kept' || key === 'account' ? '' : 'part');
+      for (const [key, caption, part] of c.rows) {
+        const id = PDS_IDS[key];
+        row(caption, c.columns.map((col, i) => [col.nominal[key], id && 'pds-' + id + '-' + (i + 1)]), key === 'total' ? 'sum' : part ? 'part' : '');
+      }
       const year = shown ? shown.values.year : '';
-      row('Итого в ценах ' + year + ' года', c.columns.map((col, i) => [col.real.total, 'pds-real-balance-' + (i + 1)]), 'sum real');
+      row('Всего в ценах ' + year + ' года', c.columns.map((col, i) => [col.real.total, 'pds-real-balance-' + (i + 1)]), 'sum real');
       row('Пенсия в ценах ' + year + ' года', c.columns.map((col, i) => [col.real.pension, 'pds-real-pension-' + (i + 1)]), 'real');
       $('pds-table').tHead.replaceChildren(head);
       $('pds-table').tBodies[0].replaceChildren(body);
       $('pds-refunds').value = c.columns[c.chosen].nominal.refunds;
-      $('pds-first-year').textContent = c.first_payout_year;
     }
 
     return {

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The words beside the ПДС comparison, for every front end: what the
+// comparison shows and what it leaves out, then the programme's rules as of
+// early 2026, each with where it is stated (the site and the date of the
+// page). Templates with {{name}} where a figure goes, filled from the rules
+// in pds.h and from the comparison; the desktop and the page show the same
+// UTF-8 HTML.
+
+#include "estimate/pds.h"
+#include "estimate/separator.h"
+#include "estimate/texts.h"
+
+#include <string>
+
+namespace estimate {
+
+// What the programme is, above the section's inputs: plain text.
+std::string_view PdsLead();
+// Over the four ways: "К 2040 году (год выхода на пенсию), в рублях того года".
+std::string PdsTableHeading(const PdsComparison &c, Money money);
+// Beside the income: what it sets, with the rules' figures; plain text.
+std::string PdsIncomeHint();
+// In place of the table and the chart when nothing is projected: plain text.
+std::string PdsReachedSentence(const PdsComparison &c);
+
+// An <ul>. With nothing projected the items about the comparison itself are
+// left out and only the programme's rules remain.
+std::string PdsFactsHtml(const PdsComparison &c, DecimalSeparator separator);
+
+}  // namespace estimate

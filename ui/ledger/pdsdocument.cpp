@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/ledger/pdsdocument.h"
+
+#include "estimate/amount.h"
+#include "estimate/pdstexts.h"
+#include "ui/ledger/documentparts.h"
+#include "ui/ledger/pdschart.h"
+
+#include <QCategoryAxis>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QLegend>
+#include <QPainter>
+
+using namespace documentparts;
+
+namespace pdsdocument {
+
+namespace {
+
+// As the ledger's chart: laid out at about screen size, painted scaled.
+constexpr double kChartWidthPixels = 760;
+constexpr double kChartAspect = 0.46;
+constexpr double kTablePointsPds = 8.5;
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QString inputsLine(const estimate::PdsInputs &pds)
+{
+    const auto grouped = [](std::int64_t roubles) {
+        return QString::fromStdString(estimate::GroupDigits(std::to_string(roubles), estimate::kDigitGroup)) +
+               LedgerPresentation::kCurrency;
+    };
+    return QStringLiteral("Свой взнос в ПДС %1 в месяц; средний доход %2 в месяц; ставка НДФЛ для вычета %3\u00A0%; "
+                          "накопления %4.")
+        .arg(grouped(pds.MonthlyContribution), grouped(pds.Income))
+        .arg(pds.TaxRate)
+        .arg(pds.Move ? QStringLiteral("переводятся в ПДС") : QStringLiteral("остаются в фонде"));
+}
+
+// The four ways side by side in one money; the chosen way's heading underlined.
+QString tableHtml(const LedgerPresentation &p, const estimate::PdsComparison &c, const estimate::PdsInputs &pds,
+                  LedgerPresentation::Money money)
+{
+    const bool today = money == LedgerPresentation::Money::Today;
+    const estimate::PdsChoice chosen = c.Chosen(pds).choice.choice;
+    QString html = QStringLiteral("<p><b>%1</b></p>"
+                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%2\" width=\"100%\">"
+                                  "<tr><th width=\"32%\"></th>")
+                       .arg(QString::fromStdString(estimate::PdsTableHeading(c, money)).toHtmlEscaped())
+                       .arg(qRound(dots(kTablePointsPds * 0.2)));
+    for (std::size_t i = 0; i < c.Columns.size(); ++i) {
+        const QString caption =
+            QStringLiteral("%1. %2").arg(i + 1).arg(qs(c.Columns[i].choice.caption)).toHtmlEscaped();
+        html += c.Columns[i].choice.choice == chosen ? QStringLiteral("<th width=\"17%\"><u>%1</u></th>").arg(caption)
+                                                     : QStringLiteral("<th width=\"17%\">%1</th>").arg(caption);
+    }
+    html += QStringLiteral("</tr>");
+    for (const estimate::PdsAmountDescription &row : estimate::kPdsAmounts) {
+        const bool total = row.amount == &estimate::PdsAmounts::Total;
+        const QString caption = qs(row.caption).toHtmlEscaped();
+        html += QStringLiteral("<tr><td valign=\"middle\">%1</td>")
+                    .arg(total      ? QStringLiteral("<b>%1</b>").arg(caption)
+                         : row.part ? QStringLiteral("&nbsp;&nbsp;&nbsp;") + caption
+                                    : caption);
+        for (const estimate::PdsColumn &column : c.Columns) {
+            // An amount is never broken.
+            const QString amount =
+                p.roubles(LedgerPresentation::shown((today ? column.Real : column.Nominal).*row.amount))
+                    .toHtmlEscaped();
+            html +=
+                QStringLiteral("<td align=\"right\" valign=\"middle\"><span style=\"white-space:pre\">%1</span></td>")
+                    .arg(total ? QStringLiteral("<b>%1</b>").arg(amount) : amount);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    // The line after the table holds its bottom border, which its own height leaves out.
+    return html + QStringLiteral("</table><p style=\"font-size:1px; margin:0\">&nbsp;</p>");
+}
+
+Block textBlock(const QString &html, double width, double points, bool whole)
+{
+    Block b;
+    b.text = richText(html, width, points);
+    b.whole = whole;
+    return b;
+}
+
+Block chartBlock(std::shared_ptr<const LedgerPresentation> p, const estimate::PdsInputs &pds, double width)
+{
+    auto scene = std::make_shared<QGraphicsScene>();
+    auto *chart = new PdsChart;
+    scene->addItem(chart);
+    // The names first: the legend is laid out for them.
+    chart->setBalances(*p, pds);
+    // Fonts in pixels: the scene is painted scaled, and a size in points
+    // would be taken at the printer's resolution on top of that.
+    const auto pixels = [](double px, bool bold = false) {
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(qRound(px));
+        font.setBold(bold);
+        return font;
+    };
+    for (QAbstractAxis *axis :
+         {static_cast<QAbstractAxis *>(chart->yearAxis()), static_cast<QAbstractAxis *>(chart->amountAxis())}) {
+        axis->setLabelsFont(pixels(11));
+        axis->setTitleFont(pixels(11, true));
+    }
+    chart->legend()->setFont(pixels(12));
+    chart->setDropShadowEnabled(false);
+    chart->setMargins(QMargins(0, 4, 4, 0));
+    const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
+    chart->setGeometry(source);
+    // Twice: the ticks chosen for the plot change the labels' room.
+    for (int i = 0; i < 2; ++i) {
+        if (chart->layout())
+            chart->layout()->activate();
+        chart->updateTicks();
+    }
+    Block b;
+    b.height = width * kChartAspect;
+    const double height = b.height;
+    b.paint = [scene, source, width, height](QPainter &painter, double y) {
+        scene->render(&painter, QRectF(0, y, width, height), source);
+    };
+    return b;
+}
+
+}  // namespace
+
+std::vector<Block> blocks(std::shared_ptr<const LedgerPresentation> p, const estimate::PdsInputs &pds, double width)
+{
+    const estimate::PdsComparison c = estimate::ComparePds(p->inputs(), pds);
+    std::vector<Block> out;
+    out.push_back(
+        textBlock(QStringLiteral("<p>%1</p><p>%2</p>")
+                      .arg(QString::fromUtf8(estimate::PdsLead().data(), qsizetype(estimate::PdsLead().size())),
+                           inputsLine(pds).toHtmlEscaped()),
+                  width, kBodyPoints, false));
+    if (c.Years <= 0) {
+        out.push_back(
+            textBlock(QStringLiteral("<p>%1</p>").arg(QString::fromStdString(estimate::PdsReachedSentence(c))), width,
+                      kBodyPoints, false));
+    } else {
+        for (const LedgerPresentation::Money money :
+             {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
+            out.push_back(textBlock(tableHtml(*p, c, pds, money), width, kTablePointsPds, true));
+        out.push_back(textBlock(
+            QStringLiteral("<p><b>Накопления и счёт ПДС на конец каждого года, %1</b></p>").arg(p->moneyCaption()),
+            width, kBodyPoints, true));
+        out.back().withNext = true;
+        out.push_back(chartBlock(p, pds, width));
+    }
+    out.push_back(
+        textBlock(QString::fromStdString(estimate::PdsFactsHtml(c, p->decimalSeparator())), width, kBodyPoints, false));
+    return out;
+}
+
+}  // namespace pdsdocument
