@@ -409,7 +409,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
 
 // The part of pe_calculate's JSON that the page shows first, for the same
 // inputs: {"shown": {...}, "payout2026": {"paid_at_once", "how"},
-// "texts": {"nominal": {"inputs"}}}. One pass and a dozen amounts, where
+// "texts": {"nominal": {"inputs", "money"}, "today": {"money"}, "titles", "scale_words"}}. One pass and a dozen amounts, where
 // pe_calculate also words the working in both moneys; the page asks for that
 // once these are painted. The text stays valid until the next call.
 const char *pe_results(int born, int isMale, int made, int salary, int indexation, int yield, int year, int inflation,
@@ -437,7 +437,14 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
     appendText(o, std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)));
     o += "},\"texts\":{\"nominal\":{\"inputs\":";
     appendString(o, estimate::InputsLine(c));
-    o += "}}}";
+    // The words around the first amounts: which money, the titles.
+    o += ",\"money\":";
+    appendString(o, estimate::MoneyCaption(estimate::Money::Nominal, in.CurrentYear));
+    o += "},\"today\":{\"money\":";
+    appendString(o, estimate::MoneyCaption(estimate::Money::Today, in.CurrentYear));
+    o += '}';
+    appendFixedTexts(o);
+    o += "}}";
     return o.c_str();
 }
 
