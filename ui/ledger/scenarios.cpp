@@ -20,6 +20,12 @@ QString captionOf(estimate::Input input)
     return caption;
 }
 
+QString resultCaption(estimate::Result result)
+{
+    const std::string_view caption = estimate::Describe(result).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
 QString rulesCaption(const estimate::RulesChoice &choice)
 {
     return QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size()));
@@ -74,7 +80,7 @@ Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentat
     c.rows << QStringLiteral("Правила");
     for (const Money money : {Money::Nominal, Money::Today}) {
         const QString in = QStringLiteral(", ") + shown.moneyCaption(money);
-        c.rows << QStringLiteral("Сумма взносов") + in << QStringLiteral("Величина обязательств") + in
+        c.rows << resultCaption(estimate::Result::SumPayment) + in << resultCaption(estimate::Result::Liability) + in
                << QStringLiteral("Пенсия в месяц") + in;
     }
     for (const Money money : {Money::Nominal, Money::Today})

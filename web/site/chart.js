@@ -17,9 +17,10 @@ window.PensionChart = (function () {
     return e;
   }
 
-  // 1 234 567 -> "1,2 млн"; beyond trillions, the power of ten.
-  function compact(v) {
-    const units = [[1e12, 'трлн'], [1e9, 'млрд'], [1e6, 'млн'], [1e3, 'тыс.']];
+  // 1 234 567 -> "1,2 млн" with the core's words for powers of a thousand
+  // ({"6": "млн", ...}); beyond trillions, the power of ten.
+  function compact(v, scaleWords) {
+    const units = Object.entries(scaleWords).map(([power, name]) => [Math.pow(10, +power), name]).sort((a, b) => b[0] - a[0]);
     if (v >= 1e15) return v.toExponential(1).replace('.', ',').replace('e+', 'E');
     for (const [scale, name] of units) {
       if (v >= scale) return String(+(v / scale).toFixed(1)).replace('.', ',') + ' ' + name;
@@ -35,8 +36,9 @@ window.PensionChart = (function () {
 
   // Drawn at the width it is shown at (up to 640), so its text stays at its
   // size on a phone instead of being scaled down with the picture.
-  // money: which amounts these are ("в рублях того года", "в ценах 2026 года").
-  function draw(container, plot, money) {
+  // words: the chart's title and description for a screen reader, the two
+  // lines' names (the ledger's headings of their columns) and scaleWords.
+  function draw(container, plot, words) {
     container.replaceChildren();
     if (!plot.length) return;
     const W = Math.round(Math.min(640, Math.max(280, container.clientWidth || 640)));
@@ -53,21 +55,19 @@ window.PensionChart = (function () {
     const y = (v) => TOP + (1 - v / top) * (H - TOP - BOTTOM);
 
     const svg = el('svg', { viewBox: '0 0 ' + W + ' ' + H, role: 'img', 'aria-labelledby': 'chart-title chart-desc', class: 'chart-svg' });
-    svg.appendChild(el('title', { id: 'chart-title' }, 'Сумма взносов и обязательства по годам' + (money ? ', ' + money : '')));
-    const last = plot[plot.length - 1];
-    svg.appendChild(el('desc', { id: 'chart-desc' }, 'С ' + x0 + ' по ' + x1 + ' год: сумма взносов растёт до ' + compact(last[1]) +
-      ' ₽, обязательства до ' + compact(last[2]) + ' ₽'));
+    svg.appendChild(el('title', { id: 'chart-title' }, words.title));
+    svg.appendChild(el('desc', { id: 'chart-desc' }, words.description));
 
     for (let v = 0; v <= top + step / 2; v += step) {
       svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(v), y2: y(v), class: 'grid' }));
-      svg.appendChild(el('text', { x: LEFT - 6, y: y(v) + 4, 'text-anchor': 'end', class: 'tick' }, compact(v)));
+      svg.appendChild(el('text', { x: LEFT - 6, y: y(v) + 4, 'text-anchor': 'end', class: 'tick' }, compact(v, words.scaleWords)));
     }
     const yearStep = Math.max(1, Math.ceil((x1 - x0) / Math.max(2, Math.floor((W - LEFT) / 70))));
     for (let year = x0; year <= x1; year += yearStep)
       svg.appendChild(el('text', { x: x(year), y: H - BOTTOM + 18, 'text-anchor': 'middle', class: 'tick' }, String(year)));
     svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(0), y2: y(0), class: 'axis' }));
 
-    const series = [[1, 'series-sum', 'Сумма взносов'], [2, 'series-liability', 'Обязательства']];
+    const series = [[1, 'series-sum', words.names[0]], [2, 'series-liability', words.names[1]]];
     series.forEach(([index, cls, name], i) => {
       const points = plot.map((p) => x(p[0]).toFixed(1) + ',' + y(p[index]).toFixed(1)).join(' ');
       svg.appendChild(el(plot.length > 1 ? 'polyline' : 'circle', plot.length > 1
