@@ -72,14 +72,15 @@ std::array<const estimate::Extended *, kRealPdsColumns.size()> pdsAmountsOf(cons
 }
 
 // A field's value: a number, a text, an amount text, or nothing (the
-// thousands' form when the roubles' was given).
+// thousands' form when the roubles' was given). The text is in `room` or static.
 enum class Kind { Number, Text, Amount, None };
 struct Value {
     Kind kind;
     std::int64_t number = 0;
-    std::string text = {};
+    std::string_view text = {};
 };
-Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator)
+using Room = std::array<char, estimate::kAmountTextCapacity>;
+Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator, Room &room)
 {
     const estimate::EstimateInputs &in = a.entries.in;
     switch (f) {
@@ -90,7 +91,7 @@ Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator)
     case Field::Salary:
         return in.MonthlySalaryRoubles ? Value{Kind::None} : Value{Kind::Number, in.Salary};
     case Field::Savings:
-        return {Kind::Amount, 0, kopecksText(estimate::SavingsKopecks(in), separator)};
+        return {Kind::Amount, 0, writeKopecks(room.data(), estimate::SavingsKopecks(in), separator)};
     case Field::MonthlySalary:
         return {Kind::Number, estimate::MonthlySalaryRoubles(in)};
     default:
@@ -98,12 +99,20 @@ Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator)
     }
 }
 
+// The amount's text, in `room`.
+std::string_view amountText(Room &room, const estimate::Extended &amount, estimate::DecimalSeparator separator)
+{
+    const char *end = estimate::WriteAmount(room.data(), amount, separator);
+    return {room.data(), static_cast<std::size_t>(end - room.data())};
+}
+
 }  // namespace
 
 void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimate::DecimalSeparator separator)
 {
+    Room room;
     for (Field f : kFields) {
-        const Value v = valueOf(f, amounts, separator);
+        const Value v = valueOf(f, amounts, separator, room);
         if (v.kind == Kind::Number)
             csv.number(v.number);
         else
@@ -111,19 +120,20 @@ void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimat
         if (f == Field::Inflation)
             csv.field(rulesKey(amounts.rules));
     }
-    for (const estimate::Extended *amount : amountsOf(amounts))
-        csv.amount(*amount);
+    const auto amount = [&](const estimate::Extended &value) { csv.field(amountText(room, value, separator)); };
+    for (const estimate::Extended *value : amountsOf(amounts))
+        amount(*value);
     csv.field(amounts.payout.PaidAtOnce ? "true" : "false");
-    csv.amount(amounts.payout.Pension);
+    amount(amounts.payout.Pension);
     if (amounts.pds) {
         const auto nominal = pdsAmountsOf(*amounts.pds, amounts.entries.pds, false);
         for (std::size_t i = 0; i < nominal.size(); ++i) {
             if (i + 1 == nominal.size())
                 csv.number(amounts.pds->FirstPayoutYear);
-            csv.amount(*nominal[i]);
+            amount(*nominal[i]);
         }
-        for (const estimate::Extended *amount : pdsAmountsOf(*amounts.pds, amounts.entries.pds, true))
-            csv.amount(*amount);
+        for (const estimate::Extended *value : pdsAmountsOf(*amounts.pds, amounts.entries.pds, true))
+            amount(*value);
     }
     csv.endRow();
 }
@@ -137,26 +147,32 @@ void appendKey(std::string &out, std::string_view key, bool first = false)
     out += "\":";
 }
 
+void appendNumber(std::string &out, std::int64_t number)
+{
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 void appendAmount(std::string &out, std::string_view key, const estimate::Extended &amount,
                   estimate::DecimalSeparator separator)
 {
     appendKey(out, key);
-    appendJsonString(out, estimate::FormatAmount(amount, separator));
+    Room room;
+    appendJsonString(out, amountText(room, amount, separator));
 }
 
 }  // namespace
 
 void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::DecimalSeparator separator)
 {
-    char digits[24];
+    Room room;
     bool first = true;
     for (Field f : kFields) {
         appendKey(out, fieldName(f), first);
         first = false;
-        const Value v = valueOf(f, amounts, separator);
+        const Value v = valueOf(f, amounts, separator, room);
         if (v.kind == Kind::Number) {
-            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v.number);
-            out.append(digits, end);
+            appendNumber(out, v.number);
         } else {
             if (v.kind == Kind::None)
                 out += "null";
@@ -179,7 +195,7 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
         for (std::size_t i = 0, k = 0; i < kPdsColumns.size(); ++i) {
             if (kPdsColumns[i] == "pds_first_payout_year") {
                 appendKey(out, kPdsColumns[i]);
-                out += std::to_string(amounts.pds->FirstPayoutYear);
+                appendNumber(out, amounts.pds->FirstPayoutYear);
             } else {
                 appendAmount(out, kPdsColumns[i], *nominal[k++], separator);
             }

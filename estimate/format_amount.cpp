@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace estimate {
 namespace {
@@ -73,18 +74,28 @@ char *writeDigits(char *out, std::uint64_t n, int count)
     return out + count;
 }
 
-int digitCount(std::uint64_t n)
-{
-    int count = 1;
-    while (count < static_cast<int>(kPowers.size()) && n >= kPowers[static_cast<std::size_t>(count)])
-        ++count;
-    return count;
-}
-
 char *append(char *out, std::string_view text)
 {
-    for (char c : text)
-        *out++ = c;
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+// The roubles' digits with `group` between each three from the right.
+char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
+{
+    char d[20];
+    char *first = d + sizeof d;
+    do
+        *--first = static_cast<char>('0' + roubles % 10);
+    while ((roubles /= 10) != 0);
+    const auto count = static_cast<std::size_t>(d + sizeof d - first);
+    if (group.empty())
+        return append(out, std::string_view(first, count));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0)
+            out = append(out, group);
+        *out++ = first[i];
+    }
     return out;
 }
 
@@ -112,7 +123,7 @@ char *writeLongForm(char *out, Decimal digits, bool negative, std::string_view s
     }
     *out++ = 'E';
     const int power = digits.exponent - 1;  // at least 18
-    return writeDigits(out, static_cast<std::uint64_t>(power), digitCount(static_cast<std::uint64_t>(power)));
+    return writeGrouped(out, static_cast<std::uint64_t>(power), {});
 }
 
 // The amount rounded as shown: its kopecks, or what it shows instead (the long
@@ -151,22 +162,6 @@ Shown shownAmount(char *out, const Extended &amount, std::string_view separator)
         k.Cents = static_cast<std::int32_t>(kopecks % 100);
     }
     return {negative ? Kopecks{} - k : k, nullptr};
-}
-
-// The roubles' digits with `group` between each three from the right.
-char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
-{
-    const int count = digitCount(roubles);
-    char d[20];
-    writeDigits(d, roubles, count);
-    if (group.empty())
-        return append(out, std::string_view(d, static_cast<std::size_t>(count)));
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0)
-            out = append(out, group);
-        *out++ = d[i];
-    }
-    return out;
 }
 
 char *writeKopecks(char *out, Kopecks k, std::string_view separator, std::string_view group)
