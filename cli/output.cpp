@@ -20,7 +20,7 @@ void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_v
         if (f == Field::Inflation)
             csv.field(kRulesName);
     }
-    for (std::string_view key : kAmountColumns)
+    for (const std::string &key : amountColumns())
         csv.field(key);
     for (std::string_view key : kPayoutColumns)
         csv.field(key);
@@ -31,6 +31,32 @@ void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_v
             csv.field(key);
     }
     csv.endRow();
+}
+
+const std::array<std::string, kAmountColumnCount> &amountColumns()
+{
+    static const std::array<std::string, kAmountColumnCount> keys = [] {
+        std::array<std::string, kAmountColumnCount> k;
+        for (std::size_t i = 0; i < estimate::kResults.size(); ++i) {
+            k[i] = estimate::kResults[i].key;
+            k[estimate::kResults.size() + i] = std::string(kRealPrefix) + k[i];
+        }
+        return k;
+    }();
+    return keys;
+}
+
+const estimate::Extended &resultOf(const estimate::EstimateResult &result, estimate::Result which)
+{
+    switch (which) {
+    case estimate::Result::SumPayment:
+        return result.SumPayment;
+    case estimate::Result::Liability:
+        return result.Liability;
+    case estimate::Result::Pension:
+        break;
+    }
+    return result.Pension;
 }
 
 Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds)
@@ -54,10 +80,15 @@ std::string_view rulesKey(const estimate::EstimateRules &rules)
 
 namespace {
 
-std::array<const estimate::Extended *, kAmountColumns.size()> amountsOf(const Amounts &a)
+// In amountColumns()' order.
+std::array<const estimate::Extended *, kAmountColumnCount> amountsOf(const Amounts &a)
 {
-    return {&a.nominal.SumPayment, &a.nominal.Liability, &a.nominal.Pension,
-            &a.real.SumPayment,    &a.real.Liability,    &a.real.Pension};
+    std::array<const estimate::Extended *, kAmountColumnCount> values;
+    for (std::size_t i = 0; i < estimate::kResults.size(); ++i) {
+        values[i] = &resultOf(a.nominal, estimate::kResults[i].result);
+        values[estimate::kResults.size() + i] = &resultOf(a.real, estimate::kResults[i].result);
+    }
+    return values;
 }
 
 // One of a column's amounts, nominal and real, in kPdsColumns' order less the year.
@@ -185,8 +216,8 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
         }
     }
     const auto values = amountsOf(amounts);
-    for (std::size_t i = 0; i < kAmountColumns.size(); ++i)
-        appendAmount(out, kAmountColumns[i], *values[i], separator);
+    for (std::size_t i = 0; i < kAmountColumnCount; ++i)
+        appendAmount(out, amountColumns()[i], *values[i], separator);
     appendKey(out, kPayoutColumns[0]);
     out += amounts.payout.PaidAtOnce ? "true" : "false";
     appendAmount(out, kPayoutColumns[1], amounts.payout.Pension, separator);
