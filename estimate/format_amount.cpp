@@ -83,11 +83,27 @@ char *append(char *out, std::string_view text)
 // The roubles' digits with `group` between each three from the right.
 char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
 {
+    // Two digits a division, from a table of "00" to "99".
+    static constexpr std::array<char, 200> kPairs = [] {
+        std::array<char, 200> t{};
+        for (int i = 0; i < 100; ++i) {
+            t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+            t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+        }
+        return t;
+    }();
     char d[20];
     char *first = d + sizeof d;
-    do
-        *--first = static_cast<char>('0' + roubles % 10);
-    while ((roubles /= 10) != 0);
+    for (; roubles >= 100; roubles /= 100) {
+        first -= 2;
+        std::memcpy(first, &kPairs[static_cast<std::size_t>(roubles % 100 * 2)], 2);
+    }
+    if (roubles >= 10) {
+        first -= 2;
+        std::memcpy(first, &kPairs[static_cast<std::size_t>(roubles * 2)], 2);
+    } else {
+        *--first = static_cast<char>('0' + roubles);
+    }
     const auto count = static_cast<std::size_t>(d + sizeof d - first);
     if (group.empty())
         return append(out, std::string_view(first, count));
