@@ -22,10 +22,10 @@
 # ilogbl) cost more time than instructions: reading both from the x87 format
 # instead took a fifth off the CPU time. Now the text is written into the
 # output buffer from the 18 digits as one integer and no good row allocates:
-# 623 million instructions, of which CSV writing (libcsv's writer is not
-# used; the core's CsvWriter: number and field calls, the quoting scan) 27 %,
-# the amounts' texts 23 %, libcsv's parsing 16 %, the fields' checks 13 %,
-# the projections 9 %, the fields handed to the columns 6 %.
+# 623 million instructions, of which the core's CsvWriter (its number and
+# field calls, the quoting scan) 27 %, the amounts' texts 23 %, libcsv's
+# parsing 16 %, the fields' checks 13 %, the projections 9 %, the fields
+# handed to the columns 6 %.
 # PENSION_CLI names another binary to measure; CC another C compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
