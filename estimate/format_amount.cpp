@@ -80,6 +80,18 @@ char *append(char *out, std::string_view text)
     return out + text.size();
 }
 
+// The digits with `group` between each three from the right, piece by piece.
+template <class Put>
+void grouped(std::string_view digits, std::string_view group, Put put)
+{
+    const std::size_t head = digits.size() % 3 ? digits.size() % 3 : 3;
+    put(digits.substr(0, head));
+    for (std::size_t i = head; i < digits.size(); i += 3) {
+        put(group);
+        put(digits.substr(i, 3));
+    }
+}
+
 // The roubles' digits with `group` between each three from the right.
 char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
 {
@@ -104,14 +116,10 @@ char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
     } else {
         *--first = static_cast<char>('0' + roubles);
     }
-    const auto count = static_cast<std::size_t>(d + sizeof d - first);
+    const std::string_view digits(first, static_cast<std::size_t>(d + sizeof d - first));
     if (group.empty())
-        return append(out, std::string_view(first, count));
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0)
-            out = append(out, group);
-        *out++ = first[i];
-    }
+        return append(out, digits);
+    grouped(digits, group, [&out](std::string_view piece) { out = append(out, piece); });
     return out;
 }
 
@@ -201,18 +209,25 @@ char *writeAmount(char *out, const Extended &amount, std::string_view separator,
     return shown.kopecks ? writeKopecks(out, *shown.kopecks, separator, group) : shown.end;
 }
 
-std::string written(char *text, const char *end) { return std::string(text, static_cast<std::size_t>(end - text)); }
+// A text of at most `room` bytes, from `write` into a buffer on the stack
+// (a short string then needs no allocation of its own).
+template <class Write>
+std::string formatted(std::size_t room, Write write)
+{
+    char text[AmountTextCapacity(4)];
+    if (room <= sizeof text)
+        return std::string(text, write(text));
+    std::string big(room, '\0');
+    big.resize(static_cast<std::size_t>(write(big.data()) - big.data()));
+    return big;
+}
 
 }  // namespace
 
 std::string GroupDigits(std::string_view digits, std::string_view group)
 {
     std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += group;
-        text += digits[i];
-    }
+    grouped(digits, group, [&text](std::string_view piece) { text += piece; });
     return text;
 }
 
@@ -243,24 +258,21 @@ char *WriteAmount(char *out, const Extended &amount, DecimalSeparator separator,
 
 std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group)
 {
-    std::string text(AmountTextCapacity(group.size()), '\0');
-    text.resize(static_cast<std::size_t>(WriteKopecks(text.data(), amount, separator, group) - text.data()));
-    return text;
+    return formatted(AmountTextCapacity(group.size()),
+                     [&](char *out) { return writeKopecks(out, amount, separator.utf8(), group); });
 }
 
 std::string FormatAmount(Extended amount, char32_t decimalSeparator)
 {
     std::string separator;
     AppendUtf8(separator, decimalSeparator);
-    char text[kAmountTextCapacity];
-    return written(text, writeAmount(text, amount, separator, {}));
+    return formatted(kAmountTextCapacity, [&](char *out) { return writeAmount(out, amount, separator, {}); });
 }
 
 std::string FormatAmount(const Extended &amount, DecimalSeparator separator, std::string_view group)
 {
-    std::string text(AmountTextCapacity(group.size()), '\0');
-    text.resize(static_cast<std::size_t>(WriteAmount(text.data(), amount, separator, group) - text.data()));
-    return text;
+    return formatted(AmountTextCapacity(group.size()),
+                     [&](char *out) { return writeAmount(out, amount, separator.utf8(), group); });
 }
 
 }  // namespace estimate
