@@ -66,16 +66,12 @@ Decimal significantDigits(const Extended &magnitude)
     return out;
 }
 
-// n's digits, most significant first, into out[0..count); n < 10^count.
-char *writeDigits(char *out, std::uint64_t n, int count)
-{
-    for (int i = count - 1; i >= 0; --i, n /= 10)
-        out[i] = static_cast<char>('0' + n % 10);
-    return out + count;
-}
-
 char *append(char *out, std::string_view text)
 {
+    if (text.size() == 1) {  // a decimal point or comma: no call for it
+        *out = text[0];
+        return out + 1;
+    }
     std::memcpy(out, text.data(), text.size());
     return out + text.size();
 }
@@ -92,10 +88,10 @@ void grouped(std::string_view digits, std::string_view group, Put put)
     }
 }
 
-// The roubles' digits with `group` between each three from the right.
-char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
+// n's digits at out[0..count), count being how many n has: from the right,
+// two digits a division, from a table of "00" to "99".
+void writeNumber(char *out, std::uint64_t n, int count)
 {
-    // Two digits a division, from a table of "00" to "99".
     static constexpr std::array<char, 200> kPairs = [] {
         std::array<char, 200> t{};
         for (int i = 0; i < 100; ++i) {
@@ -104,22 +100,37 @@ char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
         }
         return t;
     }();
+    char *at = out + count;
+    for (; n >= 100; n /= 100) {
+        at -= 2;
+        std::memcpy(at, &kPairs[static_cast<std::size_t>(n % 100 * 2)], 2);
+    }
+    if (n >= 10)
+        std::memcpy(at - 2, &kPairs[static_cast<std::size_t>(n * 2)], 2);
+    else
+        at[-1] = static_cast<char>('0' + n);
+}
+
+int digitCount(std::uint64_t n)
+{
+    int count = 1;
+    while (count < static_cast<int>(kPowers.size()) && n >= kPowers[static_cast<std::size_t>(count)])
+        ++count;
+    return count;
+}
+
+// The roubles' digits with `group` between each three from the right.
+char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
+{
+    const int count = digitCount(roubles);
+    if (group.empty()) {
+        writeNumber(out, roubles, count);
+        return out + count;
+    }
     char d[20];
-    char *first = d + sizeof d;
-    for (; roubles >= 100; roubles /= 100) {
-        first -= 2;
-        std::memcpy(first, &kPairs[static_cast<std::size_t>(roubles % 100 * 2)], 2);
-    }
-    if (roubles >= 10) {
-        first -= 2;
-        std::memcpy(first, &kPairs[static_cast<std::size_t>(roubles * 2)], 2);
-    } else {
-        *--first = static_cast<char>('0' + roubles);
-    }
-    const std::string_view digits(first, static_cast<std::size_t>(d + sizeof d - first));
-    if (group.empty())
-        return append(out, digits);
-    grouped(digits, group, [&out](std::string_view piece) { out = append(out, piece); });
+    writeNumber(d, roubles, count);
+    grouped(std::string_view(d, static_cast<std::size_t>(count)), group,
+            [&out](std::string_view piece) { out = append(out, piece); });
     return out;
 }
 
@@ -134,7 +145,7 @@ char *writeLongForm(char *out, Decimal digits, bool negative, std::string_view s
         ++digits.exponent;
     }
     char d[kLongFormDigits];
-    writeDigits(d, n, kLongFormDigits);
+    writeNumber(d, n, kLongFormDigits);  // n has 15 digits
     int count = kLongFormDigits;
     while (count > 1 && d[count - 1] == '0')
         --count;
