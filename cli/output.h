@@ -44,7 +44,7 @@ using estimate::kRealLedgerColumns;
 struct Amounts {
     Entries entries;
     estimate::EstimateRules rules;
-    estimate::EstimateResult nominal, real;  // each in kResults' order by resultOf
+    estimate::EstimateResult nominal, real;
     estimate::Payout2026 payout;
     std::optional<estimate::PdsComparison> pds;  // with --pds
 };

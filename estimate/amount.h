@@ -54,8 +54,8 @@ std::string GroupDigits(std::string_view digits, std::string_view group);
 std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group = {});
 
 // The most bytes WriteAmount and WriteKopecks write, with a group separator of
-// `groupBytes` bytes: a sign, 19 digits in six groups, a separator of up to 4
-// bytes and the cents (the long form is shorter).
+// `groupBytes` bytes: a sign, 19 digits with six group separators, a separator
+// of up to 4 bytes and the cents (the long form is shorter).
 constexpr std::size_t AmountTextCapacity(std::size_t groupBytes) { return 26 + 6 * groupBytes; }
 inline constexpr std::size_t kAmountTextCapacity = AmountTextCapacity(0);
 
