@@ -66,10 +66,11 @@ inline int binaryExponent(Extended v)
     return biased ? biased - 16383 : -16382 - __builtin_clzll(significand);  // subnormals
 }
 inline Extended scaleByPowerOf2(Extended v, int n) { return std::scalbn(v, n); }
-// Round-to-nearest is set (FpuGuard). Below 2^63, adding 2^63 leaves no bit
-// below the units, so the sum is |v| rounded to an integer, ties to even, and
-// taking 2^63 away again is exact; from 2^63 on every value is an integer.
-// What nearbyint gives, without its saving and restoring the environment.
+// Under FpuGuard (round-to-nearest at 64-bit precision): below 2^63, adding
+// 2^63 leaves no bit below the units, so the sum is |v| rounded to an
+// integer, ties to even, and taking 2^63 away again is exact; from 2^63 on
+// every value is an integer. What nearbyint gives, without its saving and
+// restoring the environment.
 inline Extended roundToIntegerEven(Extended v)
 {
     constexpr Extended kTwoTo63 = 9223372036854775808.0L;
