@@ -183,8 +183,10 @@ std::string text(const Estimate &e, bool withLedger)
             out += std::string(r.caption) + when + ": " + estimate::FormatAmount(resultOf(*result, r.result), e.separator) +
                    "\n";
     const estimate::Payout2026 &payout = e.amounts.payout;
-    out += "Пенсия по правилам 2026 года: " + estimate::FormatAmount(payout.Pension, e.separator) +
-           "\nВыплата по правилам 2026 года: " + std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n";
+    out += estimate::Rules2026Caption(estimate::Result2026::Pension) + ": " +
+           estimate::FormatAmount(payout.Pension, e.separator) + "\n" +
+           estimate::Rules2026Caption(estimate::Result2026::Payout) + ": " +
+           std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n";
     if (e.amounts.pds) {
         const estimate::PdsComparison &c = *e.amounts.pds;
         const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);

@@ -207,11 +207,12 @@ struct Result2026Description {
     std::string_view key;      // machine name
     std::string_view caption;  // Russian, on one line
     std::string_view unit;     // Russian; none for how it is paid, a text
+    std::string_view name;     // Russian, where the rules are named after it (Rules2026Caption)
 };
 inline constexpr std::array<Result2026Description, 3> kResults2026{{
-    {Result2026::Savings, "savings_2026", "Накопления к выходу на пенсию", "₽"},
-    {Result2026::Pension, "pension_2026", "Пенсия", "₽ в месяц"},
-    {Result2026::Payout, "payout_2026", "Выплата", ""},
+    {Result2026::Savings, "savings_2026", "Накопления к выходу на пенсию", "₽", "Накопления"},
+    {Result2026::Pension, "pension_2026", "Пенсия", "₽ в месяц", "Пенсия"},
+    {Result2026::Payout, "payout_2026", "Выплата", "", "Выплата"},
 }};
 constexpr const Result2026Description &Describe(Result2026 result)
 {

@@ -327,6 +327,12 @@ std::string MoneyCaption(Money money, std::int64_t calculationYear)
     return money == Money::Today ? "в ценах " + std::to_string(calculationYear) + " года" : "в рублях того года";
 }
 
+std::string Rules2026Caption(Result2026 result)
+{
+    // The title after its first word, whose capital would be wrong here.
+    return std::string(Describe(result).name) + " по" + std::string(kRules2026Title.substr(kRules2026Title.find(' ')));
+}
+
 std::string_view ScaleWordOf(int power)
 {
     for (const ScaleWord &w : kScaleWords)

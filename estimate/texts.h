@@ -31,6 +31,9 @@ std::string FillTemplate(std::string_view text, const TemplateFigures &figures,
 enum class Money { Nominal, Today };
 // "в рублях того года" or "в ценах 2026 года".
 std::string MoneyCaption(Money money, std::int64_t calculationYear);
+// A 2026 result with the rules named after it, for a line or a row of its
+// own: "Пенсия по правилам 2026 года".
+std::string Rules2026Caption(Result2026 result);
 
 // The titles of the ledger's view and of its parts, as the window, its
 // document and the page head them.
