@@ -42,7 +42,7 @@ constexpr const char *kFooter = R"(The model (a rough estimate on fixed assumpti
 Output:
   text, CSV or JSON with the inputs (made and salary empty, or null in JSON,
   when given in roubles), inflation, rules, savings, monthly_salary, then
-  sum_payment, liability, pension, the same in today's money (real_...),
+  {results}, the same in today's money (real_...),
   paid_at_once_2026 and pension_2026. With --pds also keep_balance,
   pds_balance, pds_own, pds_cofinancing, pds_investment_income, pds_refunds,
   pds_first_payout_year, pds_pension and the real_ counterparts of the
@@ -179,14 +179,14 @@ std::string text(const Estimate &e, bool withLedger)
     const std::string todays = " " + estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
     std::string out;
     for (const auto &[result, when] : {std::pair{&e.amounts.nominal, std::string()}, {&e.amounts.real, todays}})
-        for (const auto &[r, amount] : {std::pair{estimate::Result::SumPayment, &result->SumPayment},
-                                        {estimate::Result::Liability, &result->Liability},
-                                        {estimate::Result::Pension, &result->Pension}})
-            out += std::string(estimate::Describe(r).caption) + when + ": " + estimate::FormatAmount(*amount, e.separator) +
+        for (const estimate::ResultDescription &r : estimate::kResults)
+            out += std::string(r.caption) + when + ": " + estimate::FormatAmount(resultOf(*result, r.result), e.separator) +
                    "\n";
     const estimate::Payout2026 &payout = e.amounts.payout;
-    out += "Пенсия по правилам 2026 года: " + estimate::FormatAmount(payout.Pension, e.separator) +
-           "\nВыплата по правилам 2026 года: " + std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n";
+    out += estimate::Rules2026Caption(estimate::Result2026::Pension) + ": " +
+           estimate::FormatAmount(payout.Pension, e.separator) + "\n" +
+           estimate::Rules2026Caption(estimate::Result2026::Payout) + ": " +
+           std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n";
     if (e.amounts.pds) {
         const estimate::PdsComparison &c = *e.amounts.pds;
         const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);
@@ -298,6 +298,10 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     std::string footer = kFooter;
     footer.replace(footer.find("{threshold}"), 11,
                    kopecksText(estimate::kLumpSumThresholdKopecks2026, estimate::DecimalSeparator::Point));
+    std::string results;
+    for (const estimate::ResultDescription &r : estimate::kResults)
+        results += std::string(results.empty() ? "" : ", ") + std::string(r.key);
+    footer.replace(footer.find("{results}"), 9, results);
     app.footer(footer);
     std::map<Field, std::string> values;
     for (Field f : kSettingOrder) {

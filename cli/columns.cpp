@@ -60,6 +60,8 @@ void Columns::field(std::size_t column, std::string_view text)
 std::optional<std::string> Columns::takeHeader()
 {
     m_headerRead = true;
+    for (std::size_t column = 0; column < kColumnCount; ++column)
+        m_needed[column] = needed(column);
     if (m_twice >= 0)
         return "the column " + quoted(columnName(static_cast<std::size_t>(m_twice))) + " is named twice";
     for (Field f : kSettingOrder) {
@@ -95,7 +97,7 @@ bool Columns::complete(std::size_t fields)
         return false;
     for (std::size_t column = fields; column < m_slotOf.size(); ++column) {
         const int slot = m_slotOf[column];
-        if (slot >= 0 && needed(static_cast<std::size_t>(slot)))
+        if (slot >= 0 && m_needed[static_cast<std::size_t>(slot)])
             return false;
     }
     for (std::size_t column = fields; column < m_slotOf.size(); ++column)
@@ -109,7 +111,7 @@ bool Columns::given(std::size_t column) const
 {
     if (m_columnOf[column] < 0)
         return false;
-    if (needed(column))
+    if (m_needed[column])
         return true;
     return m_values[column].find_first_not_of(" \t") != std::string::npos;
 }

@@ -52,6 +52,7 @@ private:
     bool m_headerRead = false;
     int m_twice = -1;                          // a column the header names twice
     std::array<int, kColumnCount> m_columnOf;  // where each column is in the file, or -1
+    std::array<bool, kColumnCount> m_needed{};  // needed(), once the header is read
     std::vector<signed char> m_slotOf;         // per column of the file: which it is, or -1
     std::array<std::string, kColumnCount> m_values;
 };

@@ -3,6 +3,8 @@
 
 #include "cli/fields.h"
 
+#include "estimate/amount.h"
+
 #include <algorithm>
 
 namespace cli {
@@ -26,11 +28,19 @@ std::string optionName(Field field)
     return name;
 }
 
+std::string_view writeKopecks(char *out, std::int64_t kopecks, estimate::DecimalSeparator separator)
+{
+    std::int64_t roubles = kopecks / 100, cents = kopecks % 100;
+    if (cents < 0)
+        cents += 100, --roubles;
+    const char *end = estimate::WriteKopecks(out, {roubles, static_cast<std::int32_t>(cents)}, separator);
+    return {out, static_cast<std::size_t>(end - out)};
+}
+
 std::string kopecksText(std::int64_t kopecks, estimate::DecimalSeparator separator)
 {
-    const std::int64_t cents = kopecks % 100;
-    return std::to_string(kopecks / 100) + std::string(separator.utf8()) + static_cast<char>('0' + cents / 10) +
-           static_cast<char>('0' + cents % 10);
+    char text[estimate::kAmountTextCapacity];
+    return std::string(writeKopecks(text, kopecks, separator));
 }
 
 namespace {

@@ -83,7 +83,9 @@ std::string fieldHelp(Field field);
 std::optional<std::string> setField(Entries &entries, Field field, std::string_view text);
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &inputs);
 
-// An amount of kopecks as "312456.78", with the separator.
+// An amount of kopecks as "312456.78", with the separator: written at `out`,
+// which has room for estimate::kAmountTextCapacity bytes, or as a string.
+std::string_view writeKopecks(char *out, std::int64_t kopecks, estimate::DecimalSeparator separator);
 std::string kopecksText(std::int64_t kopecks, estimate::DecimalSeparator separator);
 
 // The sex as written in output: "m" or "f".

@@ -20,7 +20,7 @@ void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_v
         if (f == Field::Inflation)
             csv.field(kRulesName);
     }
-    for (std::string_view key : kAmountColumns)
+    for (const std::string &key : amountColumns())
         csv.field(key);
     for (std::string_view key : kPayoutColumns)
         csv.field(key);
@@ -31,6 +31,32 @@ void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_v
             csv.field(key);
     }
     csv.endRow();
+}
+
+const std::array<std::string, kAmountColumnCount> &amountColumns()
+{
+    static const std::array<std::string, kAmountColumnCount> keys = [] {
+        std::array<std::string, kAmountColumnCount> k;
+        for (std::size_t i = 0; i < estimate::kResults.size(); ++i) {
+            k[i] = estimate::kResults[i].key;
+            k[estimate::kResults.size() + i] = std::string(kRealPrefix) + k[i];
+        }
+        return k;
+    }();
+    return keys;
+}
+
+const estimate::Extended &resultOf(const estimate::EstimateResult &result, estimate::Result which)
+{
+    switch (which) {
+    case estimate::Result::SumPayment:
+        return result.SumPayment;
+    case estimate::Result::Liability:
+        return result.Liability;
+    case estimate::Result::Pension:
+        break;
+    }
+    return result.Pension;
 }
 
 Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds)
@@ -54,10 +80,15 @@ std::string_view rulesKey(const estimate::EstimateRules &rules)
 
 namespace {
 
-std::array<const estimate::Extended *, kAmountColumns.size()> amountsOf(const Amounts &a)
+// In amountColumns()' order.
+std::array<const estimate::Extended *, kAmountColumnCount> amountsOf(const Amounts &a)
 {
-    return {&a.nominal.SumPayment, &a.nominal.Liability, &a.nominal.Pension,
-            &a.real.SumPayment,    &a.real.Liability,    &a.real.Pension};
+    std::array<const estimate::Extended *, kAmountColumnCount> values;
+    for (std::size_t i = 0; i < estimate::kResults.size(); ++i) {
+        values[i] = &resultOf(a.nominal, estimate::kResults[i].result);
+        values[estimate::kResults.size() + i] = &resultOf(a.real, estimate::kResults[i].result);
+    }
+    return values;
 }
 
 // One of a column's amounts, nominal and real, in kPdsColumns' order less the year.
@@ -72,14 +103,15 @@ std::array<const estimate::Extended *, kRealPdsColumns.size()> pdsAmountsOf(cons
 }
 
 // A field's value: a number, a text, an amount text, or nothing (the
-// thousands' form when the roubles' was given).
+// thousands' form when the roubles' was given). The text is in `room` or static.
 enum class Kind { Number, Text, Amount, None };
 struct Value {
     Kind kind;
     std::int64_t number = 0;
-    std::string text = {};
+    std::string_view text = {};
 };
-Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator)
+using Room = std::array<char, estimate::kAmountTextCapacity>;
+Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator, Room &room)
 {
     const estimate::EstimateInputs &in = a.entries.in;
     switch (f) {
@@ -90,7 +122,7 @@ Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator)
     case Field::Salary:
         return in.MonthlySalaryRoubles ? Value{Kind::None} : Value{Kind::Number, in.Salary};
     case Field::Savings:
-        return {Kind::Amount, 0, kopecksText(estimate::SavingsKopecks(in), separator)};
+        return {Kind::Amount, 0, writeKopecks(room.data(), estimate::SavingsKopecks(in), separator)};
     case Field::MonthlySalary:
         return {Kind::Number, estimate::MonthlySalaryRoubles(in)};
     default:
@@ -98,12 +130,20 @@ Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator)
     }
 }
 
+// The amount's text, in `room`.
+std::string_view amountText(Room &room, const estimate::Extended &amount, estimate::DecimalSeparator separator)
+{
+    const char *end = estimate::WriteAmount(room.data(), amount, separator);
+    return {room.data(), static_cast<std::size_t>(end - room.data())};
+}
+
 }  // namespace
 
 void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimate::DecimalSeparator separator)
 {
+    Room room;
     for (Field f : kFields) {
-        const Value v = valueOf(f, amounts, separator);
+        const Value v = valueOf(f, amounts, separator, room);
         if (v.kind == Kind::Number)
             csv.number(v.number);
         else
@@ -111,19 +151,20 @@ void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimat
         if (f == Field::Inflation)
             csv.field(rulesKey(amounts.rules));
     }
-    for (const estimate::Extended *amount : amountsOf(amounts))
-        csv.amount(*amount);
+    const auto amount = [&](const estimate::Extended &value) { csv.field(amountText(room, value, separator)); };
+    for (const estimate::Extended *value : amountsOf(amounts))
+        amount(*value);
     csv.field(amounts.payout.PaidAtOnce ? "true" : "false");
-    csv.amount(amounts.payout.Pension);
+    amount(amounts.payout.Pension);
     if (amounts.pds) {
         const auto nominal = pdsAmountsOf(*amounts.pds, amounts.entries.pds, false);
         for (std::size_t i = 0; i < nominal.size(); ++i) {
             if (i + 1 == nominal.size())
                 csv.number(amounts.pds->FirstPayoutYear);
-            csv.amount(*nominal[i]);
+            amount(*nominal[i]);
         }
-        for (const estimate::Extended *amount : pdsAmountsOf(*amounts.pds, amounts.entries.pds, true))
-            csv.amount(*amount);
+        for (const estimate::Extended *value : pdsAmountsOf(*amounts.pds, amounts.entries.pds, true))
+            amount(*value);
     }
     csv.endRow();
 }
@@ -137,26 +178,32 @@ void appendKey(std::string &out, std::string_view key, bool first = false)
     out += "\":";
 }
 
+void appendNumber(std::string &out, std::int64_t number)
+{
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
 void appendAmount(std::string &out, std::string_view key, const estimate::Extended &amount,
                   estimate::DecimalSeparator separator)
 {
     appendKey(out, key);
-    appendJsonString(out, estimate::FormatAmount(amount, separator));
+    Room room;
+    appendJsonString(out, amountText(room, amount, separator));
 }
 
 }  // namespace
 
 void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::DecimalSeparator separator)
 {
-    char digits[24];
+    Room room;
     bool first = true;
     for (Field f : kFields) {
         appendKey(out, fieldName(f), first);
         first = false;
-        const Value v = valueOf(f, amounts, separator);
+        const Value v = valueOf(f, amounts, separator, room);
         if (v.kind == Kind::Number) {
-            const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v.number);
-            out.append(digits, end);
+            appendNumber(out, v.number);
         } else {
             if (v.kind == Kind::None)
                 out += "null";
@@ -169,8 +216,8 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
         }
     }
     const auto values = amountsOf(amounts);
-    for (std::size_t i = 0; i < kAmountColumns.size(); ++i)
-        appendAmount(out, kAmountColumns[i], *values[i], separator);
+    for (std::size_t i = 0; i < kAmountColumnCount; ++i)
+        appendAmount(out, amountColumns()[i], *values[i], separator);
     appendKey(out, kPayoutColumns[0]);
     out += amounts.payout.PaidAtOnce ? "true" : "false";
     appendAmount(out, kPayoutColumns[1], amounts.payout.Pension, separator);
@@ -179,7 +226,7 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
         for (std::size_t i = 0, k = 0; i < kPdsColumns.size(); ++i) {
             if (kPdsColumns[i] == "pds_first_payout_year") {
                 appendKey(out, kPdsColumns[i]);
-                out += std::to_string(amounts.pds->FirstPayoutYear);
+                appendNumber(out, amounts.pds->FirstPayoutYear);
             } else {
                 appendAmount(out, kPdsColumns[i], *nominal[k++], separator);
             }

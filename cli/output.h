@@ -19,10 +19,13 @@
 namespace cli {
 
 // An estimate's columns, in CSV and JSON: the inputs by their keys (made and
-// salary empty when given in roubles), the rules, then the three amounts, the
-// same in today's money, and the payout under the 2026 rules.
-inline constexpr std::array<std::string_view, 6> kAmountColumns{
-    "sum_payment", "liability", "pension", "real_sum_payment", "real_liability", "real_pension"};
+// salary empty when given in roubles), the rules, then the three results under
+// estimate::kResults' keys, the same in today's money (their keys after
+// kRealPrefix), and the payout under the 2026 rules.
+inline constexpr std::string_view kRealPrefix = "real_";
+inline constexpr std::size_t kAmountColumnCount = 2 * estimate::kResults.size();
+// The amount columns' keys: kResults', then the same after kRealPrefix.
+const std::array<std::string, kAmountColumnCount> &amountColumns();
 inline constexpr std::array<std::string_view, 2> kPayoutColumns{"paid_at_once_2026", "pension_2026"};
 // With --pds, the comparison with the long-term savings programme, for the
 // person's own choice (--move): the amounts, the first payout year, and the
@@ -46,6 +49,8 @@ struct Amounts {
     std::optional<estimate::PdsComparison> pds;  // with --pds
 };
 Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds);
+// The result's amount.
+const estimate::Extended &resultOf(const estimate::EstimateResult &result, estimate::Result which);
 
 // The rules' key: "2002" or "2026".
 std::string_view rulesKey(const estimate::EstimateRules &rules);

@@ -10,6 +10,7 @@
 #include "estimate/separator.h"
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,18 @@ std::string GroupDigits(std::string_view digits, std::string_view group);
 // "-1234,50", or with a group separator every three digits of the roubles
 // ("1 234,50" with a narrow no-break space). FormatAmount's form when group is empty.
 std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group = {});
+
+// The most bytes WriteAmount and WriteKopecks write, with a group separator of
+// `groupBytes` bytes: a sign, 19 digits with six group separators, a separator
+// of up to 4 bytes and the cents (the long form is shorter).
+constexpr std::size_t AmountTextCapacity(std::size_t groupBytes) { return 26 + 6 * groupBytes; }
+inline constexpr std::size_t kAmountTextCapacity = AmountTextCapacity(0);
+
+// FormatKopecks' and FormatAmount's text written at `out`, which has room for
+// AmountTextCapacity(group.size()) bytes; returns the end of it. No
+// allocation: for writing many amounts straight into an output buffer.
+char *WriteKopecks(char *out, Kopecks amount, DecimalSeparator separator, std::string_view group = {});
+char *WriteAmount(char *out, const Extended &amount, DecimalSeparator separator, std::string_view group = {});
 
 // For drawing only (a chart's points): about the amount as a double; 0 for
 // infinities and NaN. Never shown as an amount.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace estimate::detail {
 
@@ -53,9 +54,32 @@ inline bool isInf(Extended v) { return std::isinf(v); }
 inline bool isZero(Extended v) { return v == 0; }
 inline bool isNegative(Extended v) { return std::signbit(v); }
 inline Extended abs(Extended v) { return std::fabs(v); }
-inline int binaryExponent(Extended v) { return std::ilogb(v); }
+// 2^e <= |v| < 2^(e+1); v finite and non-zero. Read from the format's fields,
+// as ilogb would, without the library call.
+inline int binaryExponent(Extended v)
+{
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &v, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&v) + sizeof significand, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    return biased ? biased - 16383 : -16382 - __builtin_clzll(significand);  // subnormals
+}
 inline Extended scaleByPowerOf2(Extended v, int n) { return std::scalbn(v, n); }
-inline Extended roundToIntegerEven(Extended v) { return std::nearbyint(v); }  // round-to-nearest is set
+// Under FpuGuard (round-to-nearest at 64-bit precision): below 2^63, adding
+// 2^63 leaves no bit below the units, so the sum is |v| rounded to an
+// integer, ties to even, and taking 2^63 away again is exact; from 2^63 on
+// every value is an integer. What nearbyint gives, without its saving and
+// restoring the environment.
+inline Extended roundToIntegerEven(Extended v)
+{
+    constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+    const Extended magnitude = std::fabs(v);
+    if (!(magnitude < kTwoTo63))
+        return v;  // an integer already, an infinity or NaN
+    const Extended rounded = (magnitude + kTwoTo63) - kTwoTo63;
+    return std::signbit(v) ? -rounded : rounded;
+}
 inline std::uint64_t toUInt64(Extended v) { return static_cast<std::uint64_t>(v); }
 
 // Puts the x87 unit at 64-bit precision and round-to-nearest for the scope, and

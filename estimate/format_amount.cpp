@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace estimate {
 namespace {
@@ -17,39 +18,19 @@ constexpr int kSignificantDigits = 18;
 constexpr int kLongFormDigits = 15;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;
 
-// |v| ~ 0.d[0]d[1]...d[count-1] x 10^exponent. count == 0 means zero.
+constexpr std::array<std::uint64_t, 20> kPowers = [] {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// |v| ~ n x 10^(exponent - 18), n of 18 digits (10^17 <= n < 10^18); n == 0
+// for zero and for what is below a thousandth.
 struct Decimal {
-    std::array<char, kSignificantDigits> d{};
-    int count = 0;
+    std::uint64_t n = 0;
     int exponent = 0;
-
-    // Keeps the first `keep` digits, rounding half up on the next one; a carry
-    // out of the first digit (or keep == 0 with a round-up) leaves the single
-    // digit 1 one decade higher. Trailing zeros are dropped.
-    void roundTo(int keep)
-    {
-        if (keep >= count)
-            return;
-        const bool up = d[keep] >= 5;
-        count = keep;
-        if (up) {
-            int i = keep - 1;
-            while (i >= 0 && d[i] == 9)
-                --i;
-            if (i < 0) {
-                d[0] = 1;
-                count = 1;
-                ++exponent;
-            } else {
-                ++d[i];
-                count = i + 1;
-            }
-        }
-        while (count > 0 && d[count - 1] == 0)
-            --count;
-    }
-
-    int digitAt(int i) const { return i >= 0 && i < count ? d[i] : 0; }
 };
 
 // The 18 significant digits of |v|, found by scaling with a power of ten in
@@ -80,83 +61,176 @@ Decimal significantDigits(const Extended &magnitude)
         scaled = detail::roundToIntegerEven(scaled / detail::fromInt(10));
         ++exponent;
     }
-
-    std::uint64_t n = detail::toUInt64(scaled);
-    for (int i = kSignificantDigits - 1; i >= 0; --i, n /= 10)
-        out.d[i] = static_cast<char>(n % 10);
-    out.count = kSignificantDigits;
+    out.n = detail::toUInt64(scaled);
     out.exponent = exponent;
-    while (out.count > 0 && out.d[out.count - 1] == 0)
-        --out.count;
     return out;
 }
 
-std::string longForm(Decimal digits, bool negative, std::string_view separator)
+char *append(char *out, std::string_view text)
 {
-    digits.roundTo(kLongFormDigits);
-    std::string text = negative ? "-" : "";
-    text += static_cast<char>('0' + digits.d[0]);
-    if (digits.count > 1) {
-        text += separator;
-        for (int i = 1; i < digits.count; ++i)
-            text += static_cast<char>('0' + digits.d[i]);
+    if (text.size() == 1) {  // a decimal point or comma: no call for it
+        *out = text[0];
+        return out + 1;
     }
-    text += 'E';
-    text += std::to_string(digits.exponent - 1);
-    return text;
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-// The amount rounded as shown: its kopecks, or its long form's text.
+// The digits with `group` between each three from the right, piece by piece.
+template <class Put>
+void grouped(std::string_view digits, std::string_view group, Put put)
+{
+    const std::size_t head = digits.size() % 3 ? digits.size() % 3 : 3;
+    put(digits.substr(0, head));
+    for (std::size_t i = head; i < digits.size(); i += 3) {
+        put(group);
+        put(digits.substr(i, 3));
+    }
+}
+
+// n's digits at out[0..count), count being how many n has: from the right,
+// two digits a division, from a table of "00" to "99".
+void writeNumber(char *out, std::uint64_t n, int count)
+{
+    static constexpr std::array<char, 200> kPairs = [] {
+        std::array<char, 200> t{};
+        for (int i = 0; i < 100; ++i) {
+            t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+            t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+        }
+        return t;
+    }();
+    char *at = out + count;
+    for (; n >= 100; n /= 100) {
+        at -= 2;
+        std::memcpy(at, &kPairs[static_cast<std::size_t>(n % 100 * 2)], 2);
+    }
+    if (n >= 10)
+        std::memcpy(at - 2, &kPairs[static_cast<std::size_t>(n * 2)], 2);
+    else
+        at[-1] = static_cast<char>('0' + n);
+}
+
+int digitCount(std::uint64_t n)
+{
+    int count = 1;
+    while (count < static_cast<int>(kPowers.size()) && n >= kPowers[static_cast<std::size_t>(count)])
+        ++count;
+    return count;
+}
+
+// The roubles' digits with `group` between each three from the right.
+char *writeGrouped(char *out, std::uint64_t roubles, std::string_view group)
+{
+    const int count = digitCount(roubles);
+    if (group.empty()) {
+        writeNumber(out, roubles, count);
+        return out + count;
+    }
+    char d[20];
+    writeNumber(d, roubles, count);
+    grouped(std::string_view(d, static_cast<std::size_t>(count)), group,
+            [&out](std::string_view piece) { out = append(out, piece); });
+    return out;
+}
+
+// 15 significant digits, half up on the sixteenth (a carry leaves 1 one decade
+// higher), trailing zeros dropped: "6.14493199547561E22".
+char *writeLongForm(char *out, Decimal digits, bool negative, std::string_view separator)
+{
+    constexpr std::uint64_t kDropped = kPowers[kSignificantDigits - kLongFormDigits];
+    std::uint64_t n = (digits.n + kDropped / 2) / kDropped;
+    if (n == kPowers[kLongFormDigits]) {
+        n = kPowers[kLongFormDigits - 1];
+        ++digits.exponent;
+    }
+    char d[kLongFormDigits];
+    writeNumber(d, n, kLongFormDigits);  // n has 15 digits
+    int count = kLongFormDigits;
+    while (count > 1 && d[count - 1] == '0')
+        --count;
+    if (negative)
+        *out++ = '-';
+    *out++ = d[0];
+    if (count > 1) {
+        out = append(out, separator);
+        out = append(out, std::string_view(d + 1, static_cast<std::size_t>(count - 1)));
+    }
+    *out++ = 'E';
+    const int power = digits.exponent - 1;  // at least 18
+    return writeGrouped(out, static_cast<std::uint64_t>(power), {});
+}
+
+// The amount rounded as shown: its kopecks, or what it shows instead (the long
+// form from 10^18 on, infinities and NaN) written at `out`.
 struct Shown {
     std::optional<Kopecks> kopecks;
-    std::string longForm;  // special values included
+    char *end = nullptr;  // past the text written, when there are no kopecks
 };
 
-Shown shownAmount(const Extended &amount, std::string_view separator)
+Shown shownAmount(char *out, const Extended &amount, std::string_view separator)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
 
     if (detail::isNaN(amount))
-        return {std::nullopt, "NAN"};
+        return {std::nullopt, append(out, "NAN")};
     const bool negative = detail::isNegative(amount);
     if (detail::isInf(amount))
-        return {std::nullopt, negative ? "-INF" : "INF"};
+        return {std::nullopt, append(out, negative ? "-INF" : "INF")};
 
-    Decimal digits = significantDigits(detail::abs(amount));
+    const Decimal digits = significantDigits(detail::abs(amount));
     if (digits.exponent > kSignificantDigits)
-        return {std::nullopt, longForm(digits, negative, separator)};
+        return {std::nullopt, writeLongForm(out, digits, negative, separator)};
 
-    const int cents = digits.exponent + 2;  // digits that reach the second decimal
-    if (cents < 0)
-        digits.count = 0;
-    else
-        digits.roundTo(cents);
-
+    // The 18 digits rounded half up to the cents: n x 10^(E - 16) kopecks.
     Kopecks k;
-    for (int i = 0; i < digits.exponent; ++i)  // at most 19 digits: below 2^63
-        k.Roubles = k.Roubles * 10 + digits.digitAt(i);
-    k.Cents = digits.digitAt(digits.exponent) * 10 + digits.digitAt(digits.exponent + 1);
-    return {negative ? Kopecks{} - k : k, {}};
-}
-
-std::string kopecksText(Kopecks k, std::string_view separator, std::string_view group)
-{
-    std::string text;
-    if (k.Roubles < 0) {
-        text += '-';
-        k = Kopecks{} - k;
+    const int dropped = kSignificantDigits - 2 - digits.exponent;
+    if (dropped <= 0) {  // from 10^16 on: all 18 digits are roubles and cents
+        const std::uint64_t unit = kPowers[static_cast<std::size_t>(2 + dropped)];
+        const std::uint64_t roubles = digits.n / unit, cents = digits.n % unit;
+        k.Roubles = static_cast<std::int64_t>(roubles);
+        k.Cents = static_cast<std::int32_t>(cents * kPowers[static_cast<std::size_t>(-dropped)]);
+    } else if (dropped <= kSignificantDigits) {
+        const std::uint64_t unit = kPowers[static_cast<std::size_t>(dropped)];
+        const std::uint64_t kopecks = (digits.n + unit / 2) / unit;
+        k.Roubles = static_cast<std::int64_t>(kopecks / 100);
+        k.Cents = static_cast<std::int32_t>(kopecks % 100);
     }
-    text += GroupDigits(std::to_string(k.Roubles), group);
-    text += separator;
-    text += static_cast<char>('0' + k.Cents / 10);
-    text += static_cast<char>('0' + k.Cents % 10);
-    return text;
+    return {negative ? Kopecks{} - k : k, nullptr};
 }
 
-std::string formatAmount(const Extended &amount, std::string_view separator, std::string_view group)
+char *writeKopecks(char *out, Kopecks k, std::string_view separator, std::string_view group)
 {
-    Shown shown = shownAmount(amount, separator);
-    return shown.kopecks ? kopecksText(*shown.kopecks, separator, group) : std::move(shown.longForm);
+    std::uint64_t roubles = static_cast<std::uint64_t>(k.Roubles);
+    if (k.Roubles < 0) {
+        *out++ = '-';
+        k = Kopecks{} - k;
+        roubles = static_cast<std::uint64_t>(k.Roubles);
+    }
+    out = writeGrouped(out, roubles, group);
+    out = append(out, separator);
+    *out++ = static_cast<char>('0' + k.Cents / 10);
+    *out++ = static_cast<char>('0' + k.Cents % 10);
+    return out;
+}
+
+char *writeAmount(char *out, const Extended &amount, std::string_view separator, std::string_view group)
+{
+    const Shown shown = shownAmount(out, amount, separator);
+    return shown.kopecks ? writeKopecks(out, *shown.kopecks, separator, group) : shown.end;
+}
+
+// A text of at most `room` bytes, from `write` into a buffer on the stack
+// (a short string then needs no allocation of its own).
+template <class Write>
+std::string formatted(std::size_t room, Write write)
+{
+    char text[AmountTextCapacity(4)];
+    if (room <= sizeof text)
+        return std::string(text, write(text));
+    std::string big(room, '\0');
+    big.resize(static_cast<std::size_t>(write(big.data()) - big.data()));
+    return big;
 }
 
 }  // namespace
@@ -164,11 +238,7 @@ std::string formatAmount(const Extended &amount, std::string_view separator, std
 std::string GroupDigits(std::string_view digits, std::string_view group)
 {
     std::string text;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += group;
-        text += digits[i];
-    }
+    grouped(digits, group, [&text](std::string_view piece) { text += piece; });
     return text;
 }
 
@@ -181,23 +251,39 @@ double ApproximateDouble(const Extended &amount)
     return b.negative ? -magnitude : magnitude;
 }
 
-std::optional<Kopecks> ShownKopecks(const Extended &amount) { return shownAmount(amount, ".").kopecks; }
+std::optional<Kopecks> ShownKopecks(const Extended &amount)
+{
+    char unused[kAmountTextCapacity];
+    return shownAmount(unused, amount, ".").kopecks;
+}
+
+char *WriteKopecks(char *out, Kopecks amount, DecimalSeparator separator, std::string_view group)
+{
+    return writeKopecks(out, amount, separator.utf8(), group);
+}
+
+char *WriteAmount(char *out, const Extended &amount, DecimalSeparator separator, std::string_view group)
+{
+    return writeAmount(out, amount, separator.utf8(), group);
+}
 
 std::string FormatKopecks(Kopecks amount, DecimalSeparator separator, std::string_view group)
 {
-    return kopecksText(amount, separator.utf8(), group);
+    return formatted(AmountTextCapacity(group.size()),
+                     [&](char *out) { return writeKopecks(out, amount, separator.utf8(), group); });
 }
 
 std::string FormatAmount(Extended amount, char32_t decimalSeparator)
 {
     std::string separator;
     AppendUtf8(separator, decimalSeparator);
-    return formatAmount(amount, separator, {});
+    return formatted(kAmountTextCapacity, [&](char *out) { return writeAmount(out, amount, separator, {}); });
 }
 
 std::string FormatAmount(const Extended &amount, DecimalSeparator separator, std::string_view group)
 {
-    return formatAmount(amount, separator.utf8(), group);
+    return formatted(AmountTextCapacity(group.size()),
+                     [&](char *out) { return writeAmount(out, amount, separator.utf8(), group); });
 }
 
 }  // namespace estimate

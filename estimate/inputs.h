@@ -208,14 +208,36 @@ struct ResultDescription {
     Result result;
     std::string_view key;      // machine name: CSV column, JSON field (real_ before it in today's money)
     std::string_view caption;  // Russian, on one line
-    std::string_view unit;     // Russian
+    std::string_view unit;     // Russian, as the inputs' units are: "₽", "₽ в месяц"
 };
 inline constexpr std::array<ResultDescription, 3> kResults{{
-    {Result::SumPayment, "sum_payment", "Сумма взносов", "руб."},
-    {Result::Liability, "liability", "Величина обязательств", "руб."},
-    {Result::Pension, "pension", "Ожидаемый размер пенсии", "руб. в месяц"},
+    {Result::SumPayment, "sum_payment", "Сумма взносов", "₽"},
+    {Result::Liability, "liability", "Величина обязательств", "₽"},
+    {Result::Pension, "pension", "Ожидаемый размер пенсии", "₽ в месяц"},
 }};
 constexpr const ResultDescription &Describe(Result result) { return kResults[static_cast<std::size_t>(result)]; }
+
+// The same savings under the rules of 2026, paid out as those rules say: the
+// results shown under kRules2026Title (captions standing on their own; after
+// a colon they start in lower case).
+inline constexpr std::string_view kRules2026Title = "По правилам 2026 года";
+enum class Result2026 { Savings, Pension, Payout };
+struct Result2026Description {
+    Result2026 result;
+    std::string_view key;      // machine name
+    std::string_view caption;  // Russian, on one line
+    std::string_view unit;     // Russian; none for how it is paid, a text
+    std::string_view name;     // Russian, where the rules are named after it (Rules2026Caption)
+};
+inline constexpr std::array<Result2026Description, 3> kResults2026{{
+    {Result2026::Savings, "savings_2026", "Накопления к выходу на пенсию", "₽", "Накопления"},
+    {Result2026::Pension, "pension_2026", "Пенсия", "₽ в месяц", "Пенсия"},
+    {Result2026::Payout, "payout_2026", "Выплата", "", "Выплата"},
+}};
+constexpr const Result2026Description &Describe(Result2026 result)
+{
+    return kResults2026[static_cast<std::size_t>(result)];
+}
 
 // The rules.
 

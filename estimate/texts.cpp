@@ -38,6 +38,14 @@ constexpr std::string_view kRoundingToday =
     "взносы и доход фонда в этих ценах не показаны, и разности соседних строк не обязаны складываться в "
     "показанные суммы.";
 
+constexpr std::string_view kChartDescription =
+    "С {{first_year}} по {{last_year}} год сумма взносов {{sum_change}}, обязательства — до {{liability_money}}.";
+constexpr std::string_view kChartSumGrows = "растёт с {{opening_money}} до {{sum_payment_money}}";
+// In today's money, where prices outgrow the contributions.
+constexpr std::string_view kChartSumFalls = "снижается с {{opening_money}} до {{sum_payment_money}}";
+// No contributions, in nominal money.
+constexpr std::string_view kChartSumStays = "остаётся {{sum_payment_money}}";
+
 constexpr std::string_view kNothingProjected =
     "Пенсионный возраст наступил в {{retirement_year}} году, поэтому по годам рассчитывать нечего: сумма "
     "взносов и обязательства равны уже внесённому, {{opening_money}}.";
@@ -106,7 +114,6 @@ constexpr std::string_view kCheckProducts = " Произведения по по
                                             "округления, по правилу, написанному над таблицей.";
 
 // The 2026 rules.
-constexpr std::string_view kRules2026 = "<p><b>По правилам 2026 года</b> ";
 constexpr std::string_view kRules2026Savings = "новых взносов нет, уже внесённое растёт на {{yield}} в год до "
                                                "{{retirement_year}} года: накопления {{savings_money}}";
 constexpr std::string_view kRules2026SavingsNone = "накопления — уже внесённые {{savings_money}}";
@@ -156,7 +163,7 @@ std::string percent(long long value) { return std::to_string(value) + std::strin
 
 std::string thousands(long long value)
 {
-    return std::to_string(value) + std::string(kNbsp) + "тыс." + std::string(kRoubleSign);
+    return std::to_string(value) + std::string(kNbsp) + std::string(ScaleWordOf(3)) + std::string(kRoubleSign);
 }
 
 // (percent / 100) + 1 as a person writes it: 8 -> "1,08".
@@ -320,6 +327,32 @@ std::string MoneyCaption(Money money, std::int64_t calculationYear)
     return money == Money::Today ? "в ценах " + std::to_string(calculationYear) + " года" : "в рублях того года";
 }
 
+std::string Rules2026Caption(Result2026 result)
+{
+    // The title after its first word, whose capital would be wrong here.
+    return std::string(Describe(result).name) + " по" + std::string(kRules2026Title.substr(kRules2026Title.find(' ')));
+}
+
+std::string_view ScaleWordOf(int power)
+{
+    for (const ScaleWord &w : kScaleWords)
+        if (w.power == power)
+            return w.word;
+    return {};
+}
+
+std::string_view PartTitle(LedgerPart part)
+{
+    // In LedgerPart's order.
+    static constexpr std::array<std::string_view, 3> kTitles{"По годам", "График", "Как это рассчитано"};
+    return kTitles[static_cast<std::size_t>(part)];
+}
+
+std::string PartHeading(LedgerPart part, Money money, std::int64_t calculationYear)
+{
+    return std::string(PartTitle(part)) + ", " + MoneyCaption(money, calculationYear);
+}
+
 ShownFigure Shown(const Extended &amount) { return {ShownKopecks(amount), amount}; }
 
 namespace {
@@ -401,6 +434,28 @@ std::string NothingProjectedSentence(const ShownCalculation &c, DecimalSeparator
 {
     return fill(tpl::kNothingProjected, {{"retirement_year", std::to_string(RetirementYear(c.ledger.Inputs))},
                                          {"opening_money", MoneyText(c.opening, separator)}});
+}
+
+std::string ChartDescription(const ShownCalculation &c, DecimalSeparator separator)
+{
+    if (c.nothingProjected())
+        return NothingProjectedSentence(c, separator);
+    const std::string opening = MoneyText(c.opening, separator), sum = MoneyText(c.shown().sumPayment, separator);
+    const std::string_view change = opening == sum                                 ? tpl::kChartSumStays
+                                    : c.shown().sumPayment.value < c.opening.value ? tpl::kChartSumFalls
+                                                                                   : tpl::kChartSumGrows;
+    TemplateFigures f{{"first_year", std::to_string(c.rows.front().Year)},
+                      {"last_year", std::to_string(c.rows.back().Year)},
+                      {"opening_money", opening},
+                      {"sum_payment_money", sum},
+                      {"liability_money", MoneyText(c.shown().liability, separator)}};
+    f.emplace_back("sum_change", fill(change, f));
+    return fill(tpl::kChartDescription, f);
+}
+
+std::string CalculationName(const EstimateInputs &inputs)
+{
+    return "расчёт-" + std::to_string(inputs.BirthYear) + (inputs.IsMale ? "-м" : "-ж");
 }
 
 HandCheck CheckByHand(const ShownCalculation &c)
@@ -571,7 +626,7 @@ std::string Rules2026Html(const ShownCalculation &c, DecimalSeparator separator)
                                       separator) +
                               std::string(kRoubleSign))},
     };
-    std::string text(tpl::kRules2026);
+    std::string text = "<p><b>" + std::string(kRules2026Title) + "</b> ";
     text += fill(c.nothingProjected() ? tpl::kRules2026SavingsNone : tpl::kRules2026Savings, f);
     if (c.money == Money::Today)
         text += " (" + MoneyCaption(c.money, c.ledger.Inputs.CurrentYear) + ")";

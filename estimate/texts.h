@@ -12,6 +12,7 @@
 #include "estimate/ledger.h"
 #include "estimate/separator.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,18 @@ std::string FillTemplate(std::string_view text, const TemplateFigures &figures,
 enum class Money { Nominal, Today };
 // "в рублях того года" or "в ценах 2026 года".
 std::string MoneyCaption(Money money, std::int64_t calculationYear);
+// A 2026 result with the rules named after it, for a line or a row of its
+// own: "Пенсия по правилам 2026 года".
+std::string Rules2026Caption(Result2026 result);
+
+// The titles of the ledger's view and of its parts, as the window, its
+// document and the page head them.
+inline constexpr std::string_view kLedgerTitle = "Расчёт по годам";
+inline constexpr std::string_view kNoteTitle = "О правилах расчёта (декабрь 2026)";
+enum class LedgerPart { Table, Chart, Working };
+std::string_view PartTitle(LedgerPart part);
+// A part in the money it shows: "По годам, в ценах 2026 года".
+std::string PartHeading(LedgerPart part, Money money, std::int64_t calculationYear);
 
 // One calculation as the ledger shows it, in numbers: in today's money the
 // rows' running totals are the real ones.
@@ -52,6 +65,15 @@ struct ShownCalculation {
 ShownCalculation ShowCalculation(const EstimateInputs &inputs, Money money);
 ShownFigure Shown(const Extended &amount);
 
+// The word for a power of a thousand that shortens an amount ("15 тыс. ₽", a
+// chart's "1,5 млн"): for 3, 6, 9 and 12; "" for any other power.
+struct ScaleWord {
+    int power;
+    std::string_view word;
+};
+inline constexpr std::array<ScaleWord, 4> kScaleWords{{{3, "тыс."}, {6, "млн"}, {9, "млрд"}, {12, "трлн"}}};
+std::string_view ScaleWordOf(int power);
+
 // An amount for people: grouped, with the rouble sign when asked.
 std::string GroupedText(const ShownFigure &figure, DecimalSeparator separator);
 std::string MoneyText(const ShownFigure &figure, DecimalSeparator separator);
@@ -64,6 +86,14 @@ std::string InputsLine(const ShownCalculation &c);
 std::string RoundingRule(Money money, std::int64_t calculationYear);
 // Plain text in place of the table and the chart when nothing is projected.
 std::string NothingProjectedSentence(const ShownCalculation &c, DecimalSeparator separator);
+// The chart's name, for those who can't see it, and the chart in one
+// sentence of plain text: its years and where its lines end, in the money
+// shown; the sentence above when nothing is projected.
+inline constexpr std::string_view kChartName = "График суммы взносов и обязательств";
+std::string ChartDescription(const ShownCalculation &c, DecimalSeparator separator);
+
+// "расчёт-1970-м": a name for a saved calculation that says whose it is.
+std::string CalculationName(const EstimateInputs &inputs);
 
 // The figures the working's templates name, for the money shown.
 TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separator);

@@ -158,6 +158,18 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
     appendString(out, estimate::Rules2026Html(shown, sep));
     out += ",\"rounding\":";
     appendString(out, estimate::RoundingRule(money, in.CurrentYear));
+    for (const auto &[name, part] : {std::pair{"table", estimate::LedgerPart::Table},
+                                     {"chart", estimate::LedgerPart::Chart},
+                                     {"working_title", estimate::LedgerPart::Working}}) {
+        out += ",\"";
+        out += name;
+        out += "\":";
+        appendString(out, estimate::PartHeading(part, money, in.CurrentYear));
+    }
+    out += ",\"chart_title\":";
+    appendString(out, std::string(estimate::kChartName) + ", " + estimate::MoneyCaption(money, in.CurrentYear));
+    out += ",\"chart_description\":";
+    appendString(out, estimate::ChartDescription(shown, sep));
     if (money == estimate::Money::Nominal) {
         out += ",\"inputs\":";
         appendString(out, estimate::InputsLine(shown));
@@ -165,6 +177,42 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
         appendString(out, shown.nothingProjected() ? estimate::NothingProjectedSentence(shown, sep) : std::string());
     }
     out += '}';
+}
+
+// The words of the page that no calculation changes, inside its "texts":
+// ,"titles":{...},"scale_words":{...}
+void appendFixedTexts(std::string &out)
+{
+    out += ",\"titles\":{\"ledger\":";
+    appendString(out, estimate::kLedgerTitle);
+    out += ",\"note\":";
+    appendString(out, estimate::kNoteTitle);
+    out += ",\"rules2026\":";
+    appendString(out, estimate::kRules2026Title);
+    out += "},\"scale_words\":{";
+    for (const estimate::ScaleWord &w : estimate::kScaleWords) {
+        if (out.back() != '{')
+            out += ',';
+        out += '"' + std::to_string(w.power) + "\":";
+        appendString(out, w.word);
+    }
+    out += '}';
+}
+
+// The results in pe_result_count's order: the estimate's, then those under the rules of 2026.
+constexpr int kResultCount = static_cast<int>(estimate::kResults.size() + estimate::kResults2026.size());
+struct ResultText {
+    std::string_view key, caption, unit;
+};
+ResultText resultText(int i)
+{
+    if (i < 0 || i >= kResultCount)
+        return {};
+    const auto at = static_cast<std::size_t>(i);
+    if (at < estimate::kResults.size())
+        return {estimate::kResults[at].key, estimate::kResults[at].caption, estimate::kResults[at].unit};
+    const estimate::Result2026Description &d = estimate::kResults2026[at - estimate::kResults.size()];
+    return {d.key, d.caption, d.unit};
 }
 
 }  // namespace
@@ -223,20 +271,13 @@ const char *pe_parse_money(const char *textIn, int decimals)
 
 int pe_sex_man() { return estimate::kSexMan; }
 
-// The results' captions and units, in the order of pe_calculate's amounts.
-int pe_result_count() { return static_cast<int>(estimate::kResults.size()); }
-const char *pe_result_key(int i)
-{
-    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].key) : "";
-}
-const char *pe_result_caption(int i)
-{
-    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].caption) : "";
-}
-const char *pe_result_unit(int i)
-{
-    return i >= 0 && i < pe_result_count() ? text(estimate::kResults[static_cast<std::size_t>(i)].unit) : "";
-}
+// The results' keys, captions and units: first the three of pe_calculate's
+// "result" in its order, then the three under the rules of 2026 (savings,
+// pension, how they are paid), which the page heads with texts' "titles".
+int pe_result_count() { return kResultCount; }
+const char *pe_result_key(int i) { return text(resultText(i).key); }
+const char *pe_result_caption(int i) { return text(resultText(i).caption); }
+const char *pe_result_unit(int i) { return text(resultText(i).unit); }
 
 // The note on the rules as of December 2026 with its inflation paragraph, as
 // the desktop shows it: HTML, valid until the next call.
@@ -281,8 +322,12 @@ const char *pe_ledger_heading(int i)
 // savingsKopecks and monthlySalary, whole numbers below 2^53 (a double
 // carries them exactly), take the place of made and salary when not negative.
 //    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,
-//             "rules2026": HTML, "rounding": text}, the nominal one also {"inputs": text,
-//             "nothing_projected": text, "" while years are projected}}
+//             "rules2026": HTML, "rounding": text, "table", "chart", "working_title": the parts'
+//             headings ("По годам, в рублях того года"), "chart_title", "chart_description": for a screen reader}, the
+//             nominal one also {"inputs": text, "nothing_projected": text, "" while years are projected}, "titles":
+//             {"ledger", "note", "rules2026": the titles the page's parts stand under}, "scale_words": {"3": "тыс.",
+//             "6": "млн", ...}: what shortens an amount on the chart's axis},
+//    "file_name": "расчёт-1970-м", for a saved file
 // The text stays valid until the next call.
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary)
@@ -356,9 +401,12 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendTexts(o, in, estimate::Money::Nominal, sep);
     o += ",\"today\":";
     appendTexts(o, in, estimate::Money::Today, sep);
+    appendFixedTexts(o);
+    o += "},\"file_name\":";
+    appendString(o, estimate::CalculationName(in));
     // The headline amounts as the page shows them: grouped by a narrow no-break space.
     const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
-    o += "},\"shown\":{\"result\":";
+    o += ",\"shown\":{\"result\":";
     appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
     o += ",\"real\":";
     appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
@@ -371,7 +419,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
 
 // The part of pe_calculate's JSON that the page shows first, for the same
 // inputs: {"shown": {...}, "payout2026": {"paid_at_once", "how"},
-// "texts": {"nominal": {"inputs"}}}. One pass and a dozen amounts, where
+// "texts": {"nominal": {"inputs", "money"}, "today": {"money"}, "titles", "scale_words"}}. One pass and a dozen amounts, where
 // pe_calculate also words the working in both moneys; the page asks for that
 // once these are painted. The text stays valid until the next call.
 const char *pe_results(int born, int isMale, int made, int salary, int indexation, int yield, int year, int inflation,
@@ -399,7 +447,14 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
     appendText(o, std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)));
     o += "},\"texts\":{\"nominal\":{\"inputs\":";
     appendString(o, estimate::InputsLine(c));
-    o += "}}}";
+    // The words around the first amounts: which money, the titles.
+    o += ",\"money\":";
+    appendString(o, estimate::MoneyCaption(estimate::Money::Nominal, in.CurrentYear));
+    o += "},\"today\":{\"money\":";
+    appendString(o, estimate::MoneyCaption(estimate::Money::Today, in.CurrentYear));
+    o += '}';
+    appendFixedTexts(o);
+    o += "}}";
     return o.c_str();
 }
 

@@ -22,6 +22,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "estimate/separator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -29,9 +30,27 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <functional>
 #include <iostream>
 #include <map>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
+
+// Every operator new of the program, counted while g_counting is set.
+namespace {
+std::atomic<long> g_allocations{0};
+std::atomic<bool> g_counting{false};
+}  // namespace
+
+void *operator new(std::size_t size)
+{
+    if (g_counting)
+        ++g_allocations;
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void *p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void *p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -567,6 +586,66 @@ TEST(Batch, memoryStaysBoundedOnALongLine)
         EXPECT_LT(watch.peak(), 4l << 20);
     }
 }
+
+// A good row allocates nothing, in either format and whatever its columns: a
+// batch of many rows allocates as often as one of a quarter as many (both
+// long enough for the input and the output to take more than one block).
+struct RowCase {
+    const char *name;
+    std::vector<std::string> args;  // after --batch -
+    std::string header, row;
+};
+
+void PrintTo(const RowCase &c, std::ostream *os) { *os << c.name; }
+
+const std::string kEveryColumn =
+    "born,sex,savings,monthly_salary,indexation,yield,year,inflation,rules,pds_monthly,income,tax_rate,move\n";
+const RowCase kRowCases[] = {
+    {"csv", {}, kHeader, kGood},
+    {"jsonl", {"--format", "jsonl"}, kHeader, kGood},
+    {"long_form_amounts", {"--format", "jsonl"}, kHeader, "2005,m,99,99,99,99,1990"},
+    {"every_column_with_pds_csv", {"--pds", "--separator", "\u066B"}, kEveryColumn,
+     "1975,ж,893 079.5,39537,2,6,2024,4,2026,470,82395,13,yes"},
+    {"every_column_with_pds_jsonl", {"--pds", "--format", "jsonl"}, kEveryColumn,
+     "1975,m,\"1 893 079,50\",39537,2,6,,,2002,470,82395,22,no"},
+};
+
+class GoodRows : public testing::TestWithParam<RowCase> {};
+
+// Writes nowhere, allocating nothing.
+class DiscardSink : public cli::Sink {
+public:
+    void write(std::string_view) override {}
+    std::string_view what() const override { return "standard output"; }
+};
+
+long allocationsForRows(const RowCase &c, int rows)
+{
+    std::string input = c.header;
+    for (int i = 0; i < rows; ++i)
+        input += c.row + "\n";
+    std::vector<std::string> args{"--batch", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    clitest::StringSource in(input);
+    DiscardSink out;
+    clitest::StringSink err("standard error");
+    const long before = g_allocations;
+    g_counting = true;
+    const int status = cli::Run(args, in, out, err, 2026);
+    g_counting = false;
+    EXPECT_EQ(status, 0) << err.text;
+    return g_allocations - before;
+}
+
+TEST_P(GoodRows, allocateNothing)
+{
+    allocationsForRows(GetParam(), 10);  // what is made once, on first use
+    const long few = allocationsForRows(GetParam(), 5000);
+    EXPECT_EQ(allocationsForRows(GetParam(), 20000), few);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoodRows, testing::ValuesIn(kRowCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- The fuzz run ----------------------------------------------------------
 

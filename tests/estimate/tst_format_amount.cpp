@@ -5,10 +5,14 @@
 // hand: 18 significant digits first (ties to even on the scaled value), then half
 // up to cents, or to 15 digits in the exponent form from 10^18 on.
 
+#include "estimate/amount.h"
 #include "estimate/estimate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -84,6 +88,56 @@ TEST(FormatAmount, separatorIsWrittenAsUtf8)
     EXPECT_EQ(FormatAmount(ExtendedFromText("1234.5"), U'\u066B'), "1234\xD9\xAB" "50");       // Arabic decimal separator
     EXPECT_EQ(FormatAmount(ExtendedFromText("-0.5"), U'\u2396'), "-0\xE2\x8E\x96" "50");       // three bytes
     EXPECT_EQ(FormatAmount(ExtendedFromText("1.5e20"), U'\U0001D7CE'), "1\xF0\x9D\x9F\x8E" "5E20");  // four bytes
+}
+
+// The buffer forms write the same text and never past the room they promise:
+// the longest texts there are, each with a four-byte separator and a wide group.
+struct Longest {
+    const char *name;
+    const char *value;  // an amount, or empty for `kopecks`
+    estimate::Kopecks kopecks;
+};
+
+const Longest kLongest[] = {
+    {"eighteen_digit_roubles", "-999999999999999872.0", {}},
+    {"long_form_largest", "-1.18973149535723176502e4932", {}},
+    {"long_form_all_digits", "-1.23456789012345e4931", {}},
+    {"kopecks_widest", "", {std::numeric_limits<std::int64_t>::min() + 1, 0}},
+    {"kopecks_largest", "", {std::numeric_limits<std::int64_t>::max(), 99}},
+};
+
+void PrintTo(const Longest &c, std::ostream *os) { *os << c.name; }
+
+class LongestTexts : public testing::TestWithParam<Longest> {};
+
+TEST_P(LongestTexts, fitTheRoomAndMatchTheStringForms)
+{
+    const Longest &c = GetParam();
+    const auto separator = *estimate::DecimalSeparator::FromUtf8("\U0001F4B0");  // four bytes
+    for (std::string_view group : {std::string_view(), estimate::kDigitGroup, std::string_view("wide")}) {
+        const std::size_t room = estimate::AmountTextCapacity(group.size());
+        std::string buffer(room + 8, '#');
+        const char *end = *c.value ? estimate::WriteAmount(buffer.data(), ExtendedFromText(c.value), separator, group)
+                                   : estimate::WriteKopecks(buffer.data(), c.kopecks, separator, group);
+        const auto written = static_cast<std::size_t>(end - buffer.data());
+        EXPECT_LE(written, room) << "group " << group.size() << " bytes";
+        EXPECT_EQ(buffer.substr(room), std::string(8, '#'));
+        EXPECT_EQ(buffer.substr(0, written), *c.value ? FormatAmount(ExtendedFromText(c.value), separator, group)
+                                                      : estimate::FormatKopecks(c.kopecks, separator, group));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongestTexts, testing::ValuesIn(kLongest),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WriteAmount, writesWhereItIsToldAndReturnsTheEnd)
+{
+    char text[estimate::kAmountTextCapacity * 2];
+    std::fill(std::begin(text), std::end(text), '#');
+    char *end = estimate::WriteAmount(text, ExtendedFromText("-999.995"), estimate::DecimalSeparator::Comma);
+    end = estimate::WriteAmount(end, ExtendedFromText("6.14493199547561e22"), estimate::DecimalSeparator::Point);
+    EXPECT_EQ(std::string(text, end), "-1000,006.14493199547561E22");
+    EXPECT_EQ(*end, '#');
 }
 
 }  // namespace

@@ -78,6 +78,39 @@ TEST(LedgerTexts, InputsLineLeavesOutWhatDoesNotApply)
               "наступил в 2020 году.");
 }
 
+// The chart said in words: where the sum of contributions goes, which way,
+// and the retired sentence where there is no chart.
+TEST(LedgerTexts, ChartDescriptionSaysWhichWayTheSumGoes)
+{
+    EstimateInputs grows, falls, stays, retired;
+    falls.BirthYear = stays.BirthYear = 1960;  // no salary counts: nothing is added
+    falls.Inflation = 30;
+    retired.CurrentYear = 2030;
+    const struct {
+        const char *what;
+        EstimateInputs in;
+        Money money;
+        std::string want;
+    } cases[] = {
+        {"contributions", grows, Money::Nominal,
+         "С 2005 по 2026 год сумма взносов растёт с 15\u202F000,00\u00A0₽ до "
+         "602\u202F245,92\u00A0₽,"},
+        {"prices outgrow them", falls, Money::Today,
+         "С 2005 по 2019 год сумма взносов снижается с 15\u202F000,00\u00A0₽ до "},
+        {"no contributions", stays, Money::Nominal,
+         "С 2005 по 2019 год сумма взносов остаётся 15\u202F000,00\u00A0₽, "
+         "обязательства"},
+        {"retired", retired, Money::Nominal, "Пенсионный возраст наступил в 2027 году"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text =
+            estimate::ChartDescription(estimate::ShowCalculation(c.in, c.money), DecimalSeparator::Comma);
+        EXPECT_EQ(text.substr(0, c.want.size()), c.want);
+        EXPECT_FALSE(contains(text, "{{")) << text;
+    }
+}
+
 // The defaults' last year, worked on a calculator from the table's figures.
 TEST(LedgerTexts, WorkingQuotesTheCalculatorsProducts)
 {

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The desktop's ledger window and the web page word the working and the note
-// alike: the page's texts as its C interface (web/api.cpp, built here
-// natively, as it is for the browser) hands them out, the desktop's as its
-// window shows them, both with the markup stripped.
+// The desktop's ledger window and the web page word the working, the note,
+// the results' captions and the headings alike: the page's texts as its C
+// interface (web/api.cpp, built here natively, as it is for the browser) hands
+// them out, the desktop's as its window shows them, markup stripped.
 
 #include "estimate/inputs.h"
 #include "testmain.h"
+#include "ui/ledger/ledgertext.h"
+#include "ui/ledger/ledgerviews.h"
 #include "ui/ledger/ledgerwindow.h"
 #include "ui/ledger/moneybar.h"
 #include "ui/ledger/pdspanel.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -27,6 +30,9 @@
 #include <cstdint>
 
 extern "C" {
+const char *pe_input_caption(int i);
+int pe_result_count();
+const char *pe_result_caption(int i);
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary);
 const char *pe_note_html(std::uint32_t separator);
@@ -57,12 +63,17 @@ QString pageRefusal(const char *key)
     return {};
 }
 
-QJsonObject pageTexts(const estimate::EstimateInputs &in)
+QJsonObject pageCalculation(const estimate::EstimateInputs &in)
 {
     const char *json = pe_calculate(in.BirthYear, in.IsMale ? estimate::kSexMan : estimate::kSexWoman,
                                     in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear,
                                     in.Inflation, U',', -1, -1);
-    return QJsonDocument::fromJson(QByteArray(json)).object().value(QStringLiteral("texts")).toObject();
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+QJsonObject pageTexts(const estimate::EstimateInputs &in)
+{
+    return pageCalculation(in).value(QStringLiteral("texts")).toObject();
 }
 
 // The label of the window's note: the one that starts the note's prose.
@@ -119,6 +130,65 @@ private slots:
         const QString note = plainOf(desktopNote(window));
         QVERIFY(note.contains(QStringLiteral("Инфляция")));
         QCOMPARE(note, plainOf(QString::fromUtf8(pe_note_html(U','))));
+
+        // The headings over the parts and the titles.
+        const QString money = page.value(QStringLiteral("money")).toString();
+        QVERIFY(money.startsWith(QStringLiteral("в ")));
+        QCOMPARE(window.presentation().moneyCaption(), money);
+        // The money bar's choices and its inflation are the page's, but for their mnemonics.
+        QStringList labels;
+        for (const QLabel *label : window.moneyBar()->findChildren<QLabel *>())
+            labels << label->text();
+        QVERIFY2(labels.contains(QLatin1Char('&') + QString::fromUtf8(pe_input_caption(static_cast<int>(estimate::Input::Inflation))) +
+                                 QLatin1Char(':')),
+                 qPrintable(labels.join(u'|')));
+        const QRadioButton *choice = today ? window.moneyBar()->todayButton() : window.moneyBar()->nominalButton();
+        QCOMPARE(QString(choice->text()).remove(QLatin1Char('&')), money);
+        if (!window.presentation().nothingProjected())
+            QCOMPARE(window.tableHeading()->text(), page.value(QStringLiteral("table")).toString());
+        const QJsonObject titles = texts.value(QStringLiteral("titles")).toObject();
+        QCOMPARE(window.windowTitle(), titles.value(QStringLiteral("ledger")).toString());
+        QStringList boxes;
+        for (const QGroupBox *box : window.findChildren<QGroupBox *>())
+            boxes << box->title();
+        QVERIFY2(boxes.contains(titles.value(QStringLiteral("note")).toString()), qPrintable(boxes.join(u'|')));
+        const QString workingTitle = page.value(QStringLiteral("working_title")).toString();
+        QVERIFY2(boxes.contains(workingTitle.left(workingTitle.indexOf(QStringLiteral(", ")))),
+                 qPrintable(workingTitle));
+
+        // What a screen reader says of the chart, and the name a saved file is given.
+        QCOMPARE(window.chartView()->accessibleName() + QStringLiteral(", ") + money,
+                 page.value(QStringLiteral("chart_title")).toString());
+        QCOMPARE(window.chartView()->accessibleDescription(),
+                 page.value(QStringLiteral("chart_description")).toString());
+        QVERIFY(window.chartView()->accessibleDescription().contains(QStringLiteral(" год")));
+        QCOMPARE(pageCalculation(inputs).value(QStringLiteral("file_name")).toString() + QStringLiteral(".csv"),
+                 suggestedFileName(inputs, QStringLiteral("csv")));
+    }
+
+    // The results box (and the PDF's) words each result as the page's caption
+    // does: the estimate's own, then under the 2026 rules' title, in lower
+    // case after it.
+    void resultCaptionsAsOnThePage()
+    {
+        const estimate::EstimateInputs in{1975, false, 300, 80, 5, 6, 2026, 4};
+        LedgerWindow window;
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
+        const QString rules2026 =
+            pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
+        QCOMPARE(rules2026, QStringLiteral("По правилам 2026 года"));
+        QCOMPARE(pe_result_count(), 6);
+        const std::vector<ResultLine> lines = resultLines(window.presentation());
+        QCOMPARE(static_cast<int>(lines.size()), pe_result_count());
+        for (int i = 0; i < pe_result_count(); ++i) {
+            QString caption = QString::fromUtf8(pe_result_caption(i));
+            QVERIFY(!caption.isEmpty());
+            if (i >= 3)
+                caption = rules2026 + QStringLiteral(": ") + caption.front().toLower() + caption.mid(1);
+            const QString &line = lines[static_cast<std::size_t>(i)].caption;
+            QVERIFY2(line == caption || line.startsWith(caption + QLatin1Char(' ')),
+                     qPrintable(line + QStringLiteral(" ≠ ") + caption));
+        }
     }
 
     // The words beside the ПДС comparison, and its rows' captions, alike in

@@ -101,6 +101,12 @@ async function corePds(v) {
   return JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, 15, v.yield, v.year, v.inflation, ','.codePointAt(0),
     v.savings, v.pds_monthly, v.income, v.tax_rate, v.move)));
 }
+// The results as the core describes them: {key, caption, unit}, the estimate's then the 2026 rules'.
+async function coreResults() {
+  await coreNoteHtml();  // the core loaded as the calls above load it
+  const m = nodeCore, text = (ptr) => m.UTF8ToString(ptr);
+  return Array.from({ length: m._pe_result_count() }, (_, i) => ({ key: text(m._pe_result_key(i)), caption: text(m._pe_result_caption(i)), unit: text(m._pe_result_unit(i)) }));
+}
 async function coreNoteHtml() {
   await loadCore();
   return nodeCore.UTF8ToString(nodeCore._pe_note_html(','.codePointAt(0)));
@@ -187,4 +193,5 @@ async function ledgerRows(page) {
 module.exports = {
   launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, loadCore, coreCalculate, corePds, coreNoteHtml, realEstimate,
   parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
+  coreResults,
 };

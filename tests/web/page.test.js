@@ -266,6 +266,55 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   await context.close();
 });
 
+test('the results\' captions and units, the titles and the headings are the core\'s, the desktop\'s words', async () => {
+  const v = { born: 1980, sex: 'f', savings: 31245678, monthly_salary: 60000, indexation: 8, yield: 8, year: 2026, inflation: 4 };
+  // The link carries the savings in roubles, the core takes kopecks.
+  const hash = '#' + Object.entries({ ...v, savings: '312456,78' }).map(([k, x]) => k + '=' + x).join('&');
+  const { context, page, problems } = await lib.open(browser, { hash });
+  const described = await lib.coreResults();
+  // Where each stands on the page, and the words the desktop's results box and PDF use.
+  assert.deepEqual(described.map((d) => [d.key, d.caption, d.unit]), [
+    ['sum_payment', 'Сумма взносов', '₽'],
+    ['liability', 'Величина обязательств', '₽'],
+    ['pension', 'Ожидаемый размер пенсии', '₽ в месяц'],
+    ['savings_2026', 'Накопления к выходу на пенсию', '₽'],
+    ['pension_2026', 'Пенсия', '₽ в месяц'],
+    ['payout_2026', 'Выплата', ''],
+  ]);
+  const shown = await page.evaluate((keys) => keys.map((key) => {
+    const id = key.replaceAll('_', '-'), sign = (outputId) => {
+      const output = document.getElementById(outputId);
+      return output ? output.parentElement.querySelector('.sign')?.textContent ?? null : null;
+    };
+    return { caption: document.getElementById(id + '-label').textContent, signs: [sign(id), sign('real-' + id)] };
+  }), described.map((d) => d.key));
+  described.forEach((d, i) => {
+    assert.equal(shown[i].caption, d.caption, d.key);
+    for (const sign of shown[i].signs) assert.ok(sign === null || sign === d.unit, d.key + ': ' + sign);
+  });
+  assert.deepEqual(shown.map((s) => s.signs.filter((x) => x !== null).length), [2, 2, 2, 2, 2, 0], 'every amount has its unit');
+
+  const texts = (await lib.coreCalculate(v)).texts;
+  const textOf = (id) => page.textContent('#' + id);
+  assert.equal(await textOf('title-2026'), texts.titles.rules2026);
+  assert.equal(await textOf('details-title'), texts.titles.ledger);
+  assert.equal(await textOf('note-title'), texts.titles.note);
+  const realLabels = await page.$$eval('.real-label', (labels) => labels.map((l) => l.textContent));
+  assert.deepEqual(realLabels, Array(5).fill(texts.today.money));
+  for (const [radio, money] of [['view-nominal', texts.nominal], ['view-real', texts.today]]) {
+    await page.click('label:has(#' + radio + ')');
+    assert.equal(await textOf(radio + '-money'), money.money);
+    assert.deepEqual([await textOf('ledger-caption'), await textOf('chart-caption'), await textOf('working-title')],
+      [money.table, money.chart, money.working_title]);
+    assert.deepEqual(await page.$$eval('#chart text.legend', (t) => t.map((e) => e.textContent)), ['Сумма взносов', 'Обязательства']);
+    assert.deepEqual([await textOf('chart title'), await textOf('chart desc')], [money.chart_title, money.chart_description]);
+  }
+  assert.match(texts.today.chart_description, /^С 2026 по 2034 год сумма взносов растёт с 312\u202F456,78\u00A0₽ до .+, обязательства — до .+\.$/);
+  assert.deepEqual([texts.nominal.table, texts.today.working_title], ['По годам, в рублях того года', 'Как это рассчитано, в ценах 2026 года']);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
 test('someone already retired: one sentence in place of the table and chart; nothing is divided, and the working says so', async () => {
   const { context, page } = await lib.open(browser, { hash: '#born=1960&sex=m&made=20&year=2030&inflation=30' });
   assert.deepEqual(await lib.realResults(page), await lib.results(page));
@@ -462,7 +511,7 @@ test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, 
   const hash = '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&');
   const { context, page } = await lib.open(browser, { hash });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
-  assert.equal(download.suggestedFilename(), 'Расчёт по годам.csv');
+  assert.equal(download.suggestedFilename(), 'расчёт-1970-м.csv', 'whose calculation it is, as the desktop names it');
   const bytes = fs.readFileSync(await download.path());
   assert.deepEqual([...bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF]);
   const text = bytes.toString('utf8').slice(1);

@@ -3,6 +3,7 @@
 
 #include "ui/ledger/chartaxes.h"
 
+#include "estimate/texts.h"
 #include "ui/ledger/ledgerpresentation.h"
 
 #include <QCategoryAxis>
@@ -148,16 +149,10 @@ QString Scale::title() const
 {
     if (logarithmic)
         return QStringLiteral("₽, лог. шкала");
-    switch (unitPower) {
-    case 3:
-        return QStringLiteral("тыс.") + LedgerPresentation::kCurrency;
-    case 6:
-        return QStringLiteral("млн") + LedgerPresentation::kCurrency;
-    case 9:
-        return QStringLiteral("млрд") + LedgerPresentation::kCurrency;
-    default:
-        return QStringLiteral("₽");
-    }
+    const std::string_view word = estimate::ScaleWordOf(unitPower);
+    return word.empty() ? QStringLiteral("₽")
+                        : QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())) +
+                              LedgerPresentation::kCurrency;
 }
 
 void placeAxes(QChart &chart, QCategoryAxis &years, QCategoryAxis &amounts)

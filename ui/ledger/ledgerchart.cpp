@@ -47,8 +47,8 @@ LedgerChart::LedgerChart(QGraphicsItem *parent)
     // A piece of each line: solid for the calculation shown, dashed for the kept ones.
     legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setBackgroundRoundness(0);
-    m_sums->setName(QStringLiteral("Сумма взносов"));
-    m_liabilities->setName(QStringLiteral("Обязательства"));
+    m_sums->setName(LedgerPresentation::heading(estimate::LedgerColumn::SumPayment));
+    m_liabilities->setName(LedgerPresentation::heading(estimate::LedgerColumn::Liability));
     m_mark->setMarkerSize(9);
     m_mark->setColor(Qt::white);
     m_mark->setBorderColor(Qt::black);
@@ -194,9 +194,10 @@ QString LedgerChart::valuesText(int row) const
     if (row < 0 || row >= p.rowCount())
         return {};
     const estimate::ShownLedgerRow &r = p.rows()[static_cast<std::size_t>(row)];
-    return QStringLiteral("%1 год\nСумма взносов: %2\nОбязательства: %3")
+    return QStringLiteral("%1 год\n%2: %3\n%4: %5")
         .arg(r.Year)
-        .arg(p.roubles(r.SumPayment), p.roubles(r.Liability));
+        .arg(LedgerPresentation::heading(estimate::LedgerColumn::SumPayment), p.roubles(r.SumPayment),
+             LedgerPresentation::heading(estimate::LedgerColumn::Liability), p.roubles(r.Liability));
 }
 
 void LedgerChart::markRow(int row)

@@ -140,7 +140,9 @@ void LedgerDocument::build()
         flow.text(doc);
     };
 
-    flow.text(keepText(richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>Расчёт по годам</b></p>"), width, 17)));
+    flow.text(keepText(
+        richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>%1</b></p>").arg(fromCore(estimate::kLedgerTitle)),
+                 width, 17)));
     flow.text(keepText(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
                                     .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
                                 width)));
@@ -230,7 +232,7 @@ void LedgerDocument::build()
         flow.text(keepText(richText(html + QStringLiteral("</table>"), width, 8.5)));
     }
 
-    heading(QStringLiteral("По годам, ") + p.moneyCaption());
+    heading(partHeading(estimate::LedgerPart::Table, p));
     if (p.nothingProjected()) {
         flow.text(
             keepText(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
@@ -268,7 +270,7 @@ void LedgerDocument::build()
         chart->setPresentation(m_presentation, std::move(lines));
         chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
         const double height = width * kChartAspect;
-        const QString title = QStringLiteral("График, ") + p.moneyCaption();
+        const QString title = partHeading(estimate::LedgerPart::Chart, p);
         std::shared_ptr<QTextDocument> key;
         if (!m_scenarios.empty())
             key = keepText(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints));
@@ -284,10 +286,10 @@ void LedgerDocument::build()
             flow.text(key);
     }
 
-    heading(QStringLiteral("Как это рассчитано, ") + p.moneyCaption());
+    heading(partHeading(estimate::LedgerPart::Working, p));
     flow.text(keepText(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
 
-    heading(QStringLiteral("О правилах расчёта (декабрь 2026)"));
+    heading(fromCore(estimate::kNoteTitle));
     flow.text(keepText(richText(rules2026Html(p), width)));
     flow.space(gap / 2);
     flow.text(keepText(richText(noteHtml(p.decimalSeparator()), width)));
@@ -333,7 +335,8 @@ void LedgerDocument::paintPage(QPainter &painter, int page) const
     const QRectF footer(0, m_content.height() - m_footerHeight / 2, m_content.width(), m_footerHeight / 2);
     const estimate::EstimateInputs &in = m_presentation->inputs();
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Расчёт по годам: %1 %2 г. р., от %3 года")
+                     QStringLiteral("%1: %2 %3 г. р., от %4 года")
+                         .arg(fromCore(estimate::kLedgerTitle))
                          .arg(in.IsMale ? QStringLiteral("мужчина") : QStringLiteral("женщина"))
                          .arg(in.BirthYear)
                          .arg(in.CurrentYear));

@@ -57,7 +57,7 @@ QString LedgerPresentation::text(const estimate::Kopecks &amount, Style style) c
     return QString::fromStdString(estimate::FormatKopecks(amount, m_separator, groupOf(style)));
 }
 
-QString LedgerPresentation::heading(LedgerColumn column) const
+QString LedgerPresentation::heading(LedgerColumn column)
 {
     return QString::fromUtf8(estimate::kLedgerColumns[static_cast<std::size_t>(column)].heading);
 }

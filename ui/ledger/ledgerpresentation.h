@@ -80,7 +80,7 @@ public:
     QString text(const estimate::Kopecks &amount, Style style) const;
     // "1 234,56 ₽": the amount grouped, with the currency.
     QString roubles(const estimate::ShownFigure &figure) const { return text(figure, Style::Grouped) + kCurrency; }
-    QString heading(estimate::LedgerColumn column) const;
+    static QString heading(estimate::LedgerColumn column);
     // A cell of the table; "" where a growth-only row has no salary, rate or
     // contribution.
     QString cell(int row, estimate::LedgerColumn column, Style style) const;

@@ -20,11 +20,21 @@ QString roundingRule(const LedgerPresentation &p)
     return fromUtf8(estimate::RoundingRule(p.shownMoney(), p.inputs().CurrentYear));
 }
 
-QString moneyHeading(const QString &what, const LedgerPresentation &p) { return what + QStringLiteral(", ") + p.moneyCaption(); }
+QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString partHeading(estimate::LedgerPart part, const LedgerPresentation &p)
+{
+    return fromUtf8(estimate::PartHeading(part, p.shownMoney(), p.inputs().CurrentYear));
+}
 
 QString nothingProjectedSentence(const LedgerPresentation &p)
 {
     return fromUtf8(estimate::NothingProjectedSentence(p.shownCalculation(), p.decimalSeparator()));
+}
+
+QString chartDescription(const LedgerPresentation &p)
+{
+    return fromUtf8(estimate::ChartDescription(p.shownCalculation(), p.decimalSeparator()));
 }
 
 HandCheck handCheck(const LedgerPresentation &p) { return estimate::CheckByHand(p.shownCalculation()); }
@@ -47,25 +57,31 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
     auto line = [&p](const QString &caption, auto figureOf) {
         return ResultLine{caption, p.roubles(figureOf(Money::Nominal)), p.roubles(figureOf(Money::Today))};
     };
-    const auto caption = [](estimate::Result r) { return QString::fromUtf8(estimate::Describe(r).caption); };
+    const auto caption = [](estimate::Result r) { return fromCore(estimate::Describe(r).caption); };
+    // "По правилам 2026 года: пенсия": the results under today's rules, each
+    // in one line with the title they stand under on the page.
+    const auto caption2026 = [](estimate::Result2026 r) {
+        QString c = fromCore(estimate::Describe(r).caption);
+        c[0] = c[0].toLower();
+        return fromCore(estimate::kRules2026Title) + QStringLiteral(": ") + c;
+    };
+    const auto perMonth = [](std::int32_t months) { return QStringLiteral(" в месяц (%1 мес.)").arg(months); };
     return {
         line(caption(estimate::Result::SumPayment), [&p](Money m) { return p.results(m).sumPayment; }),
         line(caption(estimate::Result::Liability), [&p](Money m) { return p.results(m).liability; }),
-        line(caption(estimate::Result::Pension) + QStringLiteral(" в месяц (%1 мес.)").arg(p.ledger().Rules.PayoutMonths),
+        line(caption(estimate::Result::Pension) + perMonth(p.ledger().Rules.PayoutMonths),
              [&p](Money m) { return p.results(m).pension; }),
         // The answer under today's rules beside the estimate's own: no new
         // contributions, and how the savings would be paid.
-        line(QStringLiteral("По правилам 2026 года: накопления к выходу на пенсию (без новых взносов)"),
+        line(caption2026(estimate::Result2026::Savings) + QStringLiteral(" (без новых взносов)"),
              [&p](Money m) { return p.results2026(m).liability; }),
-        line(QStringLiteral("По правилам 2026 года: пенсия в месяц (%1 мес.)").arg(estimate::kRules2026.PayoutMonths),
+        line(caption2026(estimate::Result2026::Pension) + perMonth(estimate::kRules2026.PayoutMonths),
              [&p](Money m) { return p.results2026(m).pension; }),
-        ResultLine{QStringLiteral("По правилам 2026 года: выплата"), p.payoutForm2026(), p.payoutForm2026()},
+        ResultLine{caption2026(estimate::Result2026::Payout), p.payoutForm2026(), p.payoutForm2026()},
     };
 }
 
 QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString &suffix)
 {
-    return QStringLiteral("расчёт-%1-%2.%3")
-        .arg(inputs.BirthYear)
-        .arg(inputs.IsMale ? QStringLiteral("м") : QStringLiteral("ж"), suffix);
+    return fromUtf8(estimate::CalculationName(inputs)) + QLatin1Char('.') + suffix;
 }

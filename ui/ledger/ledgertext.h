@@ -6,10 +6,13 @@
 // its own, the PDF and the print: the core's texts (estimate/texts.h), filled
 // from the presentation's calculation, which the web page shows too.
 
+#include "estimate/texts.h"
 #include "ui/ledger/ledgerpresentation.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <string_view>
 
 #include <vector>
 
@@ -22,11 +25,16 @@ QString inputsLine(const LedgerPresentation &p);
 QString roundingRule();
 // The rule for the money the presentation shows.
 QString roundingRule(const LedgerPresentation &p);
-// What the table and the chart show, in which money: "По годам, в ценах 2026 года".
-QString moneyHeading(const QString &what, const LedgerPresentation &p);
+// A core text as Qt's.
+QString fromCore(std::string_view text);
+// A part of the ledger in the money it shows: "По годам, в ценах 2026 года".
+QString partHeading(estimate::LedgerPart part, const LedgerPresentation &p);
 
 // In place of the table and the chart when nothing is projected.
 QString nothingProjectedSentence(const LedgerPresentation &p);
+
+// The chart in one sentence, for a screen reader.
+QString chartDescription(const LedgerPresentation &p);
 
 // The three formulas with the table's own numbers (those of its last row),
 // and how many rows a hand calculator's product misses by a kopeck or two.

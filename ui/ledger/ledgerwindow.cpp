@@ -37,7 +37,7 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Расчёт по годам");
+const QString kTitle = fromCore(estimate::kLedgerTitle);
 
 // The window as it opens on a roomy screen; smaller screens get what they have.
 constexpr QSize kPreferredSize(1180, 900);
@@ -109,7 +109,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     // The chart's white to the view's edges, so the key joins it below.
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
     m_chart->setMargins(QMargins(12, 12, 24, 4));
-    m_chartView->setAccessibleName(QStringLiteral("График суммы взносов и обязательств"));
+    m_chartView->setAccessibleName(fromCore(estimate::kChartName));
     m_top = new QWidget(content);
     m_topLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_top);
     m_topLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +150,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_outputs->setPds(m_pds);
 
     m_working = textLabel(content);
-    auto *working = new QGroupBox(QStringLiteral("Как это рассчитано"), content);
+    auto *working = new QGroupBox(fromCore(estimate::PartTitle(estimate::LedgerPart::Working)), content);
     (new QVBoxLayout(working))->addWidget(m_working);
     m_rules2026 = textLabel(content);
     m_note = textLabel(content);
@@ -308,7 +308,7 @@ void LedgerWindow::present()
     m_chart->setPresentation(m_presentation, std::move(lines));
     m_chartKey->setText(m_chart->keyHtml());
     m_chartKey->setVisible(!scenarios.empty());
-    m_tableHeading->setText(moneyHeading(QStringLiteral("По годам"), p));
+    m_tableHeading->setText(partHeading(estimate::LedgerPart::Table, p));
     m_tableHeading->setVisible(!p.nothingProjected());
     m_rule->setText(roundingRule(p));
     m_inputsLine->setText(inputsLine(p));
@@ -325,13 +325,7 @@ void LedgerWindow::present()
         else if (auto *action = qobject_cast<QAction *>(command))
             action->setEnabled(!p.nothingProjected());
     }
-    m_chartView->setAccessibleDescription(
-        p.nothingProjected()
-            ? nothingProjectedSentence(p)
-            : QStringLiteral("С %1 по %2 год сумма взносов растёт с %3 до %4, обязательства — до %5.")
-                  .arg(p.rows().front().Year)
-                  .arg(p.rows().back().Year)
-                  .arg(p.roubles(p.opening()), p.roubles(p.sumPayment()), p.roubles(p.liability())));
+    m_chartView->setAccessibleDescription(chartDescription(p));
     m_table->fitColumns();
     if (p.rowCount() > 0)
         m_table->setCurrentIndex(m_model->index(0, 0));

@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-const QString NoteWindow::kTitle = QStringLiteral("О правилах расчёта (декабрь 2026)");
+const QString NoteWindow::kTitle = fromCore(estimate::kNoteTitle);
 
 NoteWindow::NoteWindow(QWidget *owner, estimate::DecimalSeparator separator)
     : QWidget(owner, Qt::Window), m_text(new QLabel(this))

@@ -20,6 +20,12 @@ QString captionOf(estimate::Input input)
     return caption;
 }
 
+QString resultCaption(estimate::Result result)
+{
+    const std::string_view caption = estimate::Describe(result).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
 QString rulesCaption(const estimate::RulesChoice &choice)
 {
     return QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size()));
@@ -74,14 +80,14 @@ Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentat
     c.rows << QStringLiteral("Правила");
     for (const Money money : {Money::Nominal, Money::Today}) {
         const QString in = QStringLiteral(", ") + shown.moneyCaption(money);
-        c.rows << QStringLiteral("Сумма взносов") + in << QStringLiteral("Величина обязательств") + in
+        c.rows << resultCaption(estimate::Result::SumPayment) + in << resultCaption(estimate::Result::Liability) + in
                << QStringLiteral("Пенсия в месяц") + in;
     }
-    for (const Money money : {Money::Nominal, Money::Today})
-        c.rows << QStringLiteral("Накопления по правилам 2026 года, ") + shown.moneyCaption(money);
-    for (const Money money : {Money::Nominal, Money::Today})
-        c.rows << QStringLiteral("Пенсия по правилам 2026 года, ") + shown.moneyCaption(money);
-    c.rows << QStringLiteral("Выплата по правилам 2026 года");
+    const auto rules2026 = [](estimate::Result2026 r) { return QString::fromStdString(estimate::Rules2026Caption(r)); };
+    for (const auto result : {estimate::Result2026::Savings, estimate::Result2026::Pension})
+        for (const Money money : {Money::Nominal, Money::Today})
+            c.rows << rules2026(result) + QStringLiteral(", ") + shown.moneyCaption(money);
+    c.rows << rules2026(estimate::Result2026::Payout);
     c.cells.assign(static_cast<std::size_t>(c.rows.size()), {});
     auto add = [&c](const QString &name, const std::vector<ComparisonCell> &cells) {
         c.columns << name;

@@ -210,6 +210,7 @@
       view = Pension.view.create(core);
     } catch (e) {
       showStatus('Этот браузер не может выполнить расчёт (WebAssembly недоступен или не загрузился); поля ввода работают, но суммы не считаются.');
+      $('results').hidden = true;  // its captions are the core's: nothing to show without it
     }
     if (core) {
       applyDescription();

@@ -63,9 +63,15 @@
     };
     const heading = (key) => (columns(), headings[keys[key]]);
     const description = readDescription(m);
+    // The results' captions and units: the estimate's three, then the three under the rules of 2026.
+    const results = {};
+    for (let i = 0, n = m._pe_result_count(); i < n; ++i)
+      results[m.UTF8ToString(m._pe_result_key(i))] = { caption: m.UTF8ToString(m._pe_result_caption(i)), unit: m.UTF8ToString(m._pe_result_unit(i)) };
     const byDefault = { made: description.byKey.made.byDefault, salary: description.byKey.salary.byDefault };
     return {
       description,
+      results,
+      heading,
       // The rows of today's money: year, age, price level, the two totals divided by it.
       realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
         heading('sum_payment'), heading('liability')],

@@ -19,9 +19,10 @@ window.PensionChart = (function () {
     return e;
   }
 
-  // 1 234 567 -> "1,2 млн"; beyond trillions, the power of ten.
-  function compact(v) {
-    const units = [[1e12, 'трлн'], [1e9, 'млрд'], [1e6, 'млн'], [1e3, 'тыс.']];
+  // 1 234 567 -> "1,2 млн" with the core's words for powers of a thousand
+  // ({"6": "млн", ...}); beyond trillions, the power of ten.
+  function compact(v, scaleWords) {
+    const units = Object.entries(scaleWords).map(([power, name]) => [Math.pow(10, +power), name]).sort((a, b) => b[0] - a[0]);
     if (v >= 1e15) return v.toExponential(1).replace('.', ',').replace('e+', 'E');
     for (const [scale, name] of units) {
       if (v >= scale) return String(+(v / scale).toFixed(1)).replace('.', ',') + ' ' + name;
@@ -35,28 +36,21 @@ window.PensionChart = (function () {
     return 10 * power;
   }
 
-  // What each chart says about itself: its ids' prefix, its title, its
-  // description from the last point, and its lines' classes and names.
-  const LEDGER = {
-    id: 'chart',
-    title: 'Сумма взносов и обязательства по годам',
-    describe: (x0, x1, last) => 'С ' + x0 + ' по ' + x1 + ' год: сумма взносов растёт до ' + compact(last[1]) +
-      ' ₽, обязательства до ' + compact(last[2]) + ' ₽',
-    series: [['series-sum', 'Сумма взносов'], ['series-liability', 'Обязательства']],
-  };
-
   // Drawn at the width it is shown at (up to 640), so its text stays at its
   // size on a phone instead of being scaled down with the picture.
-  // money: which amounts these are ("в рублях того года", "в ценах 2026 года").
-  function draw(container, plot, money, spec = LEDGER) {
+  // words: the chart's title and description for a screen reader, the two
+  // lines' names (the ledger's headings of their columns) and scaleWords;
+  // for a chart other than the ledger's, its ids' prefix and lines' classes.
+  function draw(container, plot, words) {
     container.replaceChildren();
     if (!plot.length) return;
+    const id = words.id || 'chart', classes = words.classes || ['series-sum', 'series-liability'];
     const W = Math.round(Math.min(640, Math.max(280, container.clientWidth || 640)));
     // The legend's entries side by side where they fit, else one under
     // another, a long name on as many lines as it needs (SVG text doesn't
     // wrap; a letter is taken at its widest).
     const advance = W < 420 ? 150 : 190, legendX = W < 420 ? 8 : LEFT;
-    const stacked = spec.series.some(([, name]) => 30 + name.length * 7.5 > advance);
+    const stacked = words.names.some((name) => 30 + name.length * 7.5 > advance);
     const wrap = (name) => {
       const lines = [];
       let line = '';
@@ -66,7 +60,7 @@ window.PensionChart = (function () {
       }
       return lines.concat(line);
     };
-    const names = spec.series.map(([, name]) => (stacked ? wrap(name) : [name]));
+    const names = words.names.map((name) => (stacked ? wrap(name) : [name]));
     const legendLines = stacked ? names.reduce((n, lines) => n + lines.length, 0) : 1;
     const H = PLOT + BOTTOM + (legendLines - 1) * LEGEND_LINE;
     const years = plot.map((p) => p[0]);
@@ -81,13 +75,13 @@ window.PensionChart = (function () {
     const x = (year) => LEFT + (x1 === x0 ? (W - LEFT - RIGHT) / 2 : (year - x0) / (x1 - x0) * (W - LEFT - RIGHT));
     const y = (v) => TOP + (1 - v / top) * (PLOT - TOP);
 
-    const svg = el('svg', { viewBox: '0 0 ' + W + ' ' + H, role: 'img', 'aria-labelledby': spec.id + '-title ' + spec.id + '-desc', class: 'chart-svg' });
-    svg.appendChild(el('title', { id: spec.id + '-title' }, spec.title + (money ? ', ' + money : '')));
-    svg.appendChild(el('desc', { id: spec.id + '-desc' }, spec.describe(x0, x1, plot[plot.length - 1])));
+    const svg = el('svg', { viewBox: '0 0 ' + W + ' ' + H, role: 'img', 'aria-labelledby': id + '-title ' + id + '-desc', class: 'chart-svg' });
+    svg.appendChild(el('title', { id: id + '-title' }, words.title));
+    svg.appendChild(el('desc', { id: id + '-desc' }, words.description));
 
     for (let v = 0; v <= top + step / 2; v += step) {
       svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(v), y2: y(v), class: 'grid' }));
-      svg.appendChild(el('text', { x: LEFT - 6, y: y(v) + 4, 'text-anchor': 'end', class: 'tick' }, compact(v)));
+      svg.appendChild(el('text', { x: LEFT - 6, y: y(v) + 4, 'text-anchor': 'end', class: 'tick' }, compact(v, words.scaleWords)));
     }
     const yearStep = Math.max(1, Math.ceil((x1 - x0) / Math.max(2, Math.floor((W - LEFT) / 70))));
     for (let year = x0; year <= x1; year += yearStep)
@@ -95,7 +89,7 @@ window.PensionChart = (function () {
     svg.appendChild(el('line', { x1: LEFT, x2: W - RIGHT, y1: y(0), y2: y(0), class: 'axis' }));
 
     let legendLine = 0;
-    spec.series.forEach(([cls], i) => {
+    classes.forEach((cls, i) => {
       const index = i + 1;
       const points = plot.map((p) => x(p[0]).toFixed(1) + ',' + y(p[index]).toFixed(1)).join(' ');
       const line = el(plot.length > 1 ? 'polyline' : 'circle', plot.length > 1
@@ -113,14 +107,14 @@ window.PensionChart = (function () {
     container.appendChild(svg);
   }
 
-  // The ПДС balances, [[year, K, B], ...], with the core's names of the lines.
-  function drawBalances(container, balances, money, names) {
-    draw(container, balances, money, {
-      id: 'pds-chart',
-      title: 'Накопления и счёт ПДС по годам',
-      describe: (x0, x1, last) => 'С ' + x0 + ' по ' + x1 + ' год: ' + names[0] + ' — до ' + compact(last[1]) + ' ₽; ' +
-        names[1] + ' — до ' + compact(last[2]) + ' ₽',
-      series: [['series-kept', names[0]], ['series-account', names[1]]],
+  // The ПДС balances, [[year, K, B], ...]: the core's heading for the title,
+  // its names of the two lines, and scaleWords.
+  function drawBalances(container, balances, heading, names, scaleWords) {
+    const last = balances[balances.length - 1] || [];
+    draw(container, balances, {
+      id: 'pds-chart', classes: ['series-kept', 'series-account'], names, scaleWords, title: heading,
+      description: balances.length ? 'С ' + balances[0][0] + ' по ' + last[0] + ' год: ' + names[0] + ' — до ' +
+        compact(last[1], scaleWords) + ' ₽; ' + names[1] + ' — до ' + compact(last[2], scaleWords) + ' ₽' : '',
     });
   }
 

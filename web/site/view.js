@@ -30,6 +30,16 @@
 
     let announced = '';
 
+    // The results' captions and units as the core words them, the desktop's too.
+    for (const [key, d] of Object.entries(core.results)) {
+      const id = key.replaceAll('_', '-');
+      $(id + '-label').textContent = d.caption;
+      for (const output of [$(id), $('real-' + id)]) {
+        const sign = output && output.parentElement.querySelector('.sign');
+        if (sign) sign.textContent = d.unit;
+      }
+    }
+
     // An amount as the core wrote it; past what an amount can hold, a clear word.
     function amount(id, text) {
       const special = /^-?INF$|^NAN$/.test(text);
@@ -43,7 +53,7 @@
     // they are painted, so nothing is laid out before the answer shows.
     // The page is marked busy until the details follow, ready after the first.
     function showResults(v, r, pds) {
-      const g = r.shown, p = r.payout2026;
+      const g = r.shown, p = r.payout2026, t = r.texts;
       ['sum-payment', 'liability', 'pension'].forEach((id, i) => {
         amount(id, g.result[i]);
         amount('real-' + id, g.real[i]);
@@ -51,8 +61,11 @@
       ['savings-2026', 'pension-2026', 'real-savings-2026', 'real-pension-2026'].forEach((id, i) => amount(id, g.payout2026[i]));
       $('payout-2026').value = p.how;
       $('payout-2026').className = p.paid_at_once ? 'at-once' : 'monthly';
-      for (const span of document.querySelectorAll('.calc-year')) span.textContent = v.year;
-      $('results-legend').textContent = 'Суммы в рублях года выхода на пенсию и в ценах ' + v.year + ' года (инфляция ' + v.inflation + ' % в год).';
+      $('title-2026').textContent = t.titles.rules2026;
+      for (const label of document.querySelectorAll('.real-label')) label.textContent = t.today.money;
+      $('view-nominal-money').textContent = t.nominal.money;
+      $('view-real-money').textContent = t.today.money;
+      $('results-legend').textContent = 'Суммы в рублях года выхода на пенсию и ' + t.today.money + ' (инфляция ' + v.inflation + ' % в год).';
       $('inputs-line').textContent = r.texts.nominal.inputs;
       shown = { values: v, result: r };
       markStale(false);
@@ -71,8 +84,8 @@
         }, 0);
       });
       // One live region, told once per new result.
-      const text = 'По правилам 2026 года: накопления ' + g.payout2026[0] + ' ₽, пенсия ' + g.payout2026[1] + ' ₽ в месяц, выплата ' + p.how +
-        '. Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; в ценах ' + v.year + ' года ' + g.real[2] + ' ₽.';
+      const text = t.titles.rules2026 + ': накопления ' + g.payout2026[0] + ' ₽, пенсия ' + g.payout2026[1] + ' ₽ в месяц, выплата ' + p.how +
+        '. Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; ' + t.today.money + ' ' + g.real[2] + ' ₽.';
       if (text !== announced) $('announce').textContent = announced = text;
     }
 
@@ -83,9 +96,12 @@
     }
 
     function drawChart() {
-      const v = shown.values, real = isReal();
-      window.PensionChart.draw($('chart'), real ? shown.result.real_plot : shown.result.plot,
-        real ? 'в ценах ' + v.year + ' года' : 'в рублях того года');
+      const r = shown.result, real = isReal();
+      const texts = real ? r.texts.today : r.texts.nominal;
+      window.PensionChart.draw($('chart'), real ? r.real_plot : r.plot, {
+        title: texts.chart_title, description: texts.chart_description,
+        names: [core.heading('sum_payment'), core.heading('liability')], scaleWords: r.texts.scale_words,
+      });
       lastWidth = $('chart').clientWidth;
     }
 
@@ -116,10 +132,11 @@
     function showDetails() {
       const v = shown.values, r = shown.result, real = isReal();
       const texts = real ? r.texts.today : r.texts.nominal;
-      const money = texts.money;
-      $('ledger-caption').textContent = 'Взносы и обязательства по годам, ' + money;
-      $('chart-caption').textContent = 'Сумма взносов и обязательства на конец каждого года, ' + money;
-      $('working-title').textContent = 'Как получены суммы ' + money;
+      $('details-title').textContent = r.texts.titles.ledger;
+      $('note-title').textContent = r.texts.titles.note;
+      $('ledger-caption').textContent = texts.table;
+      $('chart-caption').textContent = texts.chart;
+      $('working-title').textContent = texts.working_title;
       ledgerTable(real ? core.realLedgerHeadings(v.year) : core.ledgerHeadings, real ? r.real_ledger : r.ledger);
       // Someone already retired: one sentence in place of an empty table and chart.
       const retired = r.ledger.length === 0;
@@ -142,7 +159,7 @@
       const blob = new Blob([core.ledgerCsv(isReal())], { type: 'text/csv;charset=utf-8' });
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
-      a.download = 'Расчёт по годам.csv';
+      a.download = shown.result.file_name + '.csv';
       document.body.appendChild(a);
       a.click();
       a.remove();
@@ -205,10 +222,10 @@
     let shownPds = null, lastPdsWidth = 0;
     function drawPdsChart() {
       if (!shownPds || shownPds.years <= 0) return;
-      const real = isReal();
-      $('pds-chart-caption').textContent = real ? shownPds.real_chart_heading : shownPds.chart_heading;
-      window.PensionChart.drawBalances($('pds-chart'), real ? shownPds.real_balances : shownPds.balances,
-        real ? 'в ценах ' + (shown ? shown.values.year : '') + ' года' : 'в рублях того года', shownPds.lines);
+      const real = isReal(), heading = real ? shownPds.real_chart_heading : shownPds.chart_heading;
+      $('pds-chart-caption').textContent = heading;
+      window.PensionChart.drawBalances($('pds-chart'), real ? shownPds.real_balances : shownPds.balances, heading,
+        shownPds.lines, shown.result.texts.scale_words);
       lastPdsWidth = $('pds-chart').clientWidth;
     }
 
