@@ -3,6 +3,8 @@
 
 #include "estimate/inputs.h"
 
+#include <utility>
+
 namespace estimate {
 
 namespace {
@@ -106,6 +108,15 @@ ParsedMoney ParseMoney(std::string_view text, int decimals)
     if (tooLarge || units > kMaxUnits)
         return {std::nullopt, MoneyError::TooLarge};
     return {units, MoneyError::None};
+}
+
+std::string RangeRefusal(bool money, std::string_view min, std::string_view max)
+{
+    std::string out(RefusalText(money ? Refusal::MoneyRange : Refusal::Range));
+    for (const auto &[mark, value] :
+         {std::pair{std::string_view("{min}"), min}, std::pair{std::string_view("{max}"), max}})
+        out.replace(out.find(mark), mark.size(), value);
+    return out;
 }
 
 }  // namespace estimate

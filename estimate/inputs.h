@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace estimate {
@@ -181,6 +182,25 @@ struct ParsedMoney {
 // before it, however grouped; surrounding white space and a trailing rouble
 // sign ignored. TooLarge past 10^15 units, before any range is applied.
 ParsedMoney ParseMoney(std::string_view text, int decimals);
+
+// Why a field refuses what is typed, as the window and the page say it. In
+// the ranges' words "{min}" and "{max}" stand for the bounds, grouped as the
+// front end groups them.
+struct RefusalDescription {
+    std::string_view key;  // machine name, for the page
+    std::string_view text;
+};
+inline constexpr std::array<RefusalDescription, 5> kRefusals{{
+    {"negative", "Сумма не может быть отрицательной."},
+    {"whole_roubles", "Целое число рублей, без копеек."},
+    {"digits_only", "Только цифры."},  // a field that takes nothing else
+    {"range", "Допустимо от {min} до {max}."},
+    {"money_range", "Допустимо от {min} до {max}\u00A0₽."},
+}};
+enum class Refusal { Negative, WholeRoubles, DigitsOnly, Range, MoneyRange };
+constexpr std::string_view RefusalText(Refusal r) { return kRefusals[static_cast<std::size_t>(r)].text; }
+// A range's refusal with its bounds in place.
+std::string RangeRefusal(bool money, std::string_view min, std::string_view max);
 
 // The results, as every front end names them.
 enum class Result { SumPayment, Liability, Pension };

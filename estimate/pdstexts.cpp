@@ -81,6 +81,18 @@ std::string PdsTableHeading(const PdsComparison &c, Money money)
            MoneyCaption(money, c.CalculationYear);
 }
 
+std::string PdsChartHeading(const PdsComparison &c, Money money)
+{
+    return "Накопления и счёт ПДС на конец каждого года, " + MoneyCaption(money, c.CalculationYear);
+}
+
+// The way's number never on a line of its own.
+std::string_view PdsKeptLineName() { return "Накопления, если их оставить (вариант\u00A01)"; }
+std::string PdsAccountLineName(std::size_t way)
+{
+    return "Счёт ПДС при вашем выборе (вариант\u00A0" + std::to_string(way) + ")";
+}
+
 std::string PdsIncomeHint()
 {
     const auto r = [](std::int64_t v) {

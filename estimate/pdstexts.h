@@ -26,6 +26,13 @@ std::string PdsIncomeHint();
 // In place of the table and the chart when nothing is projected: plain text.
 std::string PdsReachedSentence(const PdsComparison &c);
 
+// Over the balances' chart: "Накопления и счёт ПДС на конец каждого года, в рублях того года".
+std::string PdsChartHeading(const PdsComparison &c, Money money);
+// The balances' chart's two lines: the savings if kept (way 1) and the
+// account of the chosen way (numbered from 1 as the table's columns).
+std::string_view PdsKeptLineName();
+std::string PdsAccountLineName(std::size_t way);
+
 // An <ul>. With nothing projected the items about the comparison itself are
 // left out and only the programme's rules remain.
 std::string PdsFactsHtml(const PdsComparison &c, DecimalSeparator separator);

@@ -241,6 +241,16 @@ const char *pe_input_alternative(int i)
     return input(i) && input(i)->alternativeTo ? text(estimate::Describe(*input(i)->alternativeTo).key) : "";
 }
 int pe_is_tax_rate(int percent) { return estimate::IsTaxRate(percent); }
+// Why a field refuses what is typed; a range's words hold "{min}" and "{max}".
+int pe_refusal_count() { return static_cast<int>(estimate::kRefusals.size()); }
+const char *pe_refusal_key(int i)
+{
+    return i >= 0 && i < pe_refusal_count() ? text(estimate::kRefusals[static_cast<std::size_t>(i)].key) : "";
+}
+const char *pe_refusal_text(int i)
+{
+    return i >= 0 && i < pe_refusal_count() ? text(estimate::kRefusals[static_cast<std::size_t>(i)].text) : "";
+}
 
 // An amount as a person types it ("312 456,78"), read by the core's one
 // parser: {"value": N} in units of 10^-decimals (below 2^53), or
@@ -455,7 +465,8 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
 //    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
 //    beside the comparison, with their sources), "lead", "income_hint", "heading" (over the table, in each year's
 //    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
-//    "balances": [[year, K, B], ...] (approximate, for a chart)}
+//    "chart_heading", "real_chart_heading": over the chart in each money; "lines": [its two lines' names],
+//    "balances": [[year, K, B], ...] (approximate, for a chart), "real_balances": the same in today's money}
 // with amounts {"kept","account","total","pension","moved_with_growth","own","cofinancing",
 // "investment_income","refunds"} as the core's texts, grouped by a narrow no-break space. The inputs as pe_calculate's, then the
 // programme's; the text stays valid until the next call.
@@ -524,11 +535,22 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     appendString(o, estimate::PdsTableHeading(c, estimate::Money::Nominal));
     o += ",\"reached\":";
     appendString(o, c.Years > 0 ? std::string() : estimate::PdsReachedSentence(c));
-    o += ",\"chosen\":" + std::to_string(chosen) + ",\"balances\":[";
-    bool first = true;
-    for (const estimate::PdsYear &y : estimate::PdsBalances(in, pds)) {
-        appendPoint(o, first, y.Year, y.Kept, y.Account);
-        first = false;
+    o += ",\"chart_heading\":";
+    appendString(o, estimate::PdsChartHeading(c, estimate::Money::Nominal));
+    o += ",\"real_chart_heading\":";
+    appendString(o, estimate::PdsChartHeading(c, estimate::Money::Today));
+    o += ",\"chosen\":" + std::to_string(chosen) + ",\"lines\":[";
+    appendString(o, std::string(estimate::PdsKeptLineName()));
+    o += ',';
+    appendString(o, estimate::PdsAccountLineName(std::size_t(chosen) + 1));
+    const std::vector<estimate::PdsYear> balances = estimate::PdsBalances(in, pds);
+    for (const bool real : {false, true}) {
+        o += real ? "],\"real_balances\":[" : "],\"balances\":[";
+        bool first = true;
+        for (const estimate::PdsYear &y : balances) {
+            appendPoint(o, first, y.Year, real ? y.RealKept : y.Kept, real ? y.RealAccount : y.Account);
+            first = false;
+        }
     }
     o += "]}";
     return o.c_str();

@@ -1474,6 +1474,9 @@ private slots:
             QVERIFY(estimate::Decompose(today ? years.back().RealAccount : years.back().Account) ==
                     estimate::Decompose(today ? chosen.Real.Account : chosen.Nominal.Account));
             QVERIFY(chart.account()->name().contains(QString::number(&chosen - core.Columns.data() + 1)));
+            // Under the chart, both lines named whole, as the page names them.
+            for (const QLineSeries *line : {chart.kept(), chart.account()})
+                QVERIFY2(panel.chartKey().contains(line->name().toHtmlEscaped()), qPrintable(panel.chartKey()));
             // Past a trillion roubles the scale is logarithmic (the balances never fall).
             QCOMPARE(chart.logarithmic(),
                      std::max(estimate::ApproximateDouble(today ? years.back().RealKept : years.back().Kept),
@@ -1711,12 +1714,13 @@ private slots:
     // Four scenarios that differ only in their yield, on a long table: the
     // chart keeps most of the page's width, the legend numbers the dashed
     // lines and the key under the chart gives each number its whole name;
-    // and the page fits the window, down to 800 px.
+    // and the page fits the window, the ПДС section with it, down to 640 px
+    // (a 1280 px screen at twice the scale).
     void chartAndPageKeepTheirWidth_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("kept");
-        for (const QSize size : {QSize(1180, 900), QSize(984, 700), QSize(800, 600)})
+        for (const QSize size : {QSize(1180, 900), QSize(984, 700), QSize(800, 600), QSize(640, 480)})
             for (const int kept : {0, 4})
                 QTest::addRow("%dx%d, %d kept", size.width(), size.height(), kept) << size << kept;
     }

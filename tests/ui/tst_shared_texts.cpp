@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextDocument>
 
 #include <clocale>
@@ -35,6 +36,9 @@ const char *pe_result_caption(int i);
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary);
 const char *pe_note_html(std::uint32_t separator);
+int pe_refusal_count();
+const char *pe_refusal_key(int i);
+const char *pe_refusal_text(int i);
 const char *pe_pds(int born, int isMale, int made, int yield, int year, int inflation, std::uint32_t separator,
                    double savingsKopecks, double monthlyContribution, double income, int taxRate, int move);
 }
@@ -48,6 +52,15 @@ QString plainOf(const QString &html)
     QTextDocument doc;
     doc.setHtml(html);
     return doc.toRawText();
+}
+
+// The page's words for a refusal, by the key its script asks for.
+QString pageRefusal(const char *key)
+{
+    for (int i = 0; i < pe_refusal_count(); ++i)
+        if (std::string_view(pe_refusal_key(i)) == key)
+            return QString::fromUtf8(pe_refusal_text(i));
+    return {};
 }
 
 QJsonObject pageCalculation(const estimate::EstimateInputs &in)
@@ -231,6 +244,47 @@ private slots:
         if (c.Years > 0)
             for (int r = 0; r < PdsPanel::RowCount; ++r)
                 QCOMPARE(panel.rowCaption(PdsPanel::Row(r)), rows[r].toArray()[1].toString());
+    }
+
+    // A ПДС amount the window's field refuses is refused in the page's words;
+    // a range's words take the bounds as the field groups them.
+    void pdsRefusalsAsOnThePage_data()
+    {
+        QTest::addColumn<bool>("income");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("bounds");  // "{min}|{max}" filled in, for a range
+        QTest::newRow("negative") << false << QStringLiteral("-") << QStringLiteral("negative") << QString();
+        QTest::newRow("kopecks") << true << QStringLiteral("85000,") << QStringLiteral("whole_roubles") << QString();
+        QTest::newRow("letters") << true << QStringLiteral("abc") << QStringLiteral("digits_only") << QString();
+        QTest::newRow("past the contribution's top")
+            << false << QStringLiteral("99999999") << QStringLiteral("money_range")
+            << QStringLiteral("0|9\u00A0999\u00A0999");
+        QTest::newRow("past the income's top") << true << QStringLiteral("1234567890") << QStringLiteral("money_range")
+                                               << QStringLiteral("0|999\u00A0999\u00A0999");
+    }
+    void pdsRefusalsAsOnThePage()
+    {
+        QFETCH(bool, income);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(QString, bounds);
+        LedgerWindow window;
+        window.showCalculation({1985, false, 600, 60, 8, 9, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        PdsPanel &panel = *window.pds();
+        QSpinBox *box = income ? panel.incomeBox() : panel.monthlyBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, typed);
+        QString want = pageRefusal(key.toUtf8().constData());
+        QVERIFY2(!want.isEmpty(), qPrintable(key));
+        if (!bounds.isEmpty())
+            want.replace(QStringLiteral("{min}"), bounds.section(QLatin1Char('|'), 0, 0))
+                .replace(QStringLiteral("{max}"), bounds.section(QLatin1Char('|'), 1, 1));
+        QCOMPARE(income ? panel.incomeNote() : panel.monthlyNote(), want);
     }
 };
 

@@ -327,6 +327,37 @@ test('someone already retired: one sentence in place of the table and chart; not
   await context.close();
 });
 
+test('the ПДС balances year by year: the core\'s points in the money the switch shows, named as the window names them, on a phone and a desktop', async () => {
+  for (const width of [360, 1280]) {
+    const { context, page, problems } = await lib.open(browser, { hash: '#born=1985&sex=f&savings=312456,78&yield=7&year=2026&inflation=6&pds_monthly=4000&income=120000&move=1', viewport: { width, height: 800 } });
+    await settled(page);
+    const want = await lib.corePds({ born: 1985, sex: 'f', savings: 31245678, yield: 7, year: 2026, inflation: 6, pds_monthly: 4000, income: 120000, tax_rate: 13, move: 1 });
+    assert.ok(want.balances.length > 10);
+    const drawn = () => page.$$eval('#pds-chart polyline', (lines) => lines.map((l) => l.dataset.values.split(' ').map(Number)));
+    const column = (rows, i) => rows.map((r) => r[i]);
+    for (const [real, balances, heading] of [[false, want.balances, want.chart_heading], [true, want.real_balances, want.real_chart_heading]]) {
+      if (real) await page.click('label:has(#view-real)');
+      await page.waitForFunction((h) => document.getElementById('pds-chart-caption').textContent === h, heading);
+      assert.deepEqual(await drawn(), [column(balances, 1), column(balances, 2)], width + (real ? ' today' : ' nominal'));
+      assert.match(await page.textContent('#pds-chart title'), real ? /в ценах 2026 года$/ : /в рублях того года$/);
+    }
+    assert.notDeepEqual(want.real_balances, want.balances);
+    // A name on more than one line is still the whole name.
+    assert.deepEqual(await page.$$eval('#pds-chart text.legend', (t) => t.map((e) => Array.from(e.children, (s) => s.textContent).join(' '))), want.lines);
+    assert.match(want.lines[1], new RegExp('вариант\\s' + (want.chosen + 1)));
+    // Every label inside the picture, none over another.
+    const boxes = await page.$$eval('#pds-chart text', (texts) => {
+      const svg = texts[0].ownerSVGElement.getBoundingClientRect();
+      return { svg: { left: svg.left, right: svg.right }, texts: texts.map((t) => { const b = t.getBoundingClientRect(); return { left: b.left, right: b.right, top: b.top, bottom: b.bottom, text: t.textContent }; }) };
+    });
+    for (const t of boxes.texts) assert.ok(t.left >= boxes.svg.left - 1 && t.right <= boxes.svg.right + 1, width + ': ' + t.text + ' inside');
+    const legend = boxes.texts.slice(-2);
+    assert.ok(legend[0].bottom <= legend[1].top + 1 || legend[0].right <= legend[1].left, width + ': the legend\'s names apart');
+    assert.deepEqual(problems, []);
+    await context.close();
+  }
+});
+
 test('keep or move into ПДС: typed as a person would, the core\'s four columns, the refunds, and the inputs in the link', async () => {
   const { context, page, problems } = await lib.open(browser, { hash: '#born=1985&sex=m&savings=312456,78&yield=7&year=2026&inflation=4', viewport: { width: 360, height: 740 } });
   const v = { born: 1985, sex: 'm', savings: 31245678, yield: 7, year: 2026, inflation: 4, pds_monthly: 0, income: 100000, tax_rate: 13, move: 0 };

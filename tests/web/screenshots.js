@@ -30,7 +30,11 @@ const payouts = {
     await page.screenshot({ path: path.join(out, name + '-full.png'), fullPage: true });
     await page.evaluate(() => document.getElementById('pds').scrollIntoView());
     await page.screenshot({ path: path.join(out, name + '-pds.png') });
+    await page.locator('#pds-chart').evaluate((e) => e.closest('figure').scrollIntoView());
+    await page.screenshot({ path: path.join(out, name + '-pds-chart.png') });
     await page.click('label:has(#view-real)');
+    await page.locator('#pds-chart').evaluate((e) => e.closest('figure').scrollIntoView());
+    await page.screenshot({ path: path.join(out, name + '-pds-chart-real.png') });
     await page.evaluate(() => document.getElementById('details').scrollIntoView());
     await page.screenshot({ path: path.join(out, name + '-real.png') });
     await page.click('label:has(#view-nominal)');

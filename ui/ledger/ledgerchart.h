@@ -10,6 +10,7 @@
 // logarithmic scale that says so in its title, labelled in powers of ten.
 // A ledger of one year draws each amount as a level across that year.
 
+#include "ui/ledger/chartaxes.h"
 #include "ui/ledger/ledgerpresentation.h"
 
 #include <QChart>
@@ -43,7 +44,7 @@ public:
     // What the legend writes for a series.
     QString legendLabel(const QAbstractSeries *series) const;
 
-    bool logarithmic() const { return m_logarithmic; }
+    bool logarithmic() const { return m_scale.logarithmic; }
     QString amountTitle() const;
     QCategoryAxis *yearAxis() const { return m_years; }
     QCategoryAxis *amountAxis() const { return m_amounts; }
@@ -74,8 +75,7 @@ private:
     long long m_firstYear = 0, m_lastYear = 0;
     QCategoryAxis *m_years;
     QCategoryAxis *m_amounts;
-    bool m_logarithmic = false;
-    int m_unitPower = 0;  // amounts shown in 10^m_unitPower roubles
+    chartaxes::Scale m_scale;
     double m_top = 0;     // the largest plotted value
     QSizeF m_ticksFor;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/ledger/ledgerdocument.h"
 
+#include "ui/ledger/chartaxes.h"
 #include "ui/ledger/documentparts.h"
 #include "ui/ledger/ledgerchart.h"
 #include "ui/ledger/ledgertext.h"
@@ -10,10 +11,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>
-#include <QGraphicsLayout>
-#include <QGuiApplication>
-#include <QCategoryAxis>
-#include <QLegend>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -264,39 +261,14 @@ void LedgerDocument::build()
         m_keep.push_back(scene);
         auto *chart = new LedgerChart;
         scene->addItem(chart);
-        // Fonts in pixels: the scene is painted scaled, and a size in points
-        // would be taken at the printer's resolution on top of that.
-        const auto pixels = [](double px, bool bold = false) {
-            QFont font = QGuiApplication::font();
-            font.setPixelSize(qRound(px));
-            font.setBold(bold);
-            return font;
-        };
-        for (QAbstractAxis *axis :
-             {static_cast<QAbstractAxis *>(chart->yearAxis()), static_cast<QAbstractAxis *>(chart->amountAxis())}) {
-            axis->setLabelsFont(pixels(11));
-            axis->setTitleFont(pixels(11, true));
-        }
-        chart->legend()->setFont(pixels(12));
-        chart->setDropShadowEnabled(false);
-        chart->setMargins(QMargins(0, 4, 4, 0));
         const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
-        chart->setGeometry(source);
+        chartaxes::dressForPaper(*chart, source);
         std::vector<LedgerChart::Scenario> lines;
         for (const Scenario &s : m_scenarios)
             lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
                                                                                  p.decimalSeparator(), p.shownMoney())});
         chart->setPresentation(m_presentation, std::move(lines));
-        // Twice: the ticks chosen for the plot change the labels' room. The
-        // legend lays out its markers in a layout of its own, which no event
-        // loop runs here: without it the markers of the kept lines stay hidden.
-        for (int i = 0; i < 2; ++i) {
-            if (chart->legend()->layout())
-                chart->legend()->layout()->activate();
-            if (chart->layout())
-                chart->layout()->activate();
-            chart->updateTicks();
-        }
+        chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
         const double height = width * kChartAspect;
         const QString title = partHeading(estimate::LedgerPart::Chart, p);
         std::shared_ptr<QTextDocument> key;

@@ -201,6 +201,11 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     });
     // Reading starts in the table; the controls above it are a Shift+Tab away.
     m_table->setFocus();
+    // The rows above fold when the window narrows: their unfolded width must
+    // not be what keeps it from narrowing. Its least size is the folded one.
+    foldRows(0);
+    setMinimumSize(layout->totalMinimumSize());
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     resize(kPreferredSize);
 }
 

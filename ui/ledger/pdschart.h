@@ -5,11 +5,12 @@
 // The ПДС balances year by year (estimate::PdsBalances): the savings if kept
 // (K) and the programme's account of the person's own choice (B), in the
 // money the presentation shows. Whole years along the bottom; amounts in the
-// unit a person reads ("тыс. ₽", "млн ₽", "млрд ₽"), grouped as the table
-// groups them, and beyond a trillion roubles a logarithmic scale that says
-// so in its title. The panel and the printed document each hold one.
+// unit a person reads, and beyond a trillion roubles a logarithmic scale, as
+// the ledger's chart (chartaxes.h). The panel and the printed document each
+// hold one.
 
 #include "estimate/pds.h"
+#include "ui/ledger/chartaxes.h"
 #include "ui/ledger/ledgerpresentation.h"
 
 #include <QChart>
@@ -31,7 +32,7 @@ public:
     QLineSeries *account() const { return m_account; }
     QCategoryAxis *yearAxis() const { return m_years; }
     QCategoryAxis *amountAxis() const { return m_amounts; }
-    bool logarithmic() const { return m_logarithmic; }
+    bool logarithmic() const { return m_scale.logarithmic; }
     // Where a value is drawn on the amount axis, in its unit (or its decimal
     // logarithm on the logarithmic scale).
     double plotted(const estimate::Extended &value) const;
@@ -47,8 +48,7 @@ private:
     QCategoryAxis *m_amounts;
     QString m_separator = QStringLiteral(",");
     long long m_firstYear = 0, m_lastYear = 0;
-    bool m_logarithmic = false;
-    int m_unitPower = 0;  // amounts in 10^m_unitPower roubles
+    chartaxes::Scale m_scale;
     double m_top = 0;
     QSizeF m_ticksFor;
 };

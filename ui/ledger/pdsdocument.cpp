@@ -5,14 +5,11 @@
 
 #include "estimate/amount.h"
 #include "estimate/pdstexts.h"
+#include "ui/ledger/chartaxes.h"
 #include "ui/ledger/documentparts.h"
 #include "ui/ledger/pdschart.h"
 
-#include <QCategoryAxis>
-#include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QGuiApplication>
-#include <QLegend>
 #include <QPainter>
 
 using namespace documentparts;
@@ -96,30 +93,9 @@ Block chartBlock(std::shared_ptr<const LedgerPresentation> p, const estimate::Pd
     scene->addItem(chart);
     // The names first: the legend is laid out for them.
     chart->setBalances(*p, pds);
-    // Fonts in pixels: the scene is painted scaled, and a size in points
-    // would be taken at the printer's resolution on top of that.
-    const auto pixels = [](double px, bool bold = false) {
-        QFont font = QGuiApplication::font();
-        font.setPixelSize(qRound(px));
-        font.setBold(bold);
-        return font;
-    };
-    for (QAbstractAxis *axis :
-         {static_cast<QAbstractAxis *>(chart->yearAxis()), static_cast<QAbstractAxis *>(chart->amountAxis())}) {
-        axis->setLabelsFont(pixels(11));
-        axis->setTitleFont(pixels(11, true));
-    }
-    chart->legend()->setFont(pixels(12));
-    chart->setDropShadowEnabled(false);
-    chart->setMargins(QMargins(0, 4, 4, 0));
     const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
-    chart->setGeometry(source);
-    // Twice: the ticks chosen for the plot change the labels' room.
-    for (int i = 0; i < 2; ++i) {
-        if (chart->layout())
-            chart->layout()->activate();
-        chart->updateTicks();
-    }
+    chartaxes::dressForPaper(*chart, source);
+    chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
     Block b;
     b.height = width * kChartAspect;
     const double height = b.height;
@@ -148,9 +124,10 @@ std::vector<Block> blocks(std::shared_ptr<const LedgerPresentation> p, const est
         for (const LedgerPresentation::Money money :
              {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
             out.push_back(textBlock(tableHtml(*p, c, pds, money), width, kTablePointsPds, true));
-        out.push_back(textBlock(
-            QStringLiteral("<p><b>Накопления и счёт ПДС на конец каждого года, %1</b></p>").arg(p->moneyCaption()),
-            width, kBodyPoints, true));
+        out.push_back(
+            textBlock(QStringLiteral("<p><b>%1</b></p>")
+                          .arg(QString::fromStdString(estimate::PdsChartHeading(c, p->shownMoney())).toHtmlEscaped()),
+                      width, kBodyPoints, true));
         out.back().withNext = true;
         out.push_back(chartBlock(p, pds, width));
     }

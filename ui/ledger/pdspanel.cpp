@@ -12,6 +12,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
 #include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -64,15 +66,15 @@ private:
     {
         text.remove(suffix()).remove(locale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0));
         if (text.contains(QLatin1Char('-')))
-            return QStringLiteral("Сумма не может быть отрицательной.");
+            return qs(estimate::RefusalText(estimate::Refusal::Negative));
         if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))
-            return QStringLiteral("Целое число рублей, без копеек.");
+            return qs(estimate::RefusalText(estimate::Refusal::WholeRoubles));
         bool number = false;
         text.toLongLong(&number);
         if (!number)
-            return QStringLiteral("Только цифры.");
-        return QStringLiteral("Допустимо от %1 до %2\u00A0₽.")
-            .arg(locale().toString(minimum()), locale().toString(maximum()));
+            return qs(estimate::RefusalText(estimate::Refusal::DigitsOnly));
+        return QString::fromStdString(estimate::RangeRefusal(true, locale().toString(minimum()).toStdString(),
+                                                             locale().toString(maximum()).toStdString()));
     }
 };
 
@@ -113,6 +115,8 @@ PdsPanel::PdsPanel(QWidget *parent)
 
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    // A caption over its field where the two don't fit side by side.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     // Under each amount, why a keystroke was refused.
     for (const auto &[input, box, note] : {std::tuple(Input::PdsMonthly, m_monthly, &m_monthlyNote),
                                            std::tuple(Input::Income, m_income, &m_incomeNote)}) {
@@ -141,6 +145,7 @@ PdsPanel::PdsPanel(QWidget *parent)
     QFont bold = m_heading->font();
     bold.setBold(true);
     m_heading->setFont(bold);
+    m_heading->setWordWrap(true);
     layout->addWidget(m_heading);
 
     m_table = new QWidget(this);
@@ -162,9 +167,9 @@ PdsPanel::PdsPanel(QWidget *parent)
         QLabel *label = cellLabel(m_table, Qt::AlignLeft);
         label->setText(r.part ? QStringLiteral("    ") + qs(r.caption) : qs(r.caption));
         label->setWordWrap(true);
-        // Room for a part's caption on one or two lines.
-        label->setMinimumWidth(
-            label->fontMetrics().horizontalAdvance(QStringLiteral("    в нём инвестиционный доход")));
+        // Room for a part's longest word: on a narrow page the captions
+        // wrap, the amounts never.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("    инвестиционный")));
         if (row == Total)
             label->setFont(bold);
         m_grid->addWidget(label, row + 1, 0);
@@ -179,6 +184,7 @@ PdsPanel::PdsPanel(QWidget *parent)
 
     m_chartHeading = new QLabel(this);
     m_chartHeading->setFont(bold);
+    m_chartHeading->setWordWrap(true);
     layout->addWidget(m_chartHeading);
     m_chart = new PdsChart;
     m_chartView = new QChartView(m_chart, this);
@@ -186,6 +192,14 @@ PdsPanel::PdsPanel(QWidget *parent)
     m_chartView->setMinimumHeight(280);
     m_chartView->setAccessibleName(QStringLiteral("График: накопления и счёт ПДС по годам"));
     layout->addWidget(m_chartView);
+    // The lines' names under the chart, one a line: the chart's own legend puts
+    // them side by side and cuts both, the ways' numbers first, when narrow.
+    m_chart->legend()->hide();
+    m_chartKey = new QLabel(this);
+    m_chartKey->setWordWrap(true);
+    m_chartKey->setTextFormat(Qt::RichText);
+    m_chartKey->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_chartKey);
 
     m_facts = new QLabel(this);
     m_facts->setWordWrap(true);
@@ -198,6 +212,8 @@ PdsPanel::PdsPanel(QWidget *parent)
     connect(m_taxRate, &QComboBox::currentIndexChanged, this, &PdsPanel::recalculate);
     connect(m_move, &QCheckBox::toggled, this, &PdsPanel::recalculate);
 }
+
+QString PdsPanel::chartKey() const { return m_chartKey->text(); }
 
 void PdsPanel::showFor(std::shared_ptr<const LedgerPresentation> presentation)
 {
@@ -228,6 +244,7 @@ void PdsPanel::recalculate()
     m_heading->setVisible(!reached);
     m_table->setVisible(!reached);
     m_chartView->setVisible(!reached);
+    m_chartKey->setVisible(!reached);
     m_chartHeading->setVisible(!reached);
     m_facts->setText(factsHtml(m_comparison, p.decimalSeparator()));
     if (reached)
@@ -244,7 +261,13 @@ void PdsPanel::recalculate()
             .arg(years.back().Year)
             .arg(money(years.back().Kept, years.back().RealKept),
                  money(years.back().Account, years.back().RealAccount)));
-    m_chartHeading->setText(QStringLiteral("Накопления и счёт ПДС на конец каждого года, %1").arg(p.moneyCaption()));
+    m_chartHeading->setText(QString::fromStdString(estimate::PdsChartHeading(m_comparison, p.shownMoney())));
+    QString key;
+    for (const QLineSeries *line : {m_chart->kept(), m_chart->account()})
+        key += QStringLiteral("%1<span style=\"color:%2\"><b>━━</b></span> %3")
+                   .arg(key.isEmpty() ? QString() : QStringLiteral("<br>"), line->pen().color().name(),
+                        line->name().toHtmlEscaped());
+    m_chartKey->setText(key);
     m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
                        QStringLiteral("; подчёркнут ваш выбор"));
     const estimate::PdsChoice chosen = m_comparison.Chosen(pds).choice.choice;

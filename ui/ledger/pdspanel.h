@@ -54,6 +54,8 @@ public:
     QCheckBox *moveBox() const { return m_move; }
     PdsChart *chart() const { return m_chart; }
     QChartView *chartView() const { return m_chartView; }
+    // The names of the chart's lines, each in its line's colour.
+    QString chartKey() const;
     // The facts as shown: the core's HTML.
     QString factsText() const;
 
@@ -75,5 +77,6 @@ private:
     QLabel *m_chartHeading;
     PdsChart *m_chart;
     QChartView *m_chartView;
+    QLabel *m_chartKey = nullptr;
     QLabel *m_facts;
 };

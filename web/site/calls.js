@@ -30,7 +30,10 @@
     // The tax rates the deduction may be worked out at: a list, not a range.
     const rates = byKey.tax_rate;
     if (rates) rates.allowed = Array.from({ length: rates.max - rates.min + 1 }, (_, i) => rates.min + i).filter((r) => m._pe_is_tax_rate(r));
-    return { order, byKey };
+    // Why a field refuses what is typed, in the window's words.
+    const refusals = {};
+    for (let i = 0, n = m._pe_refusal_count(); i < n; ++i) refusals[text(m._pe_refusal_key(i))] = text(m._pe_refusal_text(i));
+    return { order, byKey, refusals };
   }
 
   // An answer of which `part` is at hand: what it lacks, at any depth, is

@@ -42,7 +42,6 @@
     empty: 'Введите сумму.',
     not_a_number: 'Не число: нужны цифры, между группами можно ставить пробелы.',
     too_many_decimals: 'Не больше двух знаков после запятой.',
-    negative: 'Сумма не может быть отрицательной.',
   };
 
   // One input's value, or why its text is refused:
@@ -50,10 +49,11 @@
   function check(desc, rules, entry, key) {
     const d = desc.byKey[key], text = entry.texts[key];
     const lo = minOf(desc, rules, key, entry.male), hi = d.max;
-    const range = () => ({ error: 'Допустимо от ' + boundText(desc, key, lo) + ' до ' + boundText(desc, key, hi) + (isMoney(desc, key) ? ' ₽.' : '.') });
+    const range = () => ({ error: desc.refusals[isMoney(desc, key) ? 'money_range' : 'range'].replace('{min}', boundText(desc, key, lo)).replace('{max}', boundText(desc, key, hi)) });
     if (isMoney(desc, key)) {
       const parsed = rules.parseMoney(text, d.decimals);
-      if (parsed.error === 'too_many_decimals' && !d.decimals) return { error: 'Целое число рублей, без копеек.' };
+      if (parsed.error === 'too_many_decimals' && !d.decimals) return { error: desc.refusals.whole_roubles };
+      if (parsed.error === 'negative') return { error: desc.refusals.negative };
       if (parsed.error === 'too_large') return range();
       if (parsed.error) return { error: MONEY_ERRORS[parsed.error] || MONEY_ERRORS.not_a_number };
       return parsed.value < lo || parsed.value > hi ? range() : { value: parsed.value };

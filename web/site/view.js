@@ -214,6 +214,19 @@
       $('pds-table').tHead.replaceChildren(head);
       $('pds-table').tBodies[0].replaceChildren(body);
       $('pds-refunds').value = c.columns[c.chosen].nominal.refunds;
+      shownPds = c;
+      drawPdsChart();
+    }
+
+    // The balances in the money the page's switch shows.
+    let shownPds = null, lastPdsWidth = 0;
+    function drawPdsChart() {
+      if (!shownPds || shownPds.years <= 0) return;
+      const real = isReal(), heading = real ? shownPds.real_chart_heading : shownPds.chart_heading;
+      $('pds-chart-caption').textContent = heading;
+      window.PensionChart.drawBalances($('pds-chart'), real ? shownPds.real_balances : shownPds.balances, heading,
+        shownPds.lines, shown.result.texts.scale_words);
+      lastPdsWidth = $('pds-chart').clientWidth;
     }
 
     return {
@@ -222,8 +235,11 @@
       markStale,
       fillNote,
       downloadCsv,
-      moneyChanged: () => { if (shown) showDetails(); },
-      resized: () => { if (shown && shown.result.ledger.length && $('chart').clientWidth !== lastWidth) drawChart(); },
+      moneyChanged: () => { if (shown) showDetails(); drawPdsChart(); },
+      resized: () => {
+        if (shown && shown.result.ledger.length && $('chart').clientWidth !== lastWidth) drawChart();
+        if ($('pds-chart').clientWidth !== lastPdsWidth) drawPdsChart();
+      },
     };
   }
 
