@@ -114,7 +114,6 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
     m_scale = chartaxes::Scale::forTop(topLog);
 
     m_top = 0;
-    double bottom = 0;
     const bool oneYear = m_firstYear == m_lastYear;
     auto points = [&](const LedgerPresentation &of, bool sums) {
         QList<QPointF> list;
@@ -131,7 +130,6 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
             else
                 list.append({year, y});
             m_top = std::max(m_top, y);
-            bottom = std::min(bottom, y);
         }
         return list;
     };
