@@ -49,7 +49,10 @@ struct Shot {
 };
 
 struct Window {
+    xcb_window_t parent = 0;
+    bool mapped = false;
     bool viewable = false;
+    bool known = false;  // name and pid read
     std::string name;
     uint32_t pid = 0;
 };
@@ -79,7 +82,7 @@ public:
         if (tree) {
             const xcb_window_t *children = xcb_query_tree_children(tree.get());
             for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-                follow(children[i]);
+                follow(children[i], m_root, true);
         }
         xcb_flush(m_c);
         update(nowMs());
@@ -87,16 +90,34 @@ public:
         std::fflush(stdout);
     }
 
-    // Every window made at the top: the program's windows are, before a
-    // window manager reparents them, and each keeps telling us about itself
-    // after that.
-    void follow(xcb_window_t w)
+    // Every window made at the top (the program's windows are, before a window
+    // manager reparents them) and every window one of them is put into. Each
+    // then reports its own mapping, so the state is kept from the events
+    // alone: between an event and its time nothing waits on the server.
+    void follow(xcb_window_t w, xcb_window_t parent, bool askMapped)
     {
-        if (m_windows.count(w))
+        if (w == m_root || m_windows.count(w))
             return;
-        m_windows[w] = Window{};
+        Window info;
+        info.parent = parent;
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(m_c, w, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_c);  // at once: the window may be mapped any moment
+        if (askMapped) {
+            auto attrs = own(xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr));
+            info.mapped = attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED;
+        }
+        m_windows[w] = info;
+        followUnseen(parent);
+    }
+
+    // A window ours are put into, not seen yet: its own place and state.
+    void followUnseen(xcb_window_t w)
+    {
+        if (w == m_root || m_windows.count(w))
+            return;
+        auto tree = own(xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), nullptr));
+        follow(w, tree ? tree->parent : m_root, true);
     }
 
     void handle(xcb_generic_event_t *e, long long at)
@@ -105,23 +126,39 @@ public:
         case XCB_CREATE_NOTIFY: {
             auto *c = reinterpret_cast<xcb_create_notify_event_t *>(e);
             if (c->parent == m_root)
-                follow(c->window);
+                follow(c->window, m_root, false);
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            auto *m = reinterpret_cast<xcb_map_notify_event_t *>(e);
+            if (auto it = m_windows.find(m->window); it != m_windows.end())
+                it->second.mapped = true;
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            auto *u = reinterpret_cast<xcb_unmap_notify_event_t *>(e);
+            if (auto it = m_windows.find(u->window); it != m_windows.end())
+                it->second.mapped = false;
+            break;
+        }
+        case XCB_REPARENT_NOTIFY: {
+            auto *r = reinterpret_cast<xcb_reparent_notify_event_t *>(e);
+            if (auto it = m_windows.find(r->window); it != m_windows.end()) {
+                it->second.parent = r->parent;
+                followUnseen(r->parent);
+            }
             break;
         }
         case XCB_DESTROY_NOTIFY: {
             auto *d = reinterpret_cast<xcb_destroy_notify_event_t *>(e);
-            auto it = m_windows.find(d->window);
-            if (it != m_windows.end()) {
-                if (it->second.viewable)
-                    report(at, "hidden", d->window, it->second);
-                m_windows.erase(it);
-            }
+            if (auto it = m_windows.find(d->window); it != m_windows.end())
+                it->second.mapped = false;
             break;
         }
         case XCB_PROPERTY_NOTIFY: {
             auto *p = reinterpret_cast<xcb_property_notify_event_t *>(e);
             auto it = m_windows.find(p->window);
-            if (it != m_windows.end() && (p->atom == m_netWmName || p->atom == XCB_ATOM_WM_NAME))
+            if (it != m_windows.end() && it->second.known && (p->atom == m_netWmName || p->atom == XCB_ATOM_WM_NAME))
                 it->second.name = nameOf(p->window);
             break;
         }
@@ -129,31 +166,36 @@ public:
             break;
         }
         update(at);
+        if ((e->response_type & ~0x80) == XCB_DESTROY_NOTIFY)
+            m_windows.erase(reinterpret_cast<xcb_destroy_notify_event_t *>(e)->window);
     }
 
-    // Viewability is the server's own (a mapped window in mapped parents), so
-    // a client inside a frame counts only once the frame is mapped too.
+    // Viewable as the server means it: mapped, and every window it is in too.
+    bool viewable(xcb_window_t w) const
+    {
+        for (int depth = 0; depth < 64 && w != m_root; ++depth) {
+            auto it = m_windows.find(w);
+            if (it == m_windows.end() || !it->second.mapped)
+                return false;
+            w = it->second.parent;
+        }
+        return w == m_root;
+    }
+
     void update(long long at)
     {
-        std::vector<std::pair<xcb_window_t, xcb_get_window_attributes_cookie_t>> asked;
-        for (auto &[w, info] : m_windows)
-            asked.emplace_back(w, xcb_get_window_attributes(m_c, w));
-        for (auto &[w, cookie] : asked) {
-            auto attrs = own(xcb_get_window_attributes_reply(m_c, cookie, nullptr));
-            auto it = m_windows.find(w);
-            if (it == m_windows.end())
+        for (auto &[w, info] : m_windows) {
+            const bool now = viewable(w);
+            if (now == info.viewable)
                 continue;
-            const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
-            Window &info = it->second;
-            if (viewable == info.viewable)
-                continue;
-            info.viewable = viewable;
-            if (viewable) {
+            info.viewable = now;
+            if (now && !info.known) {
+                info.known = true;
                 info.name = nameOf(w);
                 info.pid = pidOf(w);
             }
-            report(at, viewable ? "viewable" : "hidden", w, info);
-            if (viewable && !info.name.empty())
+            report(at, now ? "viewable" : "hidden", w, info);
+            if (now && !info.name.empty())
                 for (Shot &s : shots)
                     if (s.due < 0 && s.name == info.name)
                         s.due = at + s.afterMs;
