@@ -6,12 +6,20 @@
 # dependencies are really resolved), checks what it installed, validates the
 # desktop entry and metainfo, runs the installed program under Xvfb to its main
 # window, and removes the package again.   scripts/package-check.sh
+# PACKAGE_BUILD=DIR makes the package from a build tree already built with the
+# /usr prefix (the test command's build/release) instead of building the
+# package preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tests/lib/harness.sh
 harness_begin package
-build=build/package
-scripts/build.sh package
+build=${PACKAGE_BUILD:-build/package}
+if [ -z "${PACKAGE_BUILD:-}" ]; then
+  scripts/build.sh package
+elif ! grep -qx 'CMAKE_INSTALL_PREFIX:PATH=/usr' "$build/CMakeCache.txt"; then
+  echo "package-check: $build is not configured with the /usr prefix" >&2
+  exit 1
+fi
 (cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$PWD/$build"/pension-estimate_*.deb)
 echo "package: $(basename "$deb")"
