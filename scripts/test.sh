@@ -32,10 +32,6 @@ section() { printf '== [%d:%02d] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$*";
 log=$(mktemp)
 declare -A bg_pid=()
 trap 'for p in "${bg_pid[@]}"; do kill "$p" 2>/dev/null || true; done; rm -f "$log" "$log.sh"' EXIT
-run_ctest() {  # run_ctest PRESET [CTEST OPTIONS...]
-  ctest --preset "$@" 2>&1 | tee -a "$log"
-  return "${PIPESTATUS[0]}"
-}
 # Work in the background keeps its output in build/NAME.out, shown when it is
 # collected, so the log still reads one section after another.
 bg() {  # bg NAME COMMAND...
@@ -78,7 +74,8 @@ core_checks() {
   same_digest "$preset" "$@" "build/$preset/tests/estimate/estimate_digest" || status=1
   return "$status"
 }
-qemu() { echo "qemu-${1%%-*} -L /usr/$1"; }
+# emulator PRESET: what a cross build's programs run under, as its tests do.
+emulator() { sed -n 's/^PENSION_EMULATOR:INTERNAL=//p' "build/$1/CMakeCache.txt" | tr ';' ' '; }
 
 section "native build"
 scripts/build.sh release
@@ -87,17 +84,16 @@ section "native build: every test, the package made from it and checked (in the 
 bg release-tests ctest --preset release
 bg package package_checks
 bg page-deps bash -c 'cd tests/web && npm ci --no-audit --no-fund --silent'
-for preset in soft softfloat aarch64 armhf web asan; do
+for preset in soft softfloat aarch64 armhf asan web; do
   section "build: $preset"
   scripts/build.sh "$preset"
   case $preset in
     soft | softfloat) bg "$preset" core_checks "$preset" ;;
-    aarch64) bg "$preset" core_checks "$preset" $(qemu aarch64-linux-gnu) ;;
-    armhf) bg "$preset" core_checks "$preset" $(qemu arm-linux-gnueabihf) ;;
+    aarch64 | armhf) bg "$preset" core_checks "$preset" $(emulator "$preset") ;;
+    asan) bg asan ctest --preset asan ;;
   esac
 done
-# The sanitizers' tests take both cores: what runs beside them is collected
-# first, section by section.
+# Collected in the order they were started, each as a section of its own.
 section "native build: every test, the end-to-end ones included"
 collect release-tests "$log"
 section "software Extended: core tests and comparison with the native build"
@@ -123,7 +119,7 @@ rm -f "$web_out"
 ((web_status == 0))
 
 section "AddressSanitizer + UndefinedBehaviorSanitizer: every test"
-run_ctest asan
+collect asan "$log"
 
 section "Debian package: built, lintian, installed with apt-get, checked, run, removed; then in a fresh Debian 12 minbase root"
 collect package "$log.sh"
