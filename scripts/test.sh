@@ -84,7 +84,8 @@ section "native build: every test, the package made from it and checked (in the 
 bg release-tests ctest --preset release
 bg package package_checks
 bg page-deps bash -c 'cd tests/web && npm ci --no-audit --no-fund --silent'
-for preset in soft softfloat aarch64 armhf asan web; do
+# The ARM builds first: their tests, under emulation, take the longest.
+for preset in aarch64 armhf soft softfloat asan web; do
   section "build: $preset"
   scripts/build.sh "$preset"
   case $preset in
@@ -96,13 +97,13 @@ done
 # Collected in the order they were started, each as a section of its own.
 section "native build: every test, the end-to-end ones included"
 collect release-tests "$log"
+section "ARM (software Extended, under qemu-user): core tests and comparison"
+collect aarch64 "$log"
+collect armhf "$log"
 section "software Extended: core tests and comparison with the native build"
 collect soft "$log"
 section "built-in software Extended (the web page's arithmetic): core tests and comparison"
 collect softfloat "$log"
-section "ARM (software Extended, under qemu-user): core tests and comparison"
-collect aarch64 "$log"
-collect armhf "$log"
 
 section "web page: the core in WebAssembly under node, the page in chromium"
 same_digest web node build/web/web/estimate_digest.js
