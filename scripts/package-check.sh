@@ -73,7 +73,8 @@ if app_start "$(command -v "$exec_line")"; then
   click_at $CALCULATE_BUTTON
   press F2
   check "installed program opens its ledger module" test -n "$(wait_window 'Расчёт по годам' 15)"
-  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  # Above the ledger window, which would otherwise take the click.
+  activate_window "$APP_WID" || true
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check_equal "installed program exits with" "$rc" 0
