@@ -73,8 +73,11 @@ if app_start "$(command -v "$exec_line")"; then
   click_at $CALCULATE_BUTTON
   press F2
   check "installed program opens its ledger module" test -n "$(wait_window 'Расчёт по годам' 15)"
-  # Above the ledger window, which would otherwise take the click.
-  activate_window "$APP_WID" || true
+  # The ledger window opens over the main window, and on a busy machine it may
+  # take the focus back after the main window was activated: the main window
+  # has to stay active for a moment before the click.
+  main_stays_active() { activate_window "$APP_WID" && sleep 0.5 && [ "$(xdotool getactivewindow 2>/dev/null)" = "$APP_WID" ]; }
+  xsession_wait 30 main_stays_active || echo "the main window did not stay active" >&2
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check_equal "installed program exits with" "$rc" 0
