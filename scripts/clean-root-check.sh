@@ -10,10 +10,13 @@
 # closed, and purged; nothing of it may remain. Prints what the package pulls
 # in, with and without Recommends.
 #   scripts/clean-root-check.sh [PACKAGE.deb]   (default: builds build/package)
+# PACKAGE_BUILD=DIR: the build tree the package was made from (build/package),
+# whose program is drawn beside the installed one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tests/lib/harness.sh
 harness_begin "clean root"
+build=${PACKAGE_BUILD:-build/package}
 
 deb=${1:-}
 if [ -z "$deb" ]; then
@@ -68,12 +71,12 @@ check "package lists its files" test "${#files[@]}" -gt 10
 # The program from the root, on a display of this machine.
 source tests/lib/xsession.sh
 source tests/lib/drive.sh
-layout_load build/package/tools/layout_rects
+layout_load "$build/tools/layout_rects"
 xsession_start
 trap 'xsession_stop; cleanup' EXIT
 shots=build/screenshots
 mkdir -p "$shots"
-if app_start build/package/app/pension-estimate && [ -f build/package/app/pension-estimate ]; then
+if app_start "$build/app/pension-estimate" && [ -f "$build/app/pension-estimate" ]; then
   import -window "$APP_WID" "$shots/build-tree-main-window.png"
   click_at $EXIT_BUTTON
   app_wait >/dev/null

@@ -6,12 +6,20 @@
 # dependencies are really resolved), checks what it installed, validates the
 # desktop entry and metainfo, runs the installed program under Xvfb to its main
 # window, and removes the package again.   scripts/package-check.sh
+# PACKAGE_BUILD=DIR makes the package from a build tree already built with the
+# /usr prefix (the test command's build/release) instead of building the
+# package preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tests/lib/harness.sh
 harness_begin package
-build=build/package
-scripts/build.sh package
+build=${PACKAGE_BUILD:-build/package}
+if [ -z "${PACKAGE_BUILD:-}" ]; then
+  scripts/build.sh package
+elif ! grep -qx 'CMAKE_INSTALL_PREFIX:PATH=/usr' "$build/CMakeCache.txt"; then
+  echo "package-check: $build is not configured with the /usr prefix" >&2
+  exit 1
+fi
 (cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$PWD/$build"/pension-estimate_*.deb)
 echo "package: $(basename "$deb")"
@@ -65,7 +73,11 @@ if app_start "$(command -v "$exec_line")"; then
   click_at $CALCULATE_BUTTON
   press F2
   check "installed program opens its ledger module" test -n "$(wait_window 'Расчёт по годам' 15)"
-  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  # The ledger window opens over the main window, and on a busy machine it may
+  # take the focus back after the main window was activated: the main window
+  # has to stay active for a moment before the click.
+  main_stays_active() { activate_window "$APP_WID" && sleep 0.5 && [ "$(xdotool getactivewindow 2>/dev/null)" = "$APP_WID" ]; }
+  xsession_wait 30 main_stays_active || echo "the main window did not stay active" >&2
   click_at $EXIT_BUTTON
   rc=$(app_wait)
   check_equal "installed program exits with" "$rc" 0

@@ -13,9 +13,13 @@
 #   5. every test under AddressSanitizer + UndefinedBehaviorSanitizer;
 #   6. the Debian package: built, lintian, installed with apt-get, checked, run,
 #      removed; then installed into a fresh Debian 12 root, run there, purged.
-# Each build is a preset of CMakePresets.json, in build/PRESET. The native
-# build's tests run while the other presets build; its end-to-end tests and
-# the package's checks, which drive real windows, run alone.
+# Each build is a preset of CMakePresets.json, in build/PRESET; the package is
+# made from build/release, so that it ships what the native tests tested. Work
+# that mostly waits (the end-to-end tests, with their real windows and pauses;
+# the package's installs) runs in the background beside the builds, and each
+# core build's tests run beside the next build. The end-to-end tests read the
+# windows from the X server's own events and bound every wait, so a busy
+# machine slows them without failing them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross web-test
@@ -28,14 +32,8 @@ section() { printf '== [%d:%02d] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$*";
 log=$(mktemp)
 declare -A bg_pid=()
 trap 'for p in "${bg_pid[@]}"; do kill "$p" 2>/dev/null || true; done; rm -f "$log" "$log.sh"' EXIT
-run_ctest() {  # run_ctest PRESET [CTEST OPTIONS...]
-  ctest --preset "$@" 2>&1 | tee -a "$log"
-  return "${PIPESTATUS[0]}"
-}
-# Work that mostly waits (the window tests, the package's installs) runs in
-# the background beside work that computes (the next builds, the core's
-# tests). Its output is kept in build/NAME.out and shown when it is collected,
-# so the log still reads one section after another.
+# Work in the background keeps its output in build/NAME.out, shown when it is
+# collected, so the log still reads one section after another.
 bg() {  # bg NAME COMMAND...
   local name=$1; shift
   "$@" >"build/$name.out" 2>&1 &
@@ -54,7 +52,7 @@ same_digest() {
   local name=$1; shift
   "$@" 200000 >"build/$name.digest"
   if cmp -s build/release.digest "build/$name.digest"; then
-    echo "native (x87) and $name agree on $(wc -l <"build/$name.digest") inputs, byte for byte" | tee -a "$log"
+    echo "native (x87) and $name agree on $(wc -l <"build/$name.digest") inputs, byte for byte"
   else
     diff build/release.digest "build/$name.digest" | head -5
     echo "native and $name differ" >&2
@@ -62,40 +60,54 @@ same_digest() {
   fi
 }
 
+# The package's two checks, one after the other (each installs it).
+package_checks() {
+  local status=0
+  PACKAGE_BUILD=build/release scripts/package-check.sh || status=1
+  PACKAGE_BUILD=build/release scripts/clean-root-check.sh build/release/pension-estimate_*.deb || status=1
+  return "$status"
+}
+# core_checks PRESET [EMULATOR...]: a core build's tests and its digest.
+core_checks() {
+  local preset=$1 status=0; shift
+  ctest --preset "$preset" || status=1
+  same_digest "$preset" "$@" "build/$preset/tests/estimate/estimate_digest" || status=1
+  return "$status"
+}
+# emulator PRESET: what a cross build's programs run under, as its tests do.
+emulator() { sed -n 's/^PENSION_EMULATOR:INTERNAL=//p' "build/$1/CMakeCache.txt" | tr ';' ' '; }
+
 section "native build"
 scripts/build.sh release
 build/release/tests/estimate/estimate_digest 200000 >build/release.digest
-section "native build: every test but the end-to-end ones (in the background), and meanwhile the other builds"
-bg release-tests ctest --preset release -LE e2e
-for preset in soft softfloat aarch64 armhf web asan package; do
+section "native build: every test, the package made from it and checked (in the background), and meanwhile the other builds"
+bg release-tests ctest --preset release
+bg package package_checks
+bg page-deps bash -c 'cd tests/web && npm ci --no-audit --no-fund --silent'
+# The ARM builds first: their tests, under emulation, take the longest.
+for preset in aarch64 armhf soft softfloat asan web; do
   section "build: $preset"
   scripts/build.sh "$preset"
+  case $preset in
+    soft | softfloat) bg "$preset" core_checks "$preset" ;;
+    aarch64 | armhf) bg "$preset" core_checks "$preset" $(emulator "$preset") ;;
+    asan) bg asan ctest --preset asan ;;
+  esac
 done
-section "native build: every test but the end-to-end ones"
+# Collected in the order they were started, each as a section of its own.
+section "native build: every test, the end-to-end ones included"
 collect release-tests "$log"
-# The end-to-end tests time a real pause and real windows: they run while
-# nothing else does.
-section "native build: the end-to-end tests"
-run_ctest release -L e2e
-
-
-section "software Extended: core tests and comparison with the native build"
-run_ctest soft
-same_digest soft build/soft/tests/estimate/estimate_digest
-section "built-in software Extended (the web page's arithmetic): core tests and comparison"
-run_ctest softfloat
-same_digest softfloat build/softfloat/tests/estimate/estimate_digest
-
 section "ARM (software Extended, under qemu-user): core tests and comparison"
-for arch in aarch64:aarch64-linux-gnu armhf:arm-linux-gnueabihf; do
-  preset=${arch%%:*} triplet=${arch#*:}
-  run_ctest "$preset"
-  same_digest "$preset" "qemu-${triplet%%-*}" -L "/usr/$triplet" "build/$preset/tests/estimate/estimate_digest"
-done
+collect aarch64 "$log"
+collect armhf "$log"
+section "software Extended: core tests and comparison with the native build"
+collect soft "$log"
+section "built-in software Extended (the web page's arithmetic): core tests and comparison"
+collect softfloat "$log"
 
 section "web page: the core in WebAssembly under node, the page in chromium"
 same_digest web node build/web/web/estimate_digest.js
-(cd tests/web && npm ci --no-audit --no-fund --silent)
+collect page-deps
 web_out=$(mktemp)
 set +e
 PENSION_SITE=build/web/site PENSION_CLI=build/release/cli/pension-estimate-cli node --test tests/web/ >"$web_out" 2>&1
@@ -108,13 +120,10 @@ rm -f "$web_out"
 ((web_status == 0))
 
 section "AddressSanitizer + UndefinedBehaviorSanitizer: every test"
-run_ctest asan
+collect asan "$log"
 
-section "Debian package: built, lintian, installed with apt-get, checked, run, removed"
-# It runs the installed program to its window, so it too runs alone.
-scripts/package-check.sh 2>&1 | tee -a "$log.sh"
-section "Debian package in a fresh Debian 12 minbase root"
-scripts/clean-root-check.sh build/package/pension-estimate_*.deb 2>&1 | tee -a "$log.sh"
+section "Debian package: built, lintian, installed with apt-get, checked, run, removed; then in a fresh Debian 12 minbase root"
+collect package "$log.sh"
 
 # One closing line: ctest's totals (the end-to-end scripts count there as one
 # test each) and the summary lines of the checks run outside ctest.

@@ -13,7 +13,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 string(REGEX REPLACE "-.*" "" qemu_arch ${triplet})
 if(qemu_arch STREQUAL "aarch64")
-  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/${triplet})
+  # A real core (Neoverse N1, ARMv8.2, as in 64-bit ARM servers) rather than
+  # qemu's default "max", whose extra extensions the core never needs and
+  # under which its tests ran at about half the speed.
+  set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -cpu neoverse-n1 -L /usr/${triplet})
 else()
   set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/${triplet})
 endif()
+# The same emulator for the scripts (scripts/test.sh runs the digest under it).
+set(PENSION_EMULATOR "${CMAKE_CROSSCOMPILING_EMULATOR}" CACHE INTERNAL "")

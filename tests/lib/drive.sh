@@ -44,8 +44,23 @@ app_start() {
   app_launch "$1"
   APP_WID=$(wait_window "$MAIN_TITLE")
   [ -n "$APP_WID" ] || { echo "the main window did not appear" >&2; return 1; }
-  timeout 5 xdotool windowactivate --sync "$APP_WID" >/dev/null 2>&1 || true
+  activate_window "$APP_WID" || true
   sleep 0.3
+}
+# activate_window WID [SECONDS]: raised and active, asked again until the window
+# manager has done it (20 s at most), since a window left under another would
+# take the clicks meant for it. Without a window manager, one request.
+activate_window() {
+  local deadline=$((SECONDS + ${2:-20}))
+  while :; do
+    xdotool windowactivate "$1" >/dev/null 2>&1
+    [ -n "${XSESSION_WM:-}" ] || return 0
+    for _ in 1 2 3 4 5; do
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+      sleep 0.1
+    done
+    [ "$SECONDS" -lt "$deadline" ] || { echo "window $1 not active within ${2:-20} s" >&2; return 1; }
+  done
 }
 click_at() { xdotool mousemove --window "$APP_WID" "$1" "$2" click 1; sleep 0.15; }
 # read_field X Y: click into a field, select all, copy, and print the clipboard.
