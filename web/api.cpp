@@ -181,6 +181,21 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
 
 // The words of the page that no calculation changes, inside its "texts":
 // ,"titles":{...},"scale_words":{...}
+// The headline amounts as the page shows them, grouped by a narrow no-break
+// space: "result", "real" and "payout2026", each a list of texts.
+void appendShownAmounts(std::string &o, const estimate::Ledger &ledger, estimate::DecimalSeparator sep)
+{
+    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
+    const estimate::Payout2026 &payout = ledger.Payout;
+    o += "\"result\":";
+    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
+    o += ",\"real\":";
+    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
+                    grouped(ledger.RealResult.Pension)});
+    o += ",\"payout2026\":";
+    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
+}
+
 void appendFixedTexts(std::string &out)
 {
     out += ",\"titles\":{\"ledger\":";
@@ -404,15 +419,8 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendFixedTexts(o);
     o += "},\"file_name\":";
     appendString(o, estimate::CalculationName(in));
-    // The headline amounts as the page shows them: grouped by a narrow no-break space.
-    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
-    o += ",\"shown\":{\"result\":";
-    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
-    o += ",\"real\":";
-    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
-                    grouped(ledger.RealResult.Pension)});
-    o += ",\"payout2026\":";
-    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
+    o += ",\"shown\":{";
+    appendShownAmounts(o, ledger, sep);
     o += "}}";
     return o.c_str();
 }
@@ -433,15 +441,9 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
     c.rows = estimate::ShowLedger(c.ledger);  // whether any year is projected
     const estimate::Ledger &ledger = c.ledger;
     const estimate::Payout2026 &payout = ledger.Payout;
-    const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
     std::string &o = g_json;
-    o = "{\"shown\":{\"result\":";
-    appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
-    o += ",\"real\":";
-    appendTexts(o, {grouped(ledger.RealResult.SumPayment), grouped(ledger.RealResult.Liability),
-                    grouped(ledger.RealResult.Pension)});
-    o += ",\"payout2026\":";
-    appendTexts(o, {grouped(payout.Savings), grouped(payout.Pension), grouped(payout.RealSavings), grouped(payout.RealPension)});
+    o = "{\"shown\":{";
+    appendShownAmounts(o, ledger, sep);
     o += payout.PaidAtOnce ? "},\"payout2026\":{\"paid_at_once\":true" : "},\"payout2026\":{\"paid_at_once\":false";
     o += ",\"how\":";
     appendText(o, std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)));
