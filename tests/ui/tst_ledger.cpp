@@ -82,6 +82,21 @@ constexpr bool kMan = true, kWoman = false;
 const QChar kGroup(0x202F);
 using estimate::LedgerColumn;
 
+// Keeps `kept` calculations like `shown`, each with a point more yield, and
+// shows `shown` again: scenarios whose names differ only at their end.
+bool keepSimilar(LedgerWindow &window, const estimate::EstimateInputs &shown, int kept)
+{
+    for (int k = 0; k < kept; ++k) {
+        estimate::EstimateInputs in = shown;
+        in.Yield += k;
+        window.showCalculation(in, estimate::DecimalSeparator::Comma);
+        if (!window.keepScenario())
+            return false;
+    }
+    window.showCalculation(shown, estimate::DecimalSeparator::Comma);
+    return true;
+}
+
 // The ledger's text as the core gives it, with the core's headings on top:
 // what the clipboard and the CSV must hold.
 std::vector<QStringList> coreLines(const estimate::EstimateInputs &in, char32_t separator)
@@ -884,13 +899,7 @@ private slots:
         // A table that fills the first page to its foot.
         const estimate::EstimateInputs shown{1995, kWoman, 80, 80, 8, 5, 2026};
         LedgerWindow window;
-        for (int k = 0; k < kept; ++k) {
-            estimate::EstimateInputs in = shown;
-            in.Yield += k;
-            window.showCalculation(in, estimate::DecimalSeparator::Comma);
-            QVERIFY(window.keepScenario());
-        }
-        window.showCalculation(shown, estimate::DecimalSeparator::Comma);
+        QVERIFY(keepSimilar(window, shown, kept));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("chart.pdf"));
         QString error;
@@ -1730,13 +1739,7 @@ private slots:
         QFETCH(int, kept);
         const estimate::EstimateInputs shown{1995, kWoman, 80, 80, 8, 5, 2026};  // 24 rows
         LedgerWindow window;
-        for (int k = 0; k < kept; ++k) {
-            estimate::EstimateInputs in = shown;
-            in.Yield += k;
-            window.showCalculation(in, estimate::DecimalSeparator::Comma);
-            QVERIFY(window.keepScenario());
-        }
-        window.showCalculation(shown, estimate::DecimalSeparator::Comma);
+        QVERIFY(keepSimilar(window, shown, kept));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(size);
