@@ -1744,12 +1744,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(size);
         QTRY_COMPARE(window.size(), size);
-        QTest::qWait(50);
         auto *page = window.findChild<QScrollArea *>();
         QVERIFY(page);
+        // The page folds over several passes of the event loop (wrapped
+        // labels ask for their height again); a slow build takes longer.
+        QTRY_VERIFY2(page->widget()->width() <= page->viewport()->width(),
+                     qPrintable(QStringLiteral("content %1 px in %2 px")
+                                    .arg(page->widget()->width())
+                                    .arg(page->viewport()->width())));
         const int room = page->viewport()->width();
-        QVERIFY2(page->widget()->width() <= room,
-                 qPrintable(QStringLiteral("content %1 px in %2 px").arg(page->widget()->width()).arg(room)));
 
         const LedgerChart &chart = *window.chartView()->ledgerChart();
         QCOMPARE(chart.scenarioLines().size(), std::size_t(kept));
