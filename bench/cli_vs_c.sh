@@ -13,19 +13,21 @@
 # one run, not seconds from different ones.
 #   bench/cli_vs_c.sh [BUILD_DIR] [N] [R]
 #
-# Where the batch's time goes (callgrind, 5*10^4 good rows, instructions;
-# perf was not at hand; December 2026). Before: 950 million instructions,
-# 46 % of them the nine amounts' texts (the 18 digits as an array 20 %, the
-# kopecks through std::to_string and GroupDigits 24 %), CSV writing 18 %,
-# libcsv 11 %, the fields' checks 9 %, the projections 5 %. The texts' libm
-# calls (nearbyintl saves and restores the floating-point environment, and
-# ilogbl) cost more time than instructions: reading both from the x87 format
-# instead took a fifth off the CPU time. Now the text is written into the
-# output buffer from the 18 digits as one integer and no good row allocates:
-# 623 million instructions, of which the core's CsvWriter (its number and
-# field calls, the quoting scan) 27 %, the amounts' texts 23 %, libcsv's
-# parsing 16 %, the fields' checks 13 %, the projections 9 %, the fields
-# handed to the columns 6 %.
+# Where the batch's time goes. With callgrind (5*10^4 good rows, instructions,
+# December 2026), before: 950 million instructions, 46 % of them the nine
+# amounts' texts (the 18 digits as an array 20 %, the kopecks through
+# std::to_string and GroupDigits 24 %), CSV writing 18 %, libcsv 11 %, the
+# fields' checks 9 %, the projections 5 %. The texts' libm calls (nearbyintl
+# saves and restores the floating-point environment, and ilogbl) cost more
+# time than instructions: reading both from the x87 format instead took a
+# fifth off the CPU time. Now the text is written into the output buffer from
+# the 18 digits as one integer and no good row allocates: 623 million
+# instructions. With perf (perf record -F 4999 on 3*10^5 rows, one core,
+# samples by function, December 2026): the amounts' texts 30 % (shownAmount
+# 17 %, the kopecks' and numbers' digits 13 %), reading the rows 28 % (libcsv
+# 7 %, the fields handed to the columns and checked 17 %, the string they are
+# kept in 4 %), the projection 16 % (ComputeAnswers 14 %), CSV writing 15 %
+# (CsvWriter's field and separator calls 12 %), copying 4 %.
 # PENSION_CLI names another binary to measure; CC another C compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -41,16 +41,6 @@ const estimate::InputDescription *input(int i)
     return i >= 0 && i < kInputCount ? &estimate::Describe(static_cast<estimate::Input>(i)) : nullptr;
 }
 
-// string_view fields of the description, as C strings that outlive the call.
-const char *text(std::string_view v)
-{
-    static std::string held[4];
-    static int next = 0;
-    std::string &h = held[next++ % 4];
-    h.assign(v);
-    return h.c_str();
-}
-
 estimate::Ledger g_ledger;  // the last calculation, for its CSV
 
 void appendText(std::string &out, const std::string &text)
@@ -214,7 +204,7 @@ void appendFixedTexts(std::string &out)
     out += '}';
 }
 
-// The results in pe_result_count's order: the estimate's, then those under the rules of 2026.
+// The results in pe_description's order: the estimate's, then those under the rules of 2026.
 constexpr int kResultCount = static_cast<int>(estimate::kResults.size() + estimate::kResults2026.size());
 struct ResultText {
     std::string_view key, caption, unit;
@@ -234,37 +224,71 @@ ResultText resultText(int i)
 
 extern "C" {
 
-// The description of the inputs (estimate/inputs.h). The sex is a number
-// (pe_sex_man); the year's initial value is 0: the page takes the clock's
-// year, as the window does.
-int pe_input_count() { return kInputCount; }
-const char *pe_input_key(int i) { return input(i) ? text(input(i)->key) : ""; }
-const char *pe_input_caption(int i) { return input(i) ? text(input(i)->caption) : ""; }
-const char *pe_input_unit(int i) { return input(i) ? text(input(i)->unit) : ""; }
-// Bounds and defaults as doubles: the savings' range in kopecks passes 2^31
-// (and stays far below 2^53). For an input with decimals they are in units of
-// 10^-decimals; the alternative is the key of the same input in thousands.
-double pe_input_min(int i) { return input(i) ? static_cast<double>(input(i)->range.min) : 0; }
-double pe_input_max(int i) { return input(i) ? static_cast<double>(input(i)->range.max) : 0; }
-double pe_input_default(int i)
+// The description of the inputs (estimate/inputs.h), the words a field
+// refuses a keystroke with, and the results' captions, as one JSON text (one
+// call at start-up, where a call for each field would cost the first result):
+//   {"inputs": [{"key", "caption", "unit", "min", "max", "default", "decimals",
+//                "alternative"}, ... in the description's order],
+//    "tax_rates": [the rates a deduction may be worked out at],
+//    "refusals": {key: text}, a range's words holding "{min}" and "{max}",
+//    "results": [{"key", "caption", "unit"}, ...]: first the three of
+//               pe_calculate's "result" in its order, then the three under the
+//               rules of 2026 (savings, pension, how they are paid)}.
+// Bounds and defaults are whole numbers: for an input with decimals in units
+// of 10^-decimals (the savings' range in kopecks passes 2^31 and stays far
+// below 2^53); "alternative" is the key of the same input in thousands, or
+// "". The sex is a number (pe_sex_man); the year's default is 0: the page
+// takes the clock's year, as the window does. Valid until the next call.
+const char *pe_description()
 {
-    return !input(i) || input(i)->input == estimate::Input::Year ? 0 : static_cast<double>(input(i)->range.initial);
-}
-int pe_input_decimals(int i) { return input(i) ? input(i)->decimals : 0; }
-const char *pe_input_alternative(int i)
-{
-    return input(i) && input(i)->alternativeTo ? text(estimate::Describe(*input(i)->alternativeTo).key) : "";
-}
-int pe_is_tax_rate(int percent) { return estimate::IsTaxRate(percent); }
-// Why a field refuses what is typed; a range's words hold "{min}" and "{max}".
-int pe_refusal_count() { return static_cast<int>(estimate::kRefusals.size()); }
-const char *pe_refusal_key(int i)
-{
-    return i >= 0 && i < pe_refusal_count() ? text(estimate::kRefusals[static_cast<std::size_t>(i)].key) : "";
-}
-const char *pe_refusal_text(int i)
-{
-    return i >= 0 && i < pe_refusal_count() ? text(estimate::kRefusals[static_cast<std::size_t>(i)].text) : "";
+    std::string &o = g_json;
+    o = "{\"inputs\":[";
+    for (int i = 0; i < kInputCount; ++i) {
+        const estimate::InputDescription &d = *input(i);
+        o += i ? ",{\"key\":" : "{\"key\":";
+        appendString(o, d.key);
+        o += ",\"caption\":";
+        appendString(o, d.caption);
+        o += ",\"unit\":";
+        appendString(o, d.unit);
+        o += ",\"min\":" + std::to_string(d.range.min) + ",\"max\":" + std::to_string(d.range.max);
+        o += ",\"default\":" + std::to_string(d.input == estimate::Input::Year ? 0 : d.range.initial);
+        o += ",\"decimals\":" + std::to_string(d.decimals) + ",\"alternative\":";
+        appendString(o, d.alternativeTo ? estimate::Describe(*d.alternativeTo).key : std::string_view());
+        o += '}';
+    }
+    o += "],\"tax_rates\":[";
+    const estimate::InputRange &rates = estimate::Describe(estimate::Input::TaxRate).range;
+    bool first = true;
+    for (auto r = rates.min; r <= rates.max; ++r) {
+        if (!estimate::IsTaxRate(r))
+            continue;
+        o += first ? "" : ",";
+        o += std::to_string(r);
+        first = false;
+    }
+    o += "],\"refusals\":{";
+    first = true;
+    for (const auto &refusal : estimate::kRefusals) {
+        o += first ? "" : ",";
+        appendString(o, refusal.key);
+        o += ':';
+        appendString(o, refusal.text);
+        first = false;
+    }
+    o += "},\"results\":[";
+    for (int i = 0; i < kResultCount; ++i) {
+        const ResultText r = resultText(i);
+        o += i ? ",{\"key\":" : "{\"key\":";
+        appendString(o, r.key);
+        o += ",\"caption\":";
+        appendString(o, r.caption);
+        o += ",\"unit\":";
+        appendString(o, r.unit);
+        o += '}';
+    }
+    o += "]}";
+    return o.c_str();
 }
 
 // An amount as a person types it ("312 456,78"), read by the core's one
@@ -285,14 +309,6 @@ const char *pe_parse_money(const char *textIn, int decimals)
 }
 
 int pe_sex_man() { return estimate::kSexMan; }
-
-// The results' keys, captions and units: first the three of pe_calculate's
-// "result" in its order, then the three under the rules of 2026 (savings,
-// pension, how they are paid), which the page heads with texts' "titles".
-int pe_result_count() { return kResultCount; }
-const char *pe_result_key(int i) { return text(resultText(i).key); }
-const char *pe_result_caption(int i) { return text(resultText(i).caption); }
-const char *pe_result_unit(int i) { return text(resultText(i).unit); }
 
 // The note on the rules as of December 2026 with its inflation paragraph, as
 // the desktop shows it: HTML, valid until the next call.

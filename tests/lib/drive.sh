@@ -38,12 +38,33 @@ app_launch() {
   for _ in $(seq 100); do [ -s "$pidfile" ] && break; sleep 0.05; done
   APP_PID=$(cat "$pidfile"); rm -f "$pidfile"
 }
-# app_start BINARY: starts it and waits (up to 30 s) for the main window.
+# app_start BINARY: starts it and waits (up to 60 s: a start takes some 7 s
+# on a loaded two-core machine) for the main window. When none comes, says
+# whether the program still runs, what it printed and which windows there are.
 app_start() {
   step "start $(basename "$1"), wait for its main window"
-  app_launch "$1"
-  APP_WID=$(wait_window "$MAIN_TITLE")
-  [ -n "$APP_WID" ] || { echo "the main window did not appear" >&2; return 1; }
+  local log=${APP_LOG:-} own=""
+  [ -n "$log" ] || { log=$(mktemp); own=$log; }
+  APP_LOG=$log app_launch "$1"
+  local deadline=$((SECONDS + 60))
+  APP_WID=""
+  while [ -z "$APP_WID" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$APP_PID" 2>/dev/null; do
+    APP_WID=$(wait_window "$MAIN_TITLE" 1)
+  done
+  if [ -z "$APP_WID" ]; then
+    {
+      if kill -0 "$APP_PID" 2>/dev/null; then echo "the main window did not appear in 60 s; the program still runs"
+      else
+        for _ in $(seq 20); do [ -s "$APP_STATUS" ] && break; sleep 0.05; done
+        echo "the main window did not appear: the program ended, status $(cat "$APP_STATUS" 2>/dev/null)"
+      fi
+      sed -n '1,20s/^/  program: /p' "$log"
+      xwininfo -root -children 2>&1 | grep '"' | sed -n '1,20s/^ */  window: /p'
+    } >&2
+    [ -z "$own" ] || rm -f "$own"
+    return 1
+  fi
+  [ -z "$own" ] || rm -f "$own"
   activate_window "$APP_WID" || true
   sleep 0.3
 }

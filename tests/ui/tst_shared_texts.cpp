@@ -30,15 +30,10 @@
 #include <cstdint>
 
 extern "C" {
-const char *pe_input_caption(int i);
-int pe_result_count();
-const char *pe_result_caption(int i);
+const char *pe_description();
 const char *pe_calculate(int born, int isMale, int made, int salary, int indexation, int yield, int year,
                          int inflation, std::uint32_t separator, double savingsKopecks, double monthlySalary);
 const char *pe_note_html(std::uint32_t separator);
-int pe_refusal_count();
-const char *pe_refusal_key(int i);
-const char *pe_refusal_text(int i);
 const char *pe_pds(int born, int isMale, int made, int yield, int year, int inflation, std::uint32_t separator,
                    double savingsKopecks, double monthlyContribution, double income, int taxRate, int move);
 }
@@ -54,13 +49,16 @@ QString plainOf(const QString &html)
     return doc.toRawText();
 }
 
+// What the page's script reads at start: the inputs, refusals and results.
+QJsonObject pageDescription()
+{
+    return QJsonDocument::fromJson(QByteArray(pe_description())).object();
+}
+
 // The page's words for a refusal, by the key its script asks for.
 QString pageRefusal(const char *key)
 {
-    for (int i = 0; i < pe_refusal_count(); ++i)
-        if (std::string_view(pe_refusal_key(i)) == key)
-            return QString::fromUtf8(pe_refusal_text(i));
-    return {};
+    return pageDescription().value(QStringLiteral("refusals")).toObject().value(QLatin1String(key)).toString();
 }
 
 QJsonObject pageCalculation(const estimate::EstimateInputs &in)
@@ -139,7 +137,13 @@ private slots:
         QStringList labels;
         for (const QLabel *label : window.moneyBar()->findChildren<QLabel *>())
             labels << label->text();
-        QVERIFY2(labels.contains(QLatin1Char('&') + QString::fromUtf8(pe_input_caption(static_cast<int>(estimate::Input::Inflation))) +
+        QVERIFY2(labels.contains(QLatin1Char('&') + pageDescription()
+                                                                    .value(QStringLiteral("inputs"))
+                                                                    .toArray()
+                                                                    .at(static_cast<int>(estimate::Input::Inflation))
+                                                                    .toObject()
+                                                                    .value(QStringLiteral("caption"))
+                                                                    .toString() +
                                  QLatin1Char(':')),
                  qPrintable(labels.join(u'|')));
         const QRadioButton *choice = today ? window.moneyBar()->todayButton() : window.moneyBar()->nominalButton();
@@ -177,11 +181,12 @@ private slots:
         const QString rules2026 =
             pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
         QCOMPARE(rules2026, QStringLiteral("По правилам 2026 года"));
-        QCOMPARE(pe_result_count(), 6);
+        const QJsonArray results = pageDescription().value(QStringLiteral("results")).toArray();
+        QCOMPARE(results.size(), 6);
         const std::vector<ResultLine> lines = resultLines(window.presentation());
-        QCOMPARE(static_cast<int>(lines.size()), pe_result_count());
-        for (int i = 0; i < pe_result_count(); ++i) {
-            QString caption = QString::fromUtf8(pe_result_caption(i));
+        QCOMPARE(static_cast<int>(lines.size()), results.size());
+        for (int i = 0; i < results.size(); ++i) {
+            QString caption = results.at(i).toObject().value(QStringLiteral("caption")).toString();
             QVERIFY(!caption.isEmpty());
             if (i >= 3)
                 caption = rules2026 + QStringLiteral(": ") + caption.front().toLower() + caption.mid(1);

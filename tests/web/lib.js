@@ -104,8 +104,7 @@ async function corePds(v) {
 // The results as the core describes them: {key, caption, unit}, the estimate's then the 2026 rules'.
 async function coreResults() {
   await coreNoteHtml();  // the core loaded as the calls above load it
-  const m = nodeCore, text = (ptr) => m.UTF8ToString(ptr);
-  return Array.from({ length: m._pe_result_count() }, (_, i) => ({ key: text(m._pe_result_key(i)), caption: text(m._pe_result_caption(i)), unit: text(m._pe_result_unit(i)) }));
+  return JSON.parse(nodeCore.UTF8ToString(nodeCore._pe_description())).results;
 }
 async function coreNoteHtml() {
   await loadCore();

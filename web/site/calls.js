@@ -9,31 +9,30 @@
 (function (Pension) {
   const SEPARATOR = ','.codePointAt(0);  // the decimal comma, as a Russian desktop shows amounts
 
-  // The description of the inputs, in the core's order.
+  // The description of the inputs in the core's order, why a field refuses a
+  // keystroke, and the results' captions and units: one call.
   function readDescription(m) {
-    const text = (ptr) => m.UTF8ToString(ptr);
+    const d = JSON.parse(m.UTF8ToString(m._pe_description()));
     const order = [], byKey = {};
-    for (let i = 0, n = m._pe_input_count(); i < n; ++i) {
-      const key = text(m._pe_input_key(i));
-      order.push(key);
-      byKey[key] = {
-        caption: text(m._pe_input_caption(i)),
-        unit: text(m._pe_input_unit(i)),
-        min: m._pe_input_min(i),
-        max: m._pe_input_max(i),
-        byDefault: m._pe_input_default(i),
-        decimals: m._pe_input_decimals(i),     // 2: the bounds and the value in kopecks
-        alternative: text(m._pe_input_alternative(i)),  // the same input in thousands, for old links
+    for (const s of d.inputs) {
+      order.push(s.key);
+      byKey[s.key] = {
+        caption: s.caption,
+        unit: s.unit,
+        min: s.min,
+        max: s.max,
+        byDefault: s.default,
+        decimals: s.decimals,          // 2: the bounds and the value in kopecks
+        alternative: s.alternative,    // the same input in thousands, for old links
       };
     }
     byKey.year.byDefault = byKey.year.byDefault || new Date().getFullYear();
     // The tax rates the deduction may be worked out at: a list, not a range.
-    const rates = byKey.tax_rate;
-    if (rates) rates.allowed = Array.from({ length: rates.max - rates.min + 1 }, (_, i) => rates.min + i).filter((r) => m._pe_is_tax_rate(r));
-    // Why a field refuses what is typed, in the window's words.
-    const refusals = {};
-    for (let i = 0, n = m._pe_refusal_count(); i < n; ++i) refusals[text(m._pe_refusal_key(i))] = text(m._pe_refusal_text(i));
-    return { order, byKey, refusals };
+    if (byKey.tax_rate) byKey.tax_rate.allowed = d.tax_rates;
+    // The results: the estimate's three, then the three under the rules of 2026.
+    const results = {};
+    for (const r of d.results) results[r.key] = { caption: r.caption, unit: r.unit };
+    return { description: { order, byKey, refusals: d.refusals }, results };
   }
 
   // An answer of which `part` is at hand: what it lacks, at any depth, is
@@ -62,11 +61,7 @@
       }
     };
     const heading = (key) => (columns(), headings[keys[key]]);
-    const description = readDescription(m);
-    // The results' captions and units: the estimate's three, then the three under the rules of 2026.
-    const results = {};
-    for (let i = 0, n = m._pe_result_count(); i < n; ++i)
-      results[m.UTF8ToString(m._pe_result_key(i))] = { caption: m.UTF8ToString(m._pe_result_caption(i)), unit: m.UTF8ToString(m._pe_result_unit(i)) };
+    const { description, results } = readDescription(m);
     const byDefault = { made: description.byKey.made.byDefault, salary: description.byKey.salary.byDefault };
     return {
       description,
