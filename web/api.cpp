@@ -129,6 +129,18 @@ void appendString(std::string &out, std::string_view text)
     out += '"';
 }
 
+// An open object of a list: {"key", "caption", "unit", and what follows.
+void appendCaptioned(std::string &out, bool first, std::string_view key, std::string_view caption,
+                     std::string_view unit)
+{
+    out += first ? "{\"key\":" : ",{\"key\":";
+    appendString(out, key);
+    out += ",\"caption\":";
+    appendString(out, caption);
+    out += ",\"unit\":";
+    appendString(out, unit);
+}
+
 estimate::DecimalSeparator separatorOf(std::uint32_t codePoint)
 {
     return estimate::DecimalSeparator::FromCodePoint(codePoint).value_or(estimate::DecimalSeparator::Comma);
@@ -245,12 +257,7 @@ const char *pe_description()
     o = "{\"inputs\":[";
     for (int i = 0; i < kInputCount; ++i) {
         const estimate::InputDescription &d = *input(i);
-        o += i ? ",{\"key\":" : "{\"key\":";
-        appendString(o, d.key);
-        o += ",\"caption\":";
-        appendString(o, d.caption);
-        o += ",\"unit\":";
-        appendString(o, d.unit);
+        appendCaptioned(o, i == 0, d.key, d.caption, d.unit);
         o += ",\"min\":" + std::to_string(d.range.min) + ",\"max\":" + std::to_string(d.range.max);
         o += ",\"default\":" + std::to_string(d.input == estimate::Input::Year ? 0 : d.range.initial);
         o += ",\"decimals\":" + std::to_string(d.decimals) + ",\"alternative\":";
@@ -279,12 +286,7 @@ const char *pe_description()
     o += "},\"results\":[";
     for (int i = 0; i < kResultCount; ++i) {
         const ResultText r = resultText(i);
-        o += i ? ",{\"key\":" : "{\"key\":";
-        appendString(o, r.key);
-        o += ",\"caption\":";
-        appendString(o, r.caption);
-        o += ",\"unit\":";
-        appendString(o, r.unit);
+        appendCaptioned(o, i == 0, r.key, r.caption, r.unit);
         o += '}';
     }
     o += "]}";
