@@ -100,11 +100,9 @@ bg package package_checks
 # The ARM builds first: their tests, under emulation, take the longest. The
 # web page next, so that its chromium tests run beside the sanitized build
 # rather than after every build.
-# One job more than cores: the background tests often wait (windows, pauses,
-# installs), and a core left idle then is time lost.
 for preset in aarch64 armhf web asan soft softfloat; do
   section "build: $preset"
-  BUILD_JOBS=$(($(nproc) + 1)) scripts/build.sh "$preset"
+  scripts/build.sh "$preset"
   case $preset in
     soft | softfloat) bg "$preset" core_checks "$preset" ;;
     aarch64 | armhf) bg "$preset" core_checks "$preset" $(emulator "$preset") ;;
