@@ -74,6 +74,20 @@ core_checks() {
   same_digest "$preset" "$@" "build/$preset/tests/estimate/estimate_digest" || status=1
   return "$status"
 }
+# The web page's checks: the core's digest under node, then the page in
+# chromium (its npm packages installed first), with a one-line summary.
+page_checks() {
+  local status=0 out
+  same_digest web node build/web/web/estimate_digest.js || status=1
+  (cd tests/web && npm ci --no-audit --no-fund --silent) || return 1
+  out=$(mktemp)
+  PENSION_SITE=build/web/site PENSION_CLI=build/release/cli/pension-estimate-cli node --test tests/web/ >"$out" 2>&1 || status=$?
+  grep -E '^(not )?ok |^# (pass|fail)' "$out" || true
+  ((status == 0)) || cat "$out"
+  echo "summary: web page in chromium: $(awk '/^# pass/ {print $3}' "$out") passed, $(awk '/^# fail/ {print $3}' "$out") failed"
+  rm -f "$out"
+  return "$status"
+}
 # emulator PRESET: what a cross build's programs run under, as its tests do.
 emulator() { sed -n 's/^PENSION_EMULATOR:INTERNAL=//p' "build/$1/CMakeCache.txt" | tr ';' ' '; }
 
@@ -83,15 +97,17 @@ build/release/tests/estimate/estimate_digest 200000 >build/release.digest
 section "native build: every test, the package made from it and checked (in the background), and meanwhile the other builds"
 bg release-tests ctest --preset release
 bg package package_checks
-bg page-deps bash -c 'cd tests/web && npm ci --no-audit --no-fund --silent'
-# The ARM builds first: their tests, under emulation, take the longest.
-for preset in aarch64 armhf soft softfloat asan web; do
+# The ARM builds first: their tests, under emulation, take the longest. The
+# web page next, so that its chromium tests run beside the sanitized build
+# rather than after every build.
+for preset in aarch64 armhf web asan soft softfloat; do
   section "build: $preset"
   scripts/build.sh "$preset"
   case $preset in
     soft | softfloat) bg "$preset" core_checks "$preset" ;;
     aarch64 | armhf) bg "$preset" core_checks "$preset" $(emulator "$preset") ;;
     asan) bg asan ctest --preset asan ;;
+    web) bg web page_checks ;;
   esac
 done
 # Collected in the order they were started, each as a section of its own.
@@ -106,18 +122,7 @@ section "built-in software Extended (the web page's arithmetic): core tests and 
 collect softfloat "$log"
 
 section "web page: the core in WebAssembly under node, the page in chromium"
-same_digest web node build/web/web/estimate_digest.js
-collect page-deps
-web_out=$(mktemp)
-set +e
-PENSION_SITE=build/web/site PENSION_CLI=build/release/cli/pension-estimate-cli node --test tests/web/ >"$web_out" 2>&1
-web_status=$?
-set -e
-grep -E '^(not )?ok |^# (pass|fail)' "$web_out" || true
-((web_status == 0)) || cat "$web_out"
-echo "summary: web page in chromium: $(awk '/^# pass/ {print $3}' "$web_out") passed, $(awk '/^# fail/ {print $3}' "$web_out") failed" | tee -a "$log.sh"
-rm -f "$web_out"
-((web_status == 0))
+collect web "$log.sh"
 
 section "AddressSanitizer + UndefinedBehaviorSanitizer: every test"
 collect asan "$log"
