@@ -19,7 +19,10 @@
 # the package's installs) runs in the background beside the builds, and each
 # core build's tests run beside the next build. The end-to-end tests read the
 # windows from the X server's own events and bound every wait, so a busy
-# machine slows them without failing them.
+# machine slows them without failing them. The builds made only to be tested
+# (MPFR, built-in, ARM, sanitized) keep line tables (-g1) rather than full
+# debugging information: a backtrace still names file and line, and each
+# compile takes a fifth less.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross web-test
