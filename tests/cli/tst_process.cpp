@@ -78,8 +78,10 @@ struct Options {
     long dataLimitKiB = 0;
 };
 
-// Runs the program to its end. A child that does not end within a minute is
-// killed and fails the test (a guard against a hang, not a measure of speed).
+// Runs the program to its end. A child that does not end within five minutes
+// is killed and fails the test (a guard against a hang, not a measure of
+// speed: under the sanitizers on a busy two-core machine the quarter-gibibyte
+// cell alone took over a minute).
 Child runCli(const std::vector<std::string> &args, const Options &o)
 {
     posix_spawn_file_actions_t actions;
@@ -145,7 +147,7 @@ Child runCli(const std::vector<std::string> &args, const Options &o)
             ::close(in[1]);
         });
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
     std::vector<pollfd> fds;
     for (int fd : {out[0], err[0]})
         if (fd >= 0)
@@ -167,7 +169,7 @@ Child runCli(const std::vector<std::string> &args, const Options &o)
         }
     }
     if (!fds.empty()) {
-        ADD_FAILURE() << "still running after a minute: killed";
+        ADD_FAILURE() << "still running after five minutes: killed";
         ::kill(pid, SIGKILL);
         for (const pollfd &p : fds)
             ::close(p.fd);
