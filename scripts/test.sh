@@ -21,8 +21,8 @@
 # windows from the X server's own events and bound every wait, so a busy
 # machine slows them without failing them. The builds made only to be tested
 # (MPFR, built-in, ARM, sanitized) keep line tables (-g1) rather than full
-# debugging information: a backtrace still names file and line, and each
-# compile takes a fifth less.
+# debugging information: a backtrace still names file and line, and a
+# compile takes less (a Qt source under the sanitizers 7.0 s, not 8.8 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross web-test
