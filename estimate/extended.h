@@ -38,7 +38,7 @@ using Extended = SoftExtended;
 
 class Extended {
 public:
-    Extended() noexcept { init(); mpfr_set_zero(m_value, 1); }
+    Extended() noexcept { init(); }  // +0
     Extended(int v) noexcept : Extended(static_cast<long long>(v)) {}
     Extended(long long v) noexcept { init(); mpfr_set_sj(m_value, v, MPFR_RNDN); }  // exact: |v| < 2^63
 #if ESTIMATE_NATIVE_LONG_DOUBLE_IS_X87
@@ -46,9 +46,12 @@ public:
     explicit Extended(long double v) noexcept { init(); mpfr_set_ld(m_value, v, MPFR_RNDN); }
     explicit operator long double() const noexcept { return mpfr_get_ld(m_value, MPFR_RNDN); }
 #endif
-    Extended(const Extended &o) noexcept { init(); mpfr_set(m_value, o.m_value, MPFR_RNDN); }
-    Extended(Extended &&o) noexcept : Extended(static_cast<const Extended &>(o)) {}
-    Extended &operator=(const Extended &o) noexcept { mpfr_set(m_value, o.m_value, MPFR_RNDN); return *this; }
+    // A copy at the same precision is exact: the limbs and the kind, through
+    // the custom interface's macros rather than a call into the library per
+    // copy (the ledger copies far more values than it computes).
+    Extended(const Extended &o) noexcept { copyFrom(o); }
+    Extended(Extended &&o) noexcept { copyFrom(o); }
+    Extended &operator=(const Extended &o) noexcept { copyFrom(o); return *this; }
 
     // The nearest value to a decimal literal, rounded once.
     static Extended fromDecimal(const char *text) noexcept
@@ -79,6 +82,18 @@ private:
 
     // The significand lives inside the object: no allocation per value.
     void init() noexcept { mpfr_custom_init(m_limbs, kBits); mpfr_custom_init_set(m_value, MPFR_ZERO_KIND, 0, kBits, m_limbs); }
+
+    void copyFrom(const Extended &o) noexcept
+    {
+        if (mpfr_nan_p(o.m_value)) {  // its sign is not in its kind
+            init();
+            mpfr_set(m_value, o.m_value, MPFR_RNDN);
+            return;
+        }
+        for (int i = 0; i < kLimbs; ++i)
+            m_limbs[i] = o.m_limbs[i];
+        mpfr_custom_init_set(m_value, mpfr_custom_get_kind(o.m_value), mpfr_custom_get_exp(o.m_value), kBits, m_limbs);
+    }
 
     // A result about to be overwritten needs no value of its own.
     struct Uninitialised {};

@@ -10,15 +10,15 @@ namespace estimate {
 
 namespace {
 
+// Today's money divides by the price level the pass keeps alongside, which is
+// already the year's when the year is visited.
 struct KeepYears {
     static constexpr bool kKeepsYears = true;
     const EstimateInputs &in;
     std::vector<LedgerRow> &rows;
-    detail::PriceLevel level;
+    const detail::PriceLevel &level;
     void operator()(const detail::YearStep &s)
     {
-        if (!rows.empty())
-            level.nextYear();
         const Extended &d = level.current();
         rows.push_back({s.year, s.year - in.BirthYear, s.withContribution, s.salary, s.ratePercent, s.contribution,
                         s.after.SumPayment, s.grown - s.liabilityBefore, s.after.Liability, d,
@@ -34,8 +34,8 @@ Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
     Ledger ledger{in, rules, detail::openingBalance(in), {}, {}, {}, {}};
 
     ledger.Rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(detail::projectedYears(in), 0)));
-    KeepYears keep{in, ledger.Rows, detail::PriceLevel(in.Inflation)};
     detail::Alongside along(in);
+    KeepYears keep{in, ledger.Rows, along.level};
     ledger.Result = detail::Project(in, rules, keep, along);
     const Extended months = detail::fromInt(rules.PayoutMonths);
     ledger.Result.Pension = ledger.Result.Liability / months;

@@ -19,10 +19,11 @@
 # the package's installs) runs in the background beside the builds, and each
 # core build's tests run beside the next build. The end-to-end tests read the
 # windows from the X server's own events and bound every wait, so a busy
-# machine slows them without failing them. The builds made only to be tested
-# (MPFR, built-in, ARM, sanitized) keep line tables (-g1) rather than full
-# debugging information: a backtrace still names file and line, and a
-# compile takes less (a Qt source under the sanitizers 7.0 s, not 8.8 s).
+# machine slows them without failing them. Every build here keeps line tables
+# (-g1) rather than full debugging information, which the package strips
+# anyway: a backtrace still names file and line, and a compile takes less (a
+# Qt source under the sanitizers 7.0 s, not 8.8 s; the native build 18 % less
+# CPU time). MPFR is linked statically (see cmake/FindMPFR.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross web-test

@@ -11,6 +11,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -128,6 +129,32 @@ TEST(Estimate, wildInputsStayDefinedAndFinish)
         EXPECT_FALSE(FormatAmount(r.SumPayment, U'.').empty());
         EXPECT_FALSE(FormatAmount(r.Liability, U'.').empty());
         EXPECT_FALSE(FormatAmount(r.Pension, U'.').empty());
+    }
+}
+
+// Copies and negation are exact for every kind of value, whichever type
+// Extended is (the MPFR one copies limbs and kind by hand).
+TEST(Extended, copiesAndNegationKeepEveryBit)
+{
+    using estimate::Decompose;
+    using estimate::Extended;
+    for (const char *text : {"0", "-0", "1.5", "-2.5e30", "0x8.b7ep-3", "1e-4000", "inf", "-inf", "nan"}) {
+        SCOPED_TRACE(text);
+        const Extended v = estimate::ExtendedFromText(text);
+        const auto bits = Decompose(v);
+        Extended copied(v);
+        Extended assigned = estimate::ExtendedFromText("-7");
+        assigned = v;
+        Extended moved(std::move(copied));
+        EXPECT_EQ(Decompose(Extended(v)), bits);
+        EXPECT_EQ(Decompose(assigned), bits);
+        EXPECT_EQ(Decompose(moved), bits);
+        auto negated = bits;
+        negated.negative = !negated.negative;
+        const Extended minus = -v;
+        EXPECT_EQ(Decompose(minus), negated);
+        EXPECT_EQ(Decompose(Extended(minus)), negated);
+        EXPECT_EQ(Decompose(-(-v)), bits);
     }
 }
 
