@@ -17,20 +17,41 @@ export LANG=ru_RU.UTF-8 LC_ALL=
 harness_begin e2e_placement
 xsession_start || exit 1
 
+# The busy core: a loop that runs from two seconds before a launch's splash
+# ends until the program has ended, and is stopped in between. The main window
+# is made and placed only once the splash's five seconds are up; before that
+# the loop would only take the core from the machine's other work (a test
+# command's builds).
+busy=""
+busy_from_splash_end() {  # in the background during one launch
+  [ -n "$(wait_window '^fmSplash$' 30)" ] && sleep 3
+  kill -CONT "$busy" 2>/dev/null
+}
+
 # launch LABEL: one start of the program; its outer rectangle must be centred.
 launch() {
   step "$1"
-  app_start "$program" || { check_fail "$1: main window"; return; }
-  check_equal "$1: outer rectangle" "$(outer_rect "$APP_WID")" "$(centred_rect "$fmVklad_outer")"
-  click_at $EXIT_BUTTON
-  app_wait >/dev/null
+  local waker=""
+  if [ -n "$busy" ]; then busy_from_splash_end & waker=$!; fi
+  app_start "$program" || check_fail "$1: main window"
+  if [ -n "$APP_WID" ]; then
+    check_equal "$1: outer rectangle" "$(outer_rect "$APP_WID")" "$(centred_rect "$fmVklad_outer")"
+    click_at $EXIT_BUTTON
+    app_wait >/dev/null
+  fi
+  if [ -n "$waker" ]; then
+    kill "$waker" 2>/dev/null; wait "$waker" 2>/dev/null
+    kill -STOP "$busy"
+  fi
 }
 
 ( while :; do :; done ) &
 busy=$!
-trap 'kill $busy 2>/dev/null; xsession_stop' EXIT
+kill -STOP "$busy"
+trap 'kill -CONT $busy 2>/dev/null; kill $busy 2>/dev/null; xsession_stop' EXIT
 for i in $(seq "$launches"); do launch "openbox, one core busy, launch $i"; done
-kill $busy
+kill -CONT "$busy"; kill "$busy"
+busy=""
 xsession_stop_wm
 for i in 1 2; do launch "no window manager, launch $i"; done
 harness_end

@@ -20,8 +20,11 @@ xsession_start() {
   numfile=$(mktemp)
   # The server picks a free display itself and writes its number once it
   # accepts connections: no window between choosing a number and taking it,
-  # whatever other X servers start at the same moment.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+  # whatever other X servers start at the same moment. -noreset: by default
+  # the server starts over when its last client leaves, and refuses a client
+  # that connects meanwhile (with no window manager, the program's next start
+  # found "could not connect to display").
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
   XSESSION_XVFB=$! XSESSION_WM=""
   trap xsession_stop EXIT
   xsession_has_number() { grep -q '^[0-9][0-9]*$' "$numfile" || ! kill -0 "$XSESSION_XVFB" 2>/dev/null; }
