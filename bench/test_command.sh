@@ -6,7 +6,7 @@
 # committed HEAD of this checkout cloned into a new directory, with an empty
 # compiler cache, and scripts/test.sh run there once. Prints each section's
 # time and the whole, and the machine's load before and after. Takes as long
-# as the test command itself (23 to 25 minutes on two cores; pin it to two
+# as the test command itself (18 minutes on two cores; pin it to two
 # with taskset -c 0,1 to measure a two-core machine).
 #   bench/test_command.sh [--keep]   (--keep: leave the clone and its log)
 set -euo pipefail
