@@ -61,10 +61,9 @@ app_start() {
       sed -n '1,20s/^/  program: /p' "$log"
       xwininfo -root -children 2>&1 | grep '"' | sed -n '1,20s/^ */  window: /p'
     } >&2
-    [ -z "$own" ] || rm -f "$own"
-    return 1
   fi
   [ -z "$own" ] || rm -f "$own"
+  [ -n "$APP_WID" ] || return 1
   activate_window "$APP_WID" || true
   sleep 0.3
 }
