@@ -7,6 +7,10 @@
 // core-wasm.js on file://) and only instantiates it. Over http from a static
 // server on 127.0.0.1 and from file://; medians of interleaved runs, each in a
 // fresh browser context, timed from the navigation's start.
+// Two more pages show how low the page could go: the blank page painting one
+// amount once the core is ready (the least a result can cost), and the site's
+// own HTML and CSS with every script taken out (what chromium takes to lay
+// out and paint the page, with no core and no calculation at all).
 //   node bench/web_first_result.js [runs] [http|file ...]     (needs tests/web's npm ci)
 'use strict';
 const fs = require('node:fs');
@@ -19,13 +23,23 @@ const runs = Number(process.argv[2] || 21);
 const ways = process.argv.length > 3 ? process.argv.slice(3) : ['http', 'file'];
 const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026';
 
-// The blank page beside the site's files: the same boot.js, nothing else.
+// The blank page beside the site's files: the same boot.js, nothing else;
+// one.html paints an amount once the core is ready; bare.html is the site's
+// index.html without its scripts, painting what its HTML and CSS hold.
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'pension-blank-'));
-for (const f of ['boot.js', 'core.js', 'core.wasm', 'core-wasm.js']) fs.copyFileSync(path.join(lib.site, f), path.join(dir, f));
+for (const f of ['boot.js', 'core.js', 'core.wasm', 'core-wasm.js', 'style.css']) fs.copyFileSync(path.join(lib.site, f), path.join(dir, f));
 fs.writeFileSync(path.join(dir, 'blank.js'),
   "Pension.core.ready.then(() => { document.documentElement.dataset.ready = String(performance.now()); });\n");
 fs.writeFileSync(path.join(dir, 'index.html'),
   '<!DOCTYPE html><meta charset="utf-8"><title>blank</title><script src="boot.js"></script><script src="blank.js" defer></script>\n');
+fs.writeFileSync(path.join(dir, 'one.js'),
+  "Pension.core.ready.then(() => { document.getElementById('a').textContent = '12 345,67 \u20bd'; requestAnimationFrame(() => performance.mark('result')); });\n");
+fs.writeFileSync(path.join(dir, 'one.html'),
+  '<!DOCTYPE html><meta charset="utf-8"><title>one</title><script src="boot.js"></script><script src="one.js" defer></script><p id="a"></p>\n');
+fs.writeFileSync(path.join(dir, 'bare.js'), "requestAnimationFrame(() => performance.mark('result'));\n");
+const bare = fs.readFileSync(path.join(lib.site, 'index.html'), 'utf8').replace(/<script[^>]*><\/script>/g, '');
+if (!bare.includes('</body>') || /<script/.test(bare)) throw new Error('index.html: its scripts not found where they were');
+fs.writeFileSync(path.join(dir, 'bare.html'), bare.replace('</body>', '<script src="bare.js"></script>\n</body>'));
 
 function median(xs) {
   const s = [...xs].sort((a, b) => a - b);
@@ -74,15 +88,20 @@ const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 
   console.log(`${runs} runs each, ${os.cpus().length} cores; load average ${load()} at the start`);
   for (const way of ways) {
     const [siteUrl, blankUrl] = await urls[way]();
-    const frame = [], painted = [], blank = [];
+    const frame = [], painted = [], blank = [], one = [], bareOnes = [];
+    const isPainted = () => performance.getEntriesByName('painted').length > 0;
     for (let i = 0; i < runs + 1; ++i) {
-      const p = await once(browser, siteUrl + hash, () => performance.getEntriesByName('painted').length > 0);
+      const p = await once(browser, siteUrl + hash, isPainted);
       const [b] = await once(browser, blankUrl, () => document.documentElement.dataset.ready);
-      if (i > 0) { frame.push(p[0]); painted.push(p[1]); blank.push(b); }  // the first pair warms the browser up
+      const [, o] = await once(browser, blankUrl.replace(/\/(index\.html)?$/, '/one.html'), isPainted);
+      const [, s] = await once(browser, blankUrl.replace(/\/(index\.html)?$/, '/bare.html'), isPainted);
+      if (i > 0) { frame.push(p[0]); painted.push(p[1]); blank.push(b); one.push(o); bareOnes.push(s); }  // the first round warms the browser up
     }
-    const [f, p, b] = [median(frame), median(painted), median(blank)];
+    const [f, p, b, o, s] = [median(frame), median(painted), median(blank), median(one), median(bareOnes)];
     console.log(`${way.padEnd(4)}  first result painted ${p.toFixed(1)} ms (its frame begun ${f.toFixed(1)} ms), blank page ${b.toFixed(1)} ms:` +
       ` ${(p / b).toFixed(2)}x (${(f / b).toFixed(2)}x to the frame); load average ${load()}`);
+    console.log(`${' '.repeat(4)}  beside the blank page: one amount painted ${o.toFixed(1)} ms (${(o / b).toFixed(2)}x),` +
+      ` the page's HTML and CSS without its scripts painted ${s.toFixed(1)} ms (${(s / b).toFixed(2)}x)`);
   }
   await browser.close();
   for (const s of servers) s.close();
