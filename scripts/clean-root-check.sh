@@ -67,6 +67,15 @@ echo "clean root: without Recommends $((new_n - base_n)) packages, $(((new_k - b
 echo "clean root: with Recommends ${#with_recommends[@]} packages, $((rec_k / 1024)) MiB installed"
 mapfile -t files < <(in_root dpkg -L pension-estimate | while read -r f; do [ -f "$root$f" ] && echo "$f"; done)
 check "package lists its files" test "${#files[@]}" -gt 10
+# The ledger's amounts, its PDF's and its chart's end in ₽, which no font of
+# Liberation has: without one that has it, they show a box, and the PDF keeps
+# no text for them. The root's own fonts, listed by this machine's fc-list.
+fc_dir=$(mktemp -d)
+printf '<?xml version="1.0"?>\n<fontconfig><dir>%s/usr/share/fonts</dir><cachedir>%s</cachedir></fontconfig>\n' \
+  "$root" "$fc_dir" >"$fc_dir/fonts.conf"
+rouble_fonts=$(FONTCONFIG_FILE=$fc_dir/fonts.conf fc-list ':charset=20bd' family | sort -u | paste -sd, -)
+rm -rf "$fc_dir"
+check_flag "a font in the root has the rouble sign ₽" "$([ -n "$rouble_fonts" ] && echo 1 || echo 0)" "(${rouble_fonts:-none})"
 
 # The program from the root, on a display of this machine.
 source tests/lib/xsession.sh
