@@ -37,6 +37,7 @@ for mode in "$@"; do
     web | web-test)
       # emscripten's optimiser needs acorn from Debian's node modules.
       packages+=(emscripten node-acorn)
+      # Debian 12's node is 18: tests/web pins playwright-core to the last release that runs on it.
       command -v node >/dev/null || packages+=(nodejs)
       if [ "$mode" = web-test ]; then
         packages+=(chromium)
