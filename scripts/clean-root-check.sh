@@ -25,8 +25,12 @@ if [ -z "$deb" ]; then
   deb=$(ls "$PWD"/build/package/pension-estimate_*.deb)
 fi
 deb=$(realpath "$deb")
+# This machine's sources: deb822 (debian.sources, or another name where the
+# system was itself made by mmdebstrap) or the one-line list.
 sources=/etc/apt/sources.list.d/debian.sources
 [ -f "$sources" ] || sources=/etc/apt/sources.list
+[ -s "$sources" ] || sources=$(ls /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
+[ -n "$sources" ] || { echo "clean root: no apt sources on this machine" >&2; exit 1; }
 
 root=$(mktemp -d /tmp/clean-root.XXXXXX)
 mounts=()
