@@ -114,25 +114,28 @@ for preset in aarch64 armhf web asan soft softfloat; do
     web) bg web page_checks ;;
   esac
 done
-# Collected in the order they were started, each as a section of its own.
+# Collected in the order they were started, each as a section of its own. A
+# section that fails doesn't stop the rest: every failure is shown, and the
+# command fails at the end.
+status=0
 section "native build: every test, the end-to-end ones included"
-collect release-tests "$log"
+collect release-tests "$log" || status=1
 section "ARM (software Extended, under qemu-user): core tests and comparison"
-collect aarch64 "$log"
-collect armhf "$log"
+collect aarch64 "$log" || status=1
+collect armhf "$log" || status=1
 section "software Extended: core tests and comparison with the native build"
-collect soft "$log"
+collect soft "$log" || status=1
 section "built-in software Extended (the web page's arithmetic): core tests and comparison"
-collect softfloat "$log"
+collect softfloat "$log" || status=1
 
 section "web page: the core in WebAssembly under node, the page in chromium"
-collect web "$log.sh"
+collect web "$log.sh" || status=1
 
 section "AddressSanitizer + UndefinedBehaviorSanitizer: every test"
-collect asan "$log"
+collect asan "$log" || status=1
 
 section "Debian package: built, lintian, installed with apt-get, checked, run, removed; then in a fresh Debian 12 minbase root"
-collect package "$log.sh"
+collect package "$log.sh" || status=1
 
 # One closing line: ctest's totals (the end-to-end scripts count there as one
 # test each) and the summary lines of the checks run outside ctest.
@@ -141,3 +144,4 @@ read -r passed failed < <(grep -oE '[0-9]+% tests passed, [0-9]+ tests failed ou
 read -r sh_passed sh_failed < <(awk '/^summary: .*: [0-9]+ passed, [0-9]+ failed$/ {p += $(NF-3); f += $(NF-1)} END {print p + 0, f + 0}' "$log.sh")
 section "done"
 echo "all: $((passed + sh_passed)) passed, $((failed + sh_failed)) failed"
+exit "$status"
