@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tests/lib/harness.sh
+source tests/lib/fresh_root.sh
 harness_begin "clean root"
 build=${PACKAGE_BUILD:-build/package}
 
@@ -25,34 +26,17 @@ if [ -z "$deb" ]; then
   deb=$(ls "$PWD"/build/package/pension-estimate_*.deb)
 fi
 deb=$(realpath "$deb")
-# This machine's sources: deb822 (debian.sources, or another name where the
-# system was itself made by mmdebstrap) or the one-line list.
-sources=/etc/apt/sources.list.d/debian.sources
-[ -f "$sources" ] || sources=/etc/apt/sources.list
-[ -s "$sources" ] || sources=$(ls /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n 1)
-[ -n "$sources" ] || { echo "clean root: no apt sources on this machine" >&2; exit 1; }
-
 root=$(mktemp -d /tmp/clean-root.XXXXXX)
-mounts=()
-cleanup() {
-  local m
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do $SUDO umount -l "${mounts[i]}" 2>/dev/null || true; done
-  $SUDO rm -rf --one-file-system "$root"
-}
+cleanup() { fresh_root_remove "$root"; }
 trap cleanup EXIT
 in_root() { $SUDO chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
 # installed: "COUNT KIB" of the packages installed in the root.
 installed() { in_root dpkg-query -W -f='${db:Status-Abbrev} ${Installed-Size}\n' | awk '/^ii/ {n++; k += $2} END {print n, k}'; }
 
-$SUDO mmdebstrap --quiet --variant=minbase --mode=root bookworm "$root" "$sources"
-for m in proc dev tmp/.X11-unix; do
-  $SUDO mkdir -p "$root/$m"
-  case $m in
-    proc) $SUDO mount -t proc proc "$root/proc" ;;
-    *) $SUDO mount --bind "/$m" "$root/$m" ;;
-  esac
-  mounts+=("$root/$m")
-done
+# The X server's socket folder, shared with the root, exists before any X
+# server has run.
+$SUDO mkdir -p -m 1777 /tmp/.X11-unix
+fresh_root_make "$root" proc dev tmp/.X11-unix
 $SUDO cp "$deb" "$root/var/cache/pension-estimate.deb"
 in_root apt-get update -qq
 read -r base_n base_k < <(installed)
