@@ -36,6 +36,7 @@ if [ "$fresh" = 1 ]; then
   fresh_root_make "$root" proc sys dev dev/pts dev/shm
   in_root=($SUDO chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8)
   if [ -n "${NODE_EXTRA_CA_CERTS:-}" ]; then
+    $SUDO mkdir -p "$root/etc/ssl"
     $SUDO cp "$NODE_EXTRA_CA_CERTS" "$root/etc/ssl/extra-ca.pem"
     in_root+=(NODE_EXTRA_CA_CERTS=/etc/ssl/extra-ca.pem)
   fi
