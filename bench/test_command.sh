@@ -70,6 +70,8 @@ echo "load average after:  $(cut -d' ' -f1-3 /proc/loadavg)," \
 # The sections' start times, turned into durations.
 awk -v total="$total" '
   function secs(t) { split(t, p, ":"); return p[1] * 60 + p[2] }
+  # What runs before the first section: installing the packages, if any.
+  BEGIN { last = "set-up: scripts/setup.sh (packages, locales)"; n = 1 }
   /^== \[[0-9]+:[0-9]+\] / {
     t = secs(substr($2, 2, length($2) - 2)); name = $0; sub(/^== \[[^]]*\] /, "", name)
     if (n) printf "%6d s  %s\n", t - at, last
