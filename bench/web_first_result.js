@@ -88,16 +88,17 @@ const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 
   console.log(`${runs} runs each, ${os.cpus().length} cores; load average ${load()} at the start`);
   for (const way of ways) {
     const [siteUrl, blankUrl] = await urls[way]();
-    const frame = [], painted = [], blank = [], one = [], bareOnes = [];
+    const frame = [], painted = [], blank = [], one = [], bares = [];
     const isPainted = () => performance.getEntriesByName('painted').length > 0;
+    const beside = (name) => blankUrl.replace(/\/(index\.html)?$/, '/' + name);  // a page in the blank page's folder
     for (let i = 0; i < runs + 1; ++i) {
       const p = await once(browser, siteUrl + hash, isPainted);
       const [b] = await once(browser, blankUrl, () => document.documentElement.dataset.ready);
-      const [, o] = await once(browser, blankUrl.replace(/\/(index\.html)?$/, '/one.html'), isPainted);
-      const [, s] = await once(browser, blankUrl.replace(/\/(index\.html)?$/, '/bare.html'), isPainted);
-      if (i > 0) { frame.push(p[0]); painted.push(p[1]); blank.push(b); one.push(o); bareOnes.push(s); }  // the first round warms the browser up
+      const [, o] = await once(browser, beside('one.html'), isPainted);
+      const [, s] = await once(browser, beside('bare.html'), isPainted);
+      if (i > 0) { frame.push(p[0]); painted.push(p[1]); blank.push(b); one.push(o); bares.push(s); }  // the first round warms the browser up
     }
-    const [f, p, b, o, s] = [median(frame), median(painted), median(blank), median(one), median(bareOnes)];
+    const [f, p, b, o, s] = [median(frame), median(painted), median(blank), median(one), median(bares)];
     console.log(`${way.padEnd(4)}  first result painted ${p.toFixed(1)} ms (its frame begun ${f.toFixed(1)} ms), blank page ${b.toFixed(1)} ms:` +
       ` ${(p / b).toFixed(2)}x (${(f / b).toFixed(2)}x to the frame); load average ${load()}`);
     console.log(`${' '.repeat(4)}  beside the blank page: one amount painted ${o.toFixed(1)} ms (${(o / b).toFixed(2)}x),` +
