@@ -68,7 +68,7 @@ private:
                              std::to_string(m_columns.count()));
         } else {
             Entries entries = m_options.defaults;
-            estimate::EstimateRules rules = m_options.rules;
+            RulesKey rules = m_options.rules;
             if (auto problem = m_columns.check(entries, rules))
                 broken(line, *problem);
             else
@@ -86,7 +86,7 @@ private:
             appendEstimateHeading(m_csv, m_options.withPds, "line");
     }
 
-    void write(long line, const Entries &entries, const estimate::EstimateRules &rules)
+    void write(long line, const Entries &entries, const RulesKey &rules)
     {
         const Amounts r = computeAmounts(entries, rules, m_options.withPds);
         if (m_options.format == BatchFormat::JsonLines) {

@@ -23,7 +23,7 @@ enum class BatchFormat { Csv, JsonLines };
 struct BatchOptions {
     // The year and the inflation of rows that don't give them.
     Entries defaults;
-    estimate::EstimateRules rules;  // of rows that don't choose them
+    RulesKey rules;  // of rows that don't choose them
     bool withPds = false;           // the comparison with the programme, and its columns read
     estimate::DecimalSeparator separator;
     char delimiter = 0;       // ',', ';' or '\t'; 0: found from the header line

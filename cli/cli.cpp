@@ -27,23 +27,29 @@ namespace {
 constexpr const char *kProgram = "pension-estimate-cli";
 constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) " PENSION_VERSION;
 
+// The figures in {{name}}s come from the core and its rules table.
 constexpr const char *kFooter = R"(The model (a rough estimate on fixed assumptions):
-  retirement at 60 for a man and 55 for a woman; the years from the current
-  year to the one before retirement are projected; contributions of 4 % of
-  the salary before 2008 and 6 % from 2008, only for those born in 1967 or
+  retirement at {{age_man}} for a man and {{age_woman}} for a woman; the years from the current
+  year to the one before retirement are projected; contributions of {{rate_low}} % of
+  the salary before {{first_year_high}} and {{rate_high}} % from {{first_year_high}}, only for those born in {{first_birth_year}} or
   later; the salary grows by the indexation and the savings by the fund's
-  yield every year; the pension is the liabilities over 228 months. With
-  --rules 2026 the rules in force in 2026: no new contributions, 270 months.
-  paid_at_once_2026 and pension_2026 are always under the 2026 rules: paid at
-  once when that monthly pension would be at most {threshold}.
+  yield every year; the pension is the liabilities over {{months}} months.
+  With --rules in-force the rules in force in the calculation year, from the
+  rules table ({{first_rules_year}} to {{newest_rules_year}}; for a later year the newest figures, whose
+  year rules_year gives); with --rules YEAR those of that year. The newest:
+  {{newest_contributions}}, {{newest_months}} months.
+  rules_year, paid_at_once and pension_in_force are always under the rules in
+  force in the calculation year: paid at once when that monthly pension would
+  be at most the one-payment threshold ({{threshold}} a month in {{threshold_year}}), taken to
+  grow with prices at --inflation to the retirement year.
   --savings and --monthly-salary give the savings and the salary in roubles,
   instead of --made and --salary in thousands; give one form of each.
 
 Output:
   text, CSV or JSON with the inputs (made and salary empty, or null in JSON,
   when given in roubles), inflation, rules, savings, monthly_salary, then
-  {results}, the same in today's money (real_...),
-  paid_at_once_2026 and pension_2026. With --pds also keep_balance,
+  {{results}}, the same in today's money (real_...),
+  rules_year, paid_at_once and pension_in_force. With --pds also keep_balance,
   pds_balance, pds_own, pds_cofinancing, pds_investment_income, pds_refunds,
   pds_first_payout_year, pds_pension and the real_ counterparts of the
   amounts. In JSON every amount is a string with two decimals, so no reader
@@ -138,15 +144,36 @@ std::string valueName(Field field)
     }
 }
 
-// The choices of --rules, each with what it means, from the rules themselves.
+// The choices of --rules, from the rules themselves.
 std::string rulesHelp()
 {
-    std::string help = "the rules:";
-    for (const estimate::RulesChoice &choice : estimate::kRulesChoices)
-        help += std::string(&choice == &estimate::kRulesChoices[0] ? " " : " or ") + std::string(choice.key) + " (" +
-                (choice.rules.NewContributions ? "contributions" : "no new contributions") + ", " +
-                std::to_string(choice.rules.PayoutMonths) + " months)";
-    return help + " (default " + std::string(estimate::kOwnRules.key) + ")";
+    return "the rules: " + estimate::RulesKeysText() + " (default " + std::string(estimate::kOwnRulesKey) + ")";
+}
+
+// The help's footer with the model's and the rules' figures in place.
+std::string footerText()
+{
+    const estimate::RulesInForce newest = estimate::RulesFor(estimate::NewestRulesYear());
+    std::string results;
+    for (const estimate::ResultDescription &r : estimate::kResults)
+        results += std::string(results.empty() ? "" : ", ") + std::string(r.key);
+    const auto number = [](std::int64_t n) { return std::to_string(n); };
+    return estimate::FillTemplate(
+        kFooter,
+        {{"age_man", number(estimate::RetirementAge(true))},
+         {"age_woman", number(estimate::RetirementAge(false))},
+         {"rate_low", number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1))},
+         {"rate_high", number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate))},
+         {"first_year_high", number(estimate::kFirstYearOfHigherRate)},
+         {"first_birth_year", number(estimate::kFirstBirthYearWithSalary)},
+         {"months", number(estimate::kPayoutMonths)},
+         {"first_rules_year", number(estimate::FirstRulesYear())},
+         {"newest_rules_year", number(estimate::NewestRulesYear())},
+         {"newest_contributions", newest.NewContributions.value ? "contributions" : "no new contributions"},
+         {"newest_months", number(newest.PayoutMonths.value)},
+         {"threshold", kopecksText(newest.ThresholdKopecks(), estimate::DecimalSeparator::Point)},
+         {"threshold_year", number(newest.ThresholdYear())},
+         {"results", results}});
 }
 
 // The most rejected rows --max-errors takes.
@@ -182,11 +209,15 @@ std::string text(const Estimate &e, bool withLedger)
         for (const estimate::ResultDescription &r : estimate::kResults)
             out += std::string(r.caption) + when + ": " + estimate::FormatAmount(resultOf(*result, r.result), e.separator) +
                    "\n";
-    const estimate::Payout2026 &payout = e.amounts.payout;
-    out += estimate::Rules2026Caption(estimate::Result2026::Pension) + ": " +
+    const estimate::Payout &payout = e.amounts.payout;
+    const estimate::RulesInForce &inForce = e.amounts.inForce;
+    out += estimate::RulesInForceCaption(estimate::ResultInForce::Pension, inForce) + ": " +
            estimate::FormatAmount(payout.Pension, e.separator) + "\n" +
-           estimate::Rules2026Caption(estimate::Result2026::Payout) + ": " +
+           estimate::RulesInForceCaption(estimate::ResultInForce::Payout, inForce) + ": " +
            std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n";
+    if (const std::string sentence = estimate::RulesYearSentence(inForce); !sentence.empty())
+        out += sentence + "\n";
+    out += estimate::ThresholdSentence(e.in, inForce, payout, e.separator) + "\n";
     if (e.amounts.pds) {
         const estimate::PdsComparison &c = *e.amounts.pds;
         const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);
@@ -295,14 +326,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
                  "exact arithmetic as the pension-estimate window.",
                  kProgram};
     app.set_version_flag("--version", kVersion);
-    std::string footer = kFooter;
-    footer.replace(footer.find("{threshold}"), 11,
-                   kopecksText(estimate::kLumpSumThresholdKopecks2026, estimate::DecimalSeparator::Point));
-    std::string results;
-    for (const estimate::ResultDescription &r : estimate::kResults)
-        results += std::string(results.empty() ? "" : ", ") + std::string(r.key);
-    footer.replace(footer.find("{results}"), 9, results);
-    app.footer(footer);
+    app.footer(footerText());
     std::map<Field, std::string> values;
     for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
@@ -326,7 +350,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     app.add_flag("--pds", withPds,
                                    "add the comparison with the long-term savings programme (ПДС) for --move")
                           ->disable_flag_override();
-    std::string rulesName(estimate::kOwnRules.key);
+    std::string rulesName(estimate::kOwnRulesKey);
     app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name("RULES");
     std::string separator = ".", format = "text", batch, delimiter, maxErrors;
     bool ledger = false, quiet = false;
@@ -403,7 +427,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         if (f == Field::Year || f == Field::Inflation || (isPds(f) && options[f]->count()))
             if (auto problem = setField(inputs, f, values[f]))
                 return usage(value(optionName(f), values[f], *problem));
-    estimate::EstimateRules rules;
+    RulesKey rules;
     if (auto problem = setRules(rules, rulesName))
         return usage(value(std::string(kRulesName), rulesName, *problem));
 
@@ -457,7 +481,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     if (auto problem = checkBirthYear(inputs.in))
         return usage(value("born", values[Field::Born], *problem));
 
-    const Estimate e{inputs.in, rules, *sep, computeAmounts(inputs, rules, withPds)};
+    const Estimate e{inputs.in, resolveRules(rules, inputs.in.CurrentYear), *sep, computeAmounts(inputs, rules, withPds)};
     out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
     return kExitDone;
 }

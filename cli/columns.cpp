@@ -116,7 +116,7 @@ bool Columns::given(std::size_t column) const
     return m_values[column].find_first_not_of(" \t") != std::string::npos;
 }
 
-std::optional<std::string> Columns::check(Entries &entries, estimate::EstimateRules &rules) const
+std::optional<std::string> Columns::check(Entries &entries, RulesKey &rules) const
 {
     const estimate::EstimateInputs &in = entries.in;
     for (Field f : kSettingOrder) {

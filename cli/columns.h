@@ -35,7 +35,7 @@ public:
     // ignored (they then take their defaults).
     bool complete(std::size_t fields);
     // The row's inputs over the defaults, or what is wrong with it.
-    std::optional<std::string> check(Entries &entries, estimate::EstimateRules &rules) const;
+    std::optional<std::string> check(Entries &entries, RulesKey &rules) const;
     // After a row: a long value's buffer is given back rather than kept for
     // the rest of the file.
     void rowDone();

@@ -165,17 +165,23 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
     return std::nullopt;
 }
 
-std::optional<std::string> setRules(estimate::EstimateRules &rules, std::string_view text)
+std::optional<std::string> setRules(RulesKey &rules, std::string_view text)
 {
-    if (const estimate::RulesChoice *choice = estimate::FindRules(trimmed(text))) {
-        rules = choice->rules;
+    const std::string_view key = trimmed(text);
+    // Whether the name is one the rules know does not hang on the year.
+    if (estimate::FindRules(key, estimate::FirstRulesYear())) {
+        rules = std::string(key);
         return std::nullopt;
     }
-    std::string keys;
-    for (std::size_t i = 0; i < estimate::kRulesChoices.size(); ++i)
-        keys += std::string(i == 0 ? "" : i + 1 == estimate::kRulesChoices.size() ? " or " : ", ") +
-                std::string(estimate::kRulesChoices[i].key);
-    return "the rules are " + keys;
+    return "the rules are " + estimate::RulesKeysText();
+}
+
+estimate::EstimateRules resolveRules(const RulesKey &rules, std::int64_t calculationYear)
+{
+    if (rules.empty())
+        return {};
+    const std::optional<estimate::RulesChoice> choice = estimate::FindRules(rules, calculationYear);
+    return choice ? choice->rules : estimate::EstimateRules{};
 }
 
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &in)

@@ -68,8 +68,14 @@ std::string optionName(Field field);
 
 // The option and the batch column that choose the rules, by their key.
 inline constexpr std::string_view kRulesName = "rules";
-// Sets the rules from their key ("2002", "2026"); on failure names the keys.
-std::optional<std::string> setRules(estimate::EstimateRules &rules, std::string_view text);
+// The rules an estimate follows, by their key as given (estimate::FindRules:
+// "2002", "in-force" or a year of the rules table); resolved for the row's
+// calculation year. Empty: the estimate's own.
+using RulesKey = std::string;
+// Sets the rules from their key; on failure names the keys.
+std::optional<std::string> setRules(RulesKey &rules, std::string_view text);
+// The projection's rules the key names for a calculation year.
+estimate::EstimateRules resolveRules(const RulesKey &rules, std::int64_t calculationYear);
 
 // "born", "sex", ...: the option without its dashes and the batch column.
 constexpr std::string_view fieldName(Field field) { return estimate::Describe(field).key; }

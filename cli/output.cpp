@@ -59,23 +59,21 @@ const estimate::Extended &resultOf(const estimate::EstimateResult &result, estim
     return result.Pension;
 }
 
-Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds)
+Amounts computeAmounts(const Entries &entries, const RulesKey &rules, bool withPds)
 {
-    // One pass over the years for both moneys and the 2026 payout.
-    const estimate::EstimateAnswers answers = estimate::ComputeAnswers(entries.in, rules);
-    Amounts a{entries, rules, answers.Nominal, answers.Real, answers.Payout, std::nullopt};
+    const estimate::RulesInForce inForce = estimate::RulesFor(entries.in.CurrentYear);
+    const estimate::EstimateRules projection = resolveRules(rules, entries.in.CurrentYear);
+    // One pass over the years for both moneys and the payout in force.
+    const estimate::EstimateAnswers answers = estimate::ComputeAnswers(entries.in, projection, inForce);
+    Amounts a{entries, rules, projection, inForce, answers.Nominal, answers.Real, answers.Payout, std::nullopt};
     if (withPds)
-        a.pds = estimate::ComparePds(entries.in, entries.pds);
+        a.pds = estimate::ComparePds(entries.in, entries.pds, inForce);
     return a;
 }
 
-std::string_view rulesKey(const estimate::EstimateRules &rules)
+std::string_view rulesKey(const Amounts &amounts)
 {
-    for (const estimate::RulesChoice &choice : estimate::kRulesChoices)
-        if (choice.rules.NewContributions == rules.NewContributions &&
-            choice.rules.PayoutMonths == rules.PayoutMonths)
-            return choice.key;
-    return {};
+    return amounts.rulesKey.empty() ? estimate::kOwnRulesKey : std::string_view(amounts.rulesKey);
 }
 
 namespace {
@@ -149,11 +147,12 @@ void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimat
         else
             csv.field(v.text);
         if (f == Field::Inflation)
-            csv.field(rulesKey(amounts.rules));
+            csv.field(rulesKey(amounts));
     }
     const auto amount = [&](const estimate::Extended &value) { csv.field(amountText(room, value, separator)); };
     for (const estimate::Extended *value : amountsOf(amounts))
         amount(*value);
+    csv.number(amounts.inForce.Year);
     csv.field(amounts.payout.PaidAtOnce ? "true" : "false");
     amount(amounts.payout.Pension);
     if (amounts.pds) {
@@ -212,15 +211,17 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
         }
         if (f == Field::Inflation) {
             appendKey(out, kRulesName);
-            appendJsonString(out, rulesKey(amounts.rules));
+            appendJsonString(out, rulesKey(amounts));
         }
     }
     const auto values = amountsOf(amounts);
     for (std::size_t i = 0; i < kAmountColumnCount; ++i)
         appendAmount(out, amountColumns()[i], *values[i], separator);
     appendKey(out, kPayoutColumns[0]);
+    appendNumber(out, amounts.inForce.Year);
+    appendKey(out, kPayoutColumns[1]);
     out += amounts.payout.PaidAtOnce ? "true" : "false";
-    appendAmount(out, kPayoutColumns[1], amounts.payout.Pension, separator);
+    appendAmount(out, kPayoutColumns[2], amounts.payout.Pension, separator);
     if (amounts.pds) {
         const auto nominal = pdsAmountsOf(*amounts.pds, amounts.entries.pds, false);
         for (std::size_t i = 0, k = 0; i < kPdsColumns.size(); ++i) {

@@ -21,12 +21,13 @@ namespace cli {
 // An estimate's columns, in CSV and JSON: the inputs by their keys (made and
 // salary empty when given in roubles), the rules, then the three results under
 // estimate::kResults' keys, the same in today's money (their keys after
-// kRealPrefix), and the payout under the 2026 rules.
+// kRealPrefix), and the payout under the rules in force in the calculation
+// year: the year whose figures those are, how the savings are paid, the pension.
 inline constexpr std::string_view kRealPrefix = "real_";
 inline constexpr std::size_t kAmountColumnCount = 2 * estimate::kResults.size();
 // The amount columns' keys: kResults', then the same after kRealPrefix.
 const std::array<std::string, kAmountColumnCount> &amountColumns();
-inline constexpr std::array<std::string_view, 2> kPayoutColumns{"paid_at_once_2026", "pension_2026"};
+inline constexpr std::array<std::string_view, 3> kPayoutColumns{"rules_year", "paid_at_once", "pension_in_force"};
 // With --pds, the comparison with the long-term savings programme, for the
 // person's own choice (--move): the amounts, the first payout year, and the
 // amounts in today's money.
@@ -43,17 +44,19 @@ using estimate::kRealLedgerColumns;
 // calculation year.
 struct Amounts {
     Entries entries;
-    estimate::EstimateRules rules;
+    RulesKey rulesKey;               // as given; empty: the estimate's own
+    estimate::EstimateRules rules;   // the key's for the calculation year
+    estimate::RulesInForce inForce;  // of the calculation year: the payout's
     estimate::EstimateResult nominal, real;
-    estimate::Payout2026 payout;
+    estimate::Payout payout;
     std::optional<estimate::PdsComparison> pds;  // with --pds
 };
-Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &rules, bool withPds);
+Amounts computeAmounts(const Entries &entries, const RulesKey &rules, bool withPds);
 // The result's amount.
 const estimate::Extended &resultOf(const estimate::EstimateResult &result, estimate::Result which);
 
-// The rules' key: "2002" or "2026".
-std::string_view rulesKey(const estimate::EstimateRules &rules);
+// The rules' key as the output echoes it: as given, or "2002".
+std::string_view rulesKey(const Amounts &amounts);
 
 // The heading row: the columns, after `first` when it is given ("line").
 void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_view first = {});

@@ -22,35 +22,59 @@ EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &in, const Esti
 
 namespace detail {
 
-bool PensionPaidAtOnce2026(const Extended &pension)
+Extended grownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationPercent)
 {
-    const Extended threshold = fromInt(kLumpSumThresholdKopecks2026) / fromInt(kKopecksPerRouble);
-    return !(threshold < pension);
+    const Extended g = growthFactor(inflationPercent);
+    Extended t = fromInt(inForce.ThresholdKopecks()) / fromInt(kKopecksPerRouble);
+    const std::int64_t steps = retirementYear - inForce.ThresholdYear();
+    for (std::int64_t i = 0, n = std::min(steps, kMaxProjectedYears); i < n; ++i)
+        t *= g;
+    for (std::int64_t i = 0, n = std::min(-steps, kMaxProjectedYears); i < n; ++i)
+        t /= g;
+    return t;
 }
 
-Payout2026 PayoutFrom(const Alongside &along, bool projected)
+Payout PayoutFrom(const EstimateInputs &in, const RulesInForce &inForce, const Extended &savings,
+                  const Extended &priceLevel, bool projected)
 {
-    const Extended months = fromInt(kRules2026.PayoutMonths);
-    Payout2026 p;
-    p.Savings = along.grownOnly;
+    const Extended months = fromInt(inForce.PayoutMonths.value);
+    Payout p;
+    p.Savings = savings;
     p.Pension = p.Savings / months;
-    p.PaidAtOnce = PensionPaidAtOnce2026(p.Pension);
-    p.RealSavings = projected ? p.Savings / along.level.current() : p.Savings;
+    p.Threshold = grownThreshold(inForce, RetirementYear(in), in.Inflation);
+    p.PaidAtOnce = !(p.Threshold < p.Pension);
+    p.RealSavings = projected ? p.Savings / priceLevel : p.Savings;
     p.RealPension = projected ? p.RealSavings / months : p.Pension;
+    p.RealThreshold = projected ? p.Threshold / priceLevel : p.Threshold;
     return p;
+}
+
+Extended payoutSavings(const EstimateInputs &in, const EstimateRules &rules, const RulesInForce &inForce,
+                       const EstimateResult &nominal, const Alongside &along)
+{
+    if (!inForce.NewContributions.value)
+        return along.grownOnly;
+    // Contributions still formed: the estimate's own projection, which the
+    // pass has made already when its rules form them too.
+    if (rules.NewContributions)
+        return nominal.Liability;
+    return Project(in, inForce.Estimate(), KeepNoYears{}).Liability;
 }
 
 }  // namespace detail
 
-bool PaidAtOnceIn2026(const Extended &savings)
+Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationPercent)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
-    return detail::PensionPaidAtOnce2026(savings / detail::fromInt(kRules2026.PayoutMonths));
+    return detail::grownThreshold(inForce, retirementYear, inflationPercent);
 }
 
-Payout2026 ComputePayout2026(const EstimateInputs &in) { return ComputeAnswers(in, kRules2026).Payout; }
+Payout ComputePayout(const EstimateInputs &in, const RulesInForce &inForce)
+{
+    return ComputeAnswers(in, inForce.Estimate(), inForce).Payout;
+}
 
-EstimateAnswers ComputeAnswers(const EstimateInputs &in, const EstimateRules &rules)
+EstimateAnswers ComputeAnswers(const EstimateInputs &in, const EstimateRules &rules, const RulesInForce &inForce)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
     detail::Alongside along(in);
@@ -60,7 +84,8 @@ EstimateAnswers ComputeAnswers(const EstimateInputs &in, const EstimateRules &ru
     a.Nominal.Pension = a.Nominal.Liability / months;
     a.Real = a.Nominal;
     const bool projected = detail::projectedYears(in) > 0;
-    a.Payout = detail::PayoutFrom(along, projected);
+    a.Payout = detail::PayoutFrom(in, inForce, detail::payoutSavings(in, rules, inForce, a.Nominal, along),
+                                  along.level.current(), projected);
     // With nothing projected nothing is divided.
     if (projected) {
         const Extended &d = along.level.current();
@@ -74,16 +99,6 @@ EstimateAnswers ComputeAnswers(const EstimateInputs &in, const EstimateRules &ru
 std::string_view PayoutFormCaption(bool paidAtOnce)
 {
     return paidAtOnce ? "сразу, одной выплатой" : "ежемесячно, пожизненно";
-}
-
-std::string_view PayoutFormKey(bool paidAtOnce) { return paidAtOnce ? "at_once" : "monthly"; }
-
-const RulesChoice *FindRules(std::string_view key)
-{
-    for (const RulesChoice &choice : kRulesChoices)
-        if (choice.key == key)
-            return &choice;
-    return nullptr;
 }
 
 }  // namespace estimate

@@ -9,6 +9,7 @@
 
 #include "estimate/extended.h"
 #include "estimate/inputs.h"
+#include "estimate/rules.h"
 
 #include <array>
 #include <cstdint>
@@ -19,73 +20,40 @@ namespace estimate {
 
 inline constexpr std::int64_t kMaxProjectedYears = 100000;
 
-// The rules the projection follows. The defaults are this estimate's own and
-// give its results bit for bit; other values answer "what if" questions.
-struct EstimateRules {
-    // false: no year brings a contribution, for anyone (a moratorium); what is
-    // already paid in only grows.
-    bool NewContributions = true;
-    // Months the liabilities are divided into for the monthly pension.
-    std::int32_t PayoutMonths = kPayoutMonths;
+// The answer under the rules in force in the calculation year (rules.h):
+// what is already paid in grows at the fund's yield until the retirement
+// year P (with the contributions of the estimate's own rules, in a year whose
+// rules still form them; the salary plays no part otherwise); then it is
+// divided by the period in force, or paid at once when that monthly pension
+// is at most the one-payment threshold grown to P.
+//
+// The threshold: T_R, the rules' threshold in its own year R (kopecks / 100,
+// one rounding), taken to grow with prices at the inflation assumption,
+//   T_P = T_R * g * g * ... (P - R factors, each product one rounding), or
+//   T_P = T_R / g / g / ... (R - P divisors, each quotient one rounding) when P < R,
+// with g = Inflation / 100 + 1 formed as the price level's, and at most
+// kMaxProjectedYears steps. Paid at once when Pension <= T_P. In today's money
+// T_P is divided by the price level the real savings are divided by (none
+// when nothing is projected); a division by the same positive number keeps
+// the order, so the verdict is the same in both moneys.
+//   T_R = 1 628,80 (2026), inflation 4 %, P = 2040: T_P = 1 628,80 * 1,04^14 ~ 2 820,70
+struct Payout {
+    Extended Savings;        // at the retirement year
+    Extended Pension;        // Savings / the months in force
+    bool PaidAtOnce;         // Pension at most Threshold: one payment instead of a pension
+    Extended RealSavings;    // the same in the prices of the calculation year
+    Extended RealPension;
+    Extended Threshold;      // T_P, roubles a month
+    Extended RealThreshold;  // T_P in the prices of the calculation year
 };
+Payout ComputePayout(const EstimateInputs &inputs, const RulesInForce &inForce);
+inline Payout ComputePayout(const EstimateInputs &inputs) { return ComputePayout(inputs, RulesFor(inputs.CurrentYear)); }
 
-// The rules in force in 2026: no new funded contributions since the 2014
-// moratorium, and an expected payout period of 270 months.
-inline constexpr EstimateRules kRules2026{false, 270};
-
-// Under the 2026 rules small savings are paid at once: when the monthly
-// pension would be at most kLumpSumSharePercent of the pensioner's
-// subsistence minimum (Government Decree of 27.03.2024 No. 383), whose 2026
-// value is kSubsistenceMinimum2026 roubles a month.
-inline constexpr std::int32_t kSubsistenceMinimum2026 = 16288;
-inline constexpr std::int32_t kLumpSumSharePercent = 10;
-// That share of the minimum, in kopecks a month.
-inline constexpr std::int64_t kLumpSumThresholdKopecks2026 =
-    std::int64_t{kSubsistenceMinimum2026} * kKopecksPerRouble * kLumpSumSharePercent / 100;
-static_assert(std::int64_t{kSubsistenceMinimum2026} * kKopecksPerRouble * kLumpSumSharePercent % 100 == 0);
-// The largest savings paid at once under the 2026 rules, in whole roubles:
-// the threshold times 270 months.
-inline constexpr std::int64_t kLumpSumLimit2026 = kLumpSumThresholdKopecks2026 * kRules2026.PayoutMonths / kKopecksPerRouble;
-static_assert(kLumpSumThresholdKopecks2026 * kRules2026.PayoutMonths % kKopecksPerRouble == 0);
-// Whether savings of this size would be paid at once under the 2026 rules:
-// savings / 270 (one rounding) at most the threshold (kopecks / 100, one
-// rounding). Rounding is monotonic, so this holds exactly for savings up to
-// kLumpSumLimit2026.
-bool PaidAtOnceIn2026(const Extended &savings);
-
-// The answer under the rules in force in 2026: what is already paid in grows
-// at the fund's yield, with no new contributions, until the retirement year;
-// then it is divided by 270 months, or paid at once when that monthly pension
-// is at most the threshold. The salary and its indexation play no part.
-struct Payout2026 {
-    Extended Savings;      // at the retirement year: ComputeEstimate(inputs, kRules2026).Liability
-    Extended Pension;      // Savings / 270
-    bool PaidAtOnce;       // Pension at most the threshold: one payment instead of a pension
-    Extended RealSavings;  // the same in the prices of the calculation year
-    Extended RealPension;  //   (ComputeEstimateInTodaysMoney(inputs, kRules2026))
-};
-Payout2026 ComputePayout2026(const EstimateInputs &inputs);
+// T_P of the rules for a retirement year, at an inflation in per cent.
+Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationPercent);
 
 // How the savings are paid, in Russian, to follow "Выплата:".
 std::string_view PayoutFormCaption(bool paidAtOnce);
-// The keys of the same for machines (command line, web page): "at_once", "monthly".
-std::string_view PayoutFormKey(bool paidAtOnce);
-
-// The rules a user can choose, by name: this estimate's own (those of the
-// 2002 reform as they stood until 2013: contributions of 4 % and then 6 %,
-// kPayoutMonths) and those of 2026.
-struct RulesChoice {
-    std::string_view key;      // "2002", "2026": command line, CSV, URL
-    std::string_view caption;  // Russian
-    EstimateRules rules;
-};
-inline constexpr std::array<RulesChoice, 2> kRulesChoices{{
-    {"2002", "правила 2002 года", EstimateRules{}},
-    {"2026", "правила 2026 года", kRules2026},
-}};
-inline constexpr const RulesChoice &kOwnRules = kRulesChoices[0];
-// The choice of that name; nothing for an unknown one.
-const RulesChoice *FindRules(std::string_view key);
 
 struct EstimateResult {
     Extended SumPayment;  // contributions paid in, without yield, roubles
@@ -112,13 +80,17 @@ EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &inputs, const 
 
 // The three answers a front end shows, from one pass over the years: the
 // estimate under the rules given, the same in today's money, and the payout
-// under the 2026 rules; each equal, bit for bit, to its own function's.
+// under the rules in force; each equal, bit for bit, to its own function's.
 struct EstimateAnswers {
     EstimateResult Nominal;  // ComputeEstimate(inputs, rules)
     EstimateResult Real;     // ComputeEstimateInTodaysMoney(inputs, rules)
-    Payout2026 Payout;       // ComputePayout2026(inputs)
+    estimate::Payout Payout;  // ComputePayout(inputs, inForce)
 };
-EstimateAnswers ComputeAnswers(const EstimateInputs &inputs, const EstimateRules &rules = {});
+EstimateAnswers ComputeAnswers(const EstimateInputs &inputs, const EstimateRules &rules, const RulesInForce &inForce);
+inline EstimateAnswers ComputeAnswers(const EstimateInputs &inputs, const EstimateRules &rules = {})
+{
+    return ComputeAnswers(inputs, rules, RulesFor(inputs.CurrentYear));
+}
 
 // The amount as UTF-8 text with two decimals, no grouping, and the given
 // separator: first reduced to 18 significant digits, then rounded half-up to

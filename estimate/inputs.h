@@ -217,26 +217,26 @@ inline constexpr std::array<ResultDescription, 3> kResults{{
 }};
 constexpr const ResultDescription &Describe(Result result) { return kResults[static_cast<std::size_t>(result)]; }
 
-// The same savings under the rules of 2026, paid out as those rules say: the
-// results shown under kRules2026Title (captions standing on their own; after
-// a colon they start in lower case).
-inline constexpr std::string_view kRules2026Title = "По правилам 2026 года";
-enum class Result2026 { Savings, Pension, Payout };
-struct Result2026Description {
-    Result2026 result;
+// The same savings under the rules in force in the calculation year, paid
+// out as those rules say: the results shown under RulesInForceTitle()
+// ("По правилам 2026 года"; captions standing on their own; after a colon
+// they start in lower case).
+enum class ResultInForce { Savings, Pension, Payout };
+struct ResultInForceDescription {
+    ResultInForce result;
     std::string_view key;      // machine name
     std::string_view caption;  // Russian, on one line
     std::string_view unit;     // Russian; none for how it is paid, a text
-    std::string_view name;     // Russian, where the rules are named after it (Rules2026Caption)
+    std::string_view name;     // Russian, where the rules are named after it (RulesInForceCaption)
 };
-inline constexpr std::array<Result2026Description, 3> kResults2026{{
-    {Result2026::Savings, "savings_2026", "Накопления к выходу на пенсию", "₽", "Накопления"},
-    {Result2026::Pension, "pension_2026", "Пенсия", "₽ в месяц", "Пенсия"},
-    {Result2026::Payout, "payout_2026", "Выплата", "", "Выплата"},
+inline constexpr std::array<ResultInForceDescription, 3> kResultsInForce{{
+    {ResultInForce::Savings, "savings_in_force", "Накопления к выходу на пенсию", "₽", "Накопления"},
+    {ResultInForce::Pension, "pension_in_force", "Пенсия", "₽ в месяц", "Пенсия"},
+    {ResultInForce::Payout, "payout_in_force", "Выплата", "", "Выплата"},
 }};
-constexpr const Result2026Description &Describe(Result2026 result)
+constexpr const ResultInForceDescription &Describe(ResultInForce result)
 {
-    return kResults2026[static_cast<std::size_t>(result)];
+    return kResultsInForce[static_cast<std::size_t>(result)];
 }
 
 // The rules.

@@ -28,10 +28,10 @@ struct KeepYears {
 
 }  // namespace
 
-Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
+Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules, const RulesInForce &inForce)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
-    Ledger ledger{in, rules, detail::openingBalance(in), {}, {}, {}, {}};
+    Ledger ledger{in, rules, inForce, detail::openingBalance(in), {}, {}, {}, {}};
 
     ledger.Rows.reserve(static_cast<std::size_t>(std::max<std::int64_t>(detail::projectedYears(in), 0)));
     detail::Alongside along(in);
@@ -45,7 +45,8 @@ Ledger ComputeLedger(const EstimateInputs &in, const EstimateRules &rules)
         ledger.RealResult.Liability = ledger.Rows.back().RealLiability;
         ledger.RealResult.Pension = ledger.RealResult.Liability / months;
     }
-    ledger.Payout = detail::PayoutFrom(along, !ledger.Rows.empty());
+    ledger.Payout = detail::PayoutFrom(in, inForce, detail::payoutSavings(in, rules, inForce, ledger.Result, along),
+                                       along.level.current(), !ledger.Rows.empty());
     return ledger;
 }
 

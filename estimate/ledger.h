@@ -36,14 +36,19 @@ struct LedgerRow {
 struct Ledger {
     EstimateInputs Inputs;
     EstimateRules Rules;
+    RulesInForce InForce;     // of the calculation year: the payout's
     Extended OpeningBalance;  // the savings already paid in: both totals before the first row
     std::vector<LedgerRow> Rows;  // empty when the retirement year is not after the current year
     EstimateResult Result;    // equal, bit for bit, to ComputeEstimate(Inputs, Rules)
     EstimateResult RealResult;  // equal, bit for bit, to ComputeEstimateInTodaysMoney(Inputs, Rules)
-    Payout2026 Payout;          // equal, bit for bit, to ComputePayout2026(Inputs), from the same pass
+    estimate::Payout Payout;    // equal, bit for bit, to ComputePayout(Inputs), from the same pass
 };
 
-Ledger ComputeLedger(const EstimateInputs &inputs, const EstimateRules &rules = {});
+Ledger ComputeLedger(const EstimateInputs &inputs, const EstimateRules &rules, const RulesInForce &inForce);
+inline Ledger ComputeLedger(const EstimateInputs &inputs, const EstimateRules &rules = {})
+{
+    return ComputeLedger(inputs, rules, RulesFor(inputs.CurrentYear));
+}
 
 // The columns, in the order every view of the ledger uses: the window's table,
 // its copy and CSV, and the command line.

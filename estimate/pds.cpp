@@ -15,19 +15,20 @@ using detail::fromInt;
 
 // The account of one choice, stepped year by year; visit(year, K, B) after each.
 template <typename Visit>
-PdsAmounts project(const EstimateInputs &in, const PdsInputs &pds, bool moved, bool contributes, std::int64_t years,
-                   Visit &&visit)
+PdsAmounts project(const EstimateInputs &in, const PdsInputs &pds, const PdsRules &rules, bool moved,
+                   bool contributes, std::int64_t years, Visit &&visit)
 {
     const Extended m = detail::growthFactor(in.Yield);
     const Extended savings = detail::openingBalance(in);
     const Extended zero = fromInt(0);
     const std::int64_t ownYearly = contributes ? pds.MonthlyContribution * 12 : 0;
     const Extended own = fromInt(ownYearly);
-    const bool cofinanced = ownYearly >= kCofinancingMinimumOwn;
+    const bool cofinanced = ownYearly >= rules.CofinancingMinimumOwn;
     const Extended cofinancing =
-        cofinanced ? std::min(fromInt(kCofinancingCap), own / fromInt(OwnPerCofinancedRouble(pds.Income))) : zero;
+        cofinanced ? std::min(fromInt(rules.CofinancingCap), own / fromInt(OwnPerCofinancedRouble(rules.Bands, pds.Income)))
+                   : zero;
     const Extended refund =
-        fromInt(std::min(ownYearly, kDeductionLimit) * pds.TaxRate) / fromInt(100);
+        fromInt(std::min(ownYearly, rules.DeductionLimit) * pds.TaxRate) / fromInt(100);
 
     PdsAmounts a{};
     Extended kept = savings;
@@ -36,7 +37,7 @@ PdsAmounts project(const EstimateInputs &in, const PdsInputs &pds, bool moved, b
     for (std::int64_t t = 0; t < years; ++t) {
         kept *= m;
         account = account * m + own;
-        const bool cofinancedYear = cofinanced && t < kCofinancingYears;
+        const bool cofinancedYear = cofinanced && t < rules.CofinancingYears;
         if (cofinancedYear)
             account += cofinancing;
         if (ownYearly > 0) {
@@ -50,21 +51,21 @@ PdsAmounts project(const EstimateInputs &in, const PdsInputs &pds, bool moved, b
     a.Kept = moved ? zero : kept;
     a.Account = account;
     a.Total = a.Kept + a.Account;
-    a.Pension = a.Total / fromInt(kRules2026.PayoutMonths);
-    a.AccountPension = a.Account / fromInt(kRules2026.PayoutMonths);
+    a.Pension = a.Total / fromInt(rules.PayoutMonths);
+    a.AccountPension = a.Account / fromInt(rules.PayoutMonths);
     a.MovedWithGrowth = moved ? kept : zero;
     a.InvestmentIncome = a.Account - a.MovedWithGrowth - a.Own - a.Cofinancing;
     return a;
 }
 
-PdsAmounts divided(const PdsAmounts &n, const Extended &d)
+PdsAmounts divided(const PdsAmounts &n, const Extended &d, std::int32_t payoutMonths)
 {
     PdsAmounts r;
     r.Kept = n.Kept / d;
     r.Account = n.Account / d;
     r.Total = n.Total / d;
-    r.Pension = r.Total / fromInt(kRules2026.PayoutMonths);
-    r.AccountPension = r.Account / fromInt(kRules2026.PayoutMonths);
+    r.Pension = r.Total / fromInt(payoutMonths);
+    r.AccountPension = r.Account / fromInt(payoutMonths);
     r.MovedWithGrowth = n.MovedWithGrowth / d;
     r.Own = n.Own / d;
     r.Cofinancing = n.Cofinancing / d;
@@ -80,15 +81,18 @@ const PdsColumn &PdsComparison::Chosen(const PdsInputs &pds) const
     return Columns[static_cast<std::size_t>(&ChosenWay(pds) - kPdsChoices.data())];
 }
 
-PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds)
+PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds, const RulesInForce &inForce)
 {
+    const PdsRules rules = inForce.Pds();
     [[maybe_unused]] detail::FpuGuard fpu;
     const std::int64_t years = detail::projectedYears(in);
     PdsComparison c{};
     c.CalculationYear = in.CurrentYear;
     c.Years = years;
     c.RetirementYear = RetirementYear(in);
-    c.FirstPayoutYear = std::min<std::int64_t>(std::int64_t{in.CurrentYear} + kYearsToPayout, c.RetirementYear);
+    c.FirstPayoutYear = std::min<std::int64_t>(std::int64_t{in.CurrentYear} + rules.YearsToPayout, c.RetirementYear);
+    c.InForce = inForce;
+    c.Rules = rules;
 
     detail::PriceLevel level(in.Inflation);
     for (std::int64_t y = 1; y < years; ++y)
@@ -97,27 +101,36 @@ PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds)
         const PdsChoiceDescription &choice = kPdsChoices[i];
         PdsColumn &column = c.Columns[i];
         column.choice = choice;
-        column.Nominal = project(in, pds, choice.moved, choice.contributes, years,
+        column.Nominal = project(in, pds, rules, choice.moved, choice.contributes, years,
                                  [](std::int64_t, const Extended &, const Extended &) {});
-        column.Real = years > 0 ? divided(column.Nominal, level.current()) : column.Nominal;
+        column.Real = years > 0 ? divided(column.Nominal, level.current(), rules.PayoutMonths) : column.Nominal;
     }
     return c;
 }
 
-std::vector<PdsYear> PdsBalances(const EstimateInputs &in, const PdsInputs &pds)
+std::vector<PdsYear> PdsBalances(const EstimateInputs &in, const PdsInputs &pds, const PdsRules &rules)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
     const std::int64_t years = detail::projectedYears(in);
     std::vector<PdsYear> out;
     out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(years, 0)));
     detail::PriceLevel level(in.Inflation);
-    project(in, pds, ChosenWay(pds).moved, ChosenWay(pds).contributes, years,
+    project(in, pds, rules, ChosenWay(pds).moved, ChosenWay(pds).contributes, years,
             [&out, &level](std::int64_t year, const Extended &kept, const Extended &account) {
                 if (!out.empty())
                     level.nextYear();
                 out.push_back({year, kept, account, kept / level.current(), account / level.current()});
             });
     return out;
+}
+
+std::string PdsAmountCaption(const PdsAmountDescription &amount, const PdsRules &rules)
+{
+    std::string caption(amount.caption);
+    constexpr std::string_view mark = "{{months}}";
+    if (const std::size_t at = caption.find(mark); at != std::string::npos)
+        caption.replace(at, mark.size(), std::to_string(rules.PayoutMonths));
+    return caption;
 }
 
 }  // namespace estimate

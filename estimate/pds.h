@@ -10,19 +10,24 @@
 //   the account       B = savings if moved, else 0; each year t = 0 .. n-1
 //                     B = (B * m + own) + cofinancing(t)
 //   own               = contribution a month * 12 (exact)
-//   cofinancing(t)    = min(36000, own / k) when t < 10 and own >= 2000, else 0;
-//                       k = 1, 2 or 4 by the monthly income (exact: a power of two)
-//   refund, each year = (min(own, 400000) * tax rate, exact) / 100, paid to
+//   cofinancing(t)    = min(cap, own / k) when t < the co-financed years and own
+//                       >= the least own contribution, else 0; k by the monthly
+//                       income's band (1, 2 or 4 today: exact, a power of two)
+//   refund, each year = (min(own, deduction base) * tax rate, exact) / 100, paid to
 //                       the person, not into the account; summed year by year
-// with m = yield / 100 + 1 formed as the estimate forms it, so K is the 2026
-// rules' savings bit for bit. The real co-financing arrives the year after
+// with m = yield / 100 + 1 formed as the estimate forms it, so K is the
+// savings under the rules in force bit for bit, under a moratorium. The
+// programme's figures and the illustration's months are those in force in
+// the calculation year (RulesInForce::Pds()). The real co-financing arrives the year after
 // the contributions; the projection credits it in the same year.
 
 #include "estimate/estimate.h"
 #include "estimate/inputs.h"
+#include "estimate/rules.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,25 +40,14 @@ struct PdsInputs {
     bool Move = range::Move.initial != 0;                           // the savings are moved into the account
 };
 
-// The programme's rules as of 2026.
-inline constexpr std::int64_t kCofinancingYears = 10;          // from joining
-inline constexpr std::int64_t kCofinancingMinimumOwn = 2000;   // own roubles a year that earn any
-inline constexpr std::int64_t kCofinancingCap = 36000;         // roubles a year
-inline constexpr std::int64_t kDeductionLimit = 400000;        // own roubles a year the deduction counts
-inline constexpr std::int64_t kYearsToPayout = 15;             // in the programme before payouts may start
-inline constexpr std::int64_t kOwnContributionsGuarantee = 2800000;  // roubles, with their income
-struct CofinancingBand {
-    std::int64_t incomeUpTo;    // average monthly income, roubles, at most
-    std::int64_t ownPerRouble;  // own roubles for one rouble of co-financing
-};
-inline constexpr std::array<CofinancingBand, 2> kCofinancingBands{{{80000, 1}, {150000, 2}}};
-inline constexpr std::int64_t kOwnPerRoubleAbove = 4;
-constexpr std::int64_t OwnPerCofinancedRouble(std::int64_t income)
+// The programme's rules come from the rules in force (rules.h: PdsRules).
+// Own roubles for one rouble of co-financing at an average monthly income.
+constexpr std::int64_t OwnPerCofinancedRouble(const CofinancingBands &bands, std::int64_t income)
 {
-    for (const CofinancingBand &band : kCofinancingBands)
+    for (const CofinancingBand &band : bands.bands)
         if (income <= band.incomeUpTo)
             return band.ownPerRouble;
-    return kOwnPerRoubleAbove;
+    return bands.ownPerRoubleAbove;
 }
 
 // The four ways compared, in the comparison's order.
@@ -84,8 +78,8 @@ struct PdsAmounts {
     Extended Kept;              // pension savings left where they are, grown (K), 0 when moved
     Extended Account;           // the programme's account (B)
     Extended Total;             // Kept + Account
-    Extended Pension;           // Total / 270: an illustration; the fund sets the real payout
-    Extended AccountPension;    // Account / 270: the programme's part alone, as illustrated
+    Extended Pension;           // Total / the months in force: an illustration; the fund sets the real payout
+    Extended AccountPension;    // Account / the same: the programme's part alone, as illustrated
     Extended MovedWithGrowth;   // the moved savings grown (K when moved, else 0)
     Extended Own;               // own contributions paid in
     Extended Cofinancing;       // the state's co-financing
@@ -107,17 +101,24 @@ struct PdsComparison {
     std::int64_t CalculationYear;  // Y0, when the person would join
     std::int64_t Years;            // n = P - Y0 (at most kMaxProjectedYears); nothing projected when <= 0
     std::int64_t RetirementYear;   // P
-    std::int64_t FirstPayoutYear;  // min(Y0 + 15, P)
+    std::int64_t FirstPayoutYear;  // min(Y0 + the years to payout, P)
+    RulesInForce InForce;          // the rules in force in Y0, with their sources
+    PdsRules Rules;                // InForce.Pds()
     std::array<PdsColumn, 4> Columns;  // in kPdsChoices' order
     // The column the person's own inputs describe (Move, and a contribution or none).
     const PdsColumn &Chosen(const PdsInputs &pds) const;
 };
 
-PdsComparison ComparePds(const EstimateInputs &inputs, const PdsInputs &pds);
+PdsComparison ComparePds(const EstimateInputs &inputs, const PdsInputs &pds, const RulesInForce &inForce);
+inline PdsComparison ComparePds(const EstimateInputs &inputs, const PdsInputs &pds)
+{
+    return ComparePds(inputs, pds, RulesFor(inputs.CurrentYear));
+}
 
 // The comparison's amounts as every front end lists them, top to bottom:
 // a machine key, the Russian caption, and whether it is a part of the total
-// (shown indented).
+// (shown indented). A caption's {{months}} is the months in force
+// (PdsAmountCaption).
 struct PdsAmountDescription {
     std::string_view key;
     std::string_view caption;
@@ -133,7 +134,7 @@ inline constexpr std::array<PdsAmountDescription, 9> kPdsAmounts{{
     {"cofinancing", "в нём софинансирование государства", &PdsAmounts::Cofinancing, true},
     {"investment_income", "в нём инвестиционный доход на взносы", &PdsAmounts::InvestmentIncome, true},
     {"refunds", "Налоговые вычеты за все годы (возвращают вам, не на счёт)", &PdsAmounts::Refunds, false},
-    {"pension", "Пенсия в месяц: итог ÷ 270, для примера", &PdsAmounts::Pension, false},
+    {"pension", "Пенсия в месяц: итог ÷ {{months}}, для примера", &PdsAmounts::Pension, false},
 }};
 
 // At the end of each projected year: K (the savings if kept, whatever the
@@ -145,6 +146,12 @@ struct PdsYear {
     Extended Kept, Account;
     Extended RealKept, RealAccount;
 };
-std::vector<PdsYear> PdsBalances(const EstimateInputs &inputs, const PdsInputs &pds);
+std::vector<PdsYear> PdsBalances(const EstimateInputs &inputs, const PdsInputs &pds, const PdsRules &rules);
+inline std::vector<PdsYear> PdsBalances(const EstimateInputs &inputs, const PdsInputs &pds)
+{
+    return PdsBalances(inputs, pds, RulesFor(inputs.CurrentYear).Pds());
+}
+// An amount's caption with the rules' figures in place.
+std::string PdsAmountCaption(const PdsAmountDescription &amount, const PdsRules &rules);
 
 }  // namespace estimate

@@ -21,8 +21,8 @@ constexpr std::string_view kCofinancingTiming =
     "<li>Софинансирование на деле приходит на следующий год после взносов; в расчёте оно учтено в том же году, когда "
     "уплачены взносы. <i>Источник: finance.rambler.ru (29.08.2025).</i></li>";
 constexpr std::string_view kIllustration =
-    "<li>Пенсия в таблице — итог ÷ {{months}} месяцев (срок выплаты накопительной пенсии в 2026 году), только для "
-    "примера: размер пожизненной выплаты из ПДС устанавливает фонд. <i>Источник: ria.ru (17.11.2025).</i></li>";
+    "<li>Пенсия в таблице — итог ÷ {{months}} месяцев (срок выплаты накопительной пенсии в {{months_year}} году), "
+    "только для примера: размер пожизненной выплаты из ПДС устанавливает фонд. <i>Источник: {{months_source}}.</i></li>";
 constexpr std::string_view kFirstPayout =
     "<li>Выплаты из ПДС при вступлении в {{year}} году возможны с {{first_payout_year}} года.</li>";
 
@@ -35,22 +35,23 @@ constexpr std::string_view kRules =
     "(26.11.2025); vc.ru (2025).</i></li>"
     "<li>Гарантия: если фонд прекратит работу до начала выплат, переведённые накопления и софинансирование с "
     "доходом гарантированы полностью, свои взносы с доходом — до {{own_guarantee}}. "
-    "<i>Источники: klimovo-avangard.ru (29.12.2025); tbank.ru.</i></li>"
+    "<i>Источники: {{guarantee_source}}.</i></li>"
     "<li>Выплаты: единовременно, срочные (ежемесячно, не меньше 5 лет) или пожизненные ежемесячные. "
     "<i>Источники: vtbnpf.ru; sravni.ru.</i></li>"
     "<li>Начать выплаты можно через {{years_to_payout}} лет участия или с {{woman_age}} лет (женщины) и "
     "{{man_age}} лет (мужчины), что наступит раньше; в особых жизненных ситуациях — раньше. "
-    "<i>Источники: nekl-mouzvr.ucoz.ru (08.10.2024); vtbnpf.ru.</i></li>"
+    "<i>Источники: {{payout_start_source}}.</i></li>"
     "<li>Софинансирование: до {{cofinancing_cap}} в год в течение {{cofinancing_years}} лет после вступления и "
     "первого своего взноса, если своих взносов за год не меньше {{cofinancing_floor}}. При среднем доходе до "
     "{{band_1}} в месяц — 1\u00A0₽ на {{ratio_1}} своих взносов, до {{band_2}} — 1\u00A0₽ на {{ratio_2}}, "
     "выше — 1\u00A0₽ на {{ratio_above}}. Переведённые накопления своими взносами не считаются. "
-    "<i>Источники: vedomosti.ru (30.12.2025); dp.ru (04.02.2025); vtbnpf.ru.</i></li>"
+    "<i>Источники: {{cofinancing_source}}.</i></li>"
     "<li>Социальный налоговый вычет — со своих взносов до {{deduction_limit}} в год: при ставке 13\u00A0% это до "
-    "{{refund_13}} в год, при 15\u00A0% — до {{refund_15}}. <i>Источники: vtbnpf.ru; news.ru (20.02.2026).</i></li>";
+    "{{refund_13}} в год, при 15\u00A0% — до {{refund_15}}. <i>Источники: {{deduction_source}}.</i></li>"
+    "<li>Цифры программы — {{pds_year}} года.{{pds_year_sentence}}</li>";
 
 // A figure is never broken between lines: Qt's layout breaks at U+202F.
-std::string nobreak(std::string text) { return "<span style=\"white-space:pre\">" + text + "</span>"; }
+std::string nobreak(const std::string &text) { return NoBreakHtml(text); }
 
 std::string roubles(std::int64_t value)
 {
@@ -93,17 +94,17 @@ std::string PdsAccountLineName(std::size_t way)
     return "Счёт ПДС при вашем выборе (вариант\u00A0" + std::to_string(way) + ")";
 }
 
-std::string PdsIncomeHint()
+std::string PdsIncomeHint(const PdsRules &rules)
 {
+    const CofinancingBands &b = rules.Bands;
     const auto r = [](std::int64_t v) {
         return GroupDigits(std::to_string(v), kDigitGroup) + std::string(kRoubleSign);
     };
-    return "От него зависит софинансирование: до " + r(kCofinancingBands[0].incomeUpTo) + " — 1\u00A0₽ на " +
-           r(kCofinancingBands[0].ownPerRouble) + " взносов, до " + r(kCofinancingBands[1].incomeUpTo) +
-           " — 1\u00A0₽ на " + r(kCofinancingBands[1].ownPerRouble) + ", выше — 1\u00A0₽ на " +
-           r(kOwnPerRoubleAbove) + ", не больше " + r(kCofinancingCap) + " в год в течение " +
-           std::to_string(kCofinancingYears) + "\u00A0лет, если своих взносов за год не меньше " +
-           r(kCofinancingMinimumOwn) + ".";
+    return "От него зависит софинансирование: до " + r(b.bands[0].incomeUpTo) + " — 1\u00A0₽ на " +
+           r(b.bands[0].ownPerRouble) + " взносов, до " + r(b.bands[1].incomeUpTo) + " — 1\u00A0₽ на " +
+           r(b.bands[1].ownPerRouble) + ", выше — 1\u00A0₽ на " + r(b.ownPerRoubleAbove) + ", не больше " +
+           r(rules.CofinancingCap) + " в год в течение " + std::to_string(rules.CofinancingYears) +
+           "\u00A0лет, если своих взносов за год не меньше " + r(rules.CofinancingMinimumOwn) + ".";
 }
 
 std::string PdsReachedSentence(const PdsComparison &c)
@@ -113,25 +114,41 @@ std::string PdsReachedSentence(const PdsComparison &c)
 
 std::string PdsFactsHtml(const PdsComparison &c, DecimalSeparator separator)
 {
+    const PdsRules &rules = c.Rules;
+    const RulesInForce &in = c.InForce;
+    const auto source = [](std::string_view text) { return HtmlEscaped(text); };
+    std::string yearSentence = RulesYearSentence(in);
+    if (in.PdsCofinancingCap.earliest)
+        yearSentence = " Более ранних в расчёте нет.";
+    else if (!yearSentence.empty())
+        yearSentence = " " + yearSentence;
     const TemplateFigures figures{
-        {"months", std::to_string(kRules2026.PayoutMonths)},
+        {"months", std::to_string(rules.PayoutMonths)},
+        {"months_year", std::to_string(in.PayoutMonths.year)},
+        {"months_source", source(in.PayoutMonths.source)},
         {"year", std::to_string(c.CalculationYear)},
         {"first_payout_year", std::to_string(c.FirstPayoutYear)},
-        {"own_guarantee", millions(kOwnContributionsGuarantee, separator)},
-        {"years_to_payout", std::to_string(kYearsToPayout)},
+        {"own_guarantee", millions(rules.OwnContributionsGuarantee, separator)},
+        {"guarantee_source", source(in.PdsOwnGuarantee.source)},
+        {"years_to_payout", std::to_string(rules.YearsToPayout)},
+        {"payout_start_source", source(in.PdsYearsToPayout.source)},
         {"woman_age", std::to_string(RetirementAge(false))},
         {"man_age", std::to_string(RetirementAge(true))},
-        {"cofinancing_cap", roubles(kCofinancingCap)},
-        {"cofinancing_years", std::to_string(kCofinancingYears)},
-        {"cofinancing_floor", roubles(kCofinancingMinimumOwn)},
-        {"band_1", roubles(kCofinancingBands[0].incomeUpTo)},
-        {"ratio_1", roubles(kCofinancingBands[0].ownPerRouble)},
-        {"band_2", roubles(kCofinancingBands[1].incomeUpTo)},
-        {"ratio_2", roubles(kCofinancingBands[1].ownPerRouble)},
-        {"ratio_above", roubles(kOwnPerRoubleAbove)},
-        {"deduction_limit", roubles(kDeductionLimit)},
-        {"refund_13", roubles(kDeductionLimit * 13 / 100)},
-        {"refund_15", roubles(kDeductionLimit * 15 / 100)},
+        {"cofinancing_cap", roubles(rules.CofinancingCap)},
+        {"cofinancing_years", std::to_string(rules.CofinancingYears)},
+        {"cofinancing_floor", roubles(rules.CofinancingMinimumOwn)},
+        {"band_1", roubles(rules.Bands.bands[0].incomeUpTo)},
+        {"ratio_1", roubles(rules.Bands.bands[0].ownPerRouble)},
+        {"band_2", roubles(rules.Bands.bands[1].incomeUpTo)},
+        {"ratio_2", roubles(rules.Bands.bands[1].ownPerRouble)},
+        {"ratio_above", roubles(rules.Bands.ownPerRoubleAbove)},
+        {"cofinancing_source", source(in.PdsCofinancingBands.source)},
+        {"deduction_limit", roubles(rules.DeductionLimit)},
+        {"refund_13", roubles(rules.DeductionLimit * 13 / 100)},
+        {"refund_15", roubles(rules.DeductionLimit * 15 / 100)},
+        {"deduction_source", source(in.PdsDeductionLimit.source)},
+        {"pds_year", std::to_string(in.PdsCofinancingCap.year)},
+        {"pds_year_sentence", HtmlEscaped(yearSentence)},
     };
     std::string html = "<ul>";
     if (c.Years > 0)

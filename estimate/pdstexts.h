@@ -3,10 +3,10 @@
 
 #pragma once
 // The words beside the ПДС comparison, for every front end: what the
-// comparison shows and what it leaves out, then the programme's rules as of
-// early 2026, each with where it is stated (the site and the date of the
-// page). Templates with {{name}} where a figure goes, filled from the rules
-// in pds.h and from the comparison; the desktop and the page show the same
+// comparison shows and what it leaves out, then the programme's rules in
+// force in the calculation year, each with its source from the rules table.
+// Templates with {{name}} where a figure goes, filled from the rules and from
+// the comparison; the desktop and the page show the same
 // UTF-8 HTML.
 
 #include "estimate/pds.h"
@@ -22,7 +22,7 @@ std::string_view PdsLead();
 // Over the four ways: "К 2040 году (год выхода на пенсию), в рублях того года".
 std::string PdsTableHeading(const PdsComparison &c, Money money);
 // Beside the income: what it sets, with the rules' figures; plain text.
-std::string PdsIncomeHint();
+std::string PdsIncomeHint(const PdsRules &rules);
 // In place of the table and the chart when nothing is projected: plain text.
 std::string PdsReachedSentence(const PdsComparison &c);
 

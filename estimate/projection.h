@@ -69,7 +69,8 @@ inline std::int64_t projectedYears(const EstimateInputs &in)
 
 // What the pass works out beside the totals, when asked (Alongside): the
 // price level of the last projected year, by the very multiplications
-// PriceLevel makes, and what is already paid in grown only, as the 2026 rules
+// PriceLevel makes, and what is already paid in grown only, as the rules in
+// force grow it under a moratorium.
 // grow it. Each takes the operations a pass of its own would, in its order.
 struct NoAlongside {
     static constexpr bool kTracks = false;
@@ -81,8 +82,14 @@ struct Alongside {
     Extended grownOnly;  // the opening balance when nothing is projected
 };
 
-// The 2026 payout from what a pass worked out alongside (estimate.cpp).
-Payout2026 PayoutFrom(const Alongside &along, bool projected);
+// The payout under the rules in force, from the savings it pays and the
+// price level of the pass (estimate.cpp).
+Payout PayoutFrom(const EstimateInputs &in, const RulesInForce &inForce, const Extended &savings,
+                  const Extended &priceLevel, bool projected);
+// The savings the rules in force pay: what is already paid in grown only, or
+// with contributions where those rules still form them.
+Extended payoutSavings(const EstimateInputs &in, const EstimateRules &rules, const RulesInForce &inForce,
+                       const EstimateResult &nominal, const Alongside &along);
 
 // Fills SumPayment and Liability; the caller divides by the payout period.
 template <typename Visitor, typename Along = NoAlongside>

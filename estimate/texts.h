@@ -4,13 +4,16 @@
 #pragma once
 // The words around the ledger's numbers, for every front end: the line that
 // repeats the inputs, the rounding rule, the working with the table's own
-// numbers, the 2026-rules paragraph, the note on the rules and its inflation
-// paragraph. Each is a template with {{name}} where a figure goes (texts.cpp,
-// note.html), filled here; the desktop and the page show the same UTF-8 HTML
-// fragments. Amounts are grouped by kDigitGroup and each is kept on one line.
+// numbers, the paragraph on the rules in force, the note on the rules and its
+// inflation paragraph. Each is a template with {{name}} where a figure goes
+// (texts_*.cpp by subject, note.html), filled from a ShownCalculation and the
+// rules table; the desktop and the page show the same UTF-8 HTML fragments. Amounts are grouped by kDigitGroup and each is kept on one line.
 
 #include "estimate/ledger.h"
+#include "estimate/rules.h"
 #include "estimate/separator.h"
+#include "estimate/shown.h"
+#include "estimate/template.h"
 
 #include <array>
 #include <string>
@@ -20,50 +23,35 @@
 
 namespace estimate {
 
-// The figures a template's {{name}}s stand for.
-using TemplateFigures = std::vector<std::pair<std::string, std::string>>;
-// {{name}} replaced by its figure; names without one are left and listed.
-std::string FillTemplate(std::string_view text, const TemplateFigures &figures,
-                         std::vector<std::string> *unfilled = nullptr);
-
-// Which money the ledger's views show: the roubles of each year, or the
-// prices of the calculation year.
-enum class Money { Nominal, Today };
-// "в рублях того года" or "в ценах 2026 года".
+// "в рублях того года" or "в ценах 2027 года".
 std::string MoneyCaption(Money money, std::int64_t calculationYear);
-// A 2026 result with the rules named after it, for a line or a row of its
-// own: "Пенсия по правилам 2026 года".
-std::string Rules2026Caption(Result2026 result);
+
+// The rules in force as every front end names them: "По правилам 2026 года",
+// the year being that of the figures used (RulesInForce::Year).
+std::string RulesInForceTitle(const RulesInForce &inForce);
+// A result under them, for a line or a row of its own: "Пенсия по правилам 2026 года".
+std::string RulesInForceCaption(ResultInForce result, const RulesInForce &inForce);
+// When the calculation year's own figures are not in the table, the one
+// sentence that says whose are used, in the same words everywhere (plain
+// text); empty when they are.
+//   2027 with figures up to 2026 -> "Значения на 2027 год ещё не известны; использованы значения 2026 года."
+std::string RulesYearSentence(const RulesInForce &inForce);
+// How the savings are paid and the assumption it rests on, one sentence each
+// (plain text): the threshold in its year, grown with prices to the
+// retirement year, in both moneys, then the verdict.
+std::string ThresholdSentence(const EstimateInputs &inputs, const RulesInForce &inForce, const Payout &payout,
+                              DecimalSeparator separator);
+std::string ThresholdSentence(const ShownCalculation &c, DecimalSeparator separator);
 
 // The titles of the ledger's view and of its parts, as the window, its
 // document and the page head them.
 inline constexpr std::string_view kLedgerTitle = "Расчёт по годам";
-inline constexpr std::string_view kNoteTitle = "О правилах расчёта (декабрь 2026)";
+// "О правилах расчёта (январь 2027)": when its sources were last checked.
+std::string NoteTitle(const RulesTable &table = BuiltInRules());
 enum class LedgerPart { Table, Chart, Working };
 std::string_view PartTitle(LedgerPart part);
 // A part in the money it shows: "По годам, в ценах 2026 года".
 std::string PartHeading(LedgerPart part, Money money, std::int64_t calculationYear);
-
-// One calculation as the ledger shows it, in numbers: in today's money the
-// rows' running totals are the real ones.
-struct ShownCalculation {
-    struct Results {
-        ShownFigure sumPayment, liability, pension;
-    };
-    Ledger ledger;
-    Money money = Money::Nominal;
-    std::vector<ShownLedgerRow> rows;
-    ShownFigure opening;
-    Results nominal, real, nominal2026, real2026;
-    bool paidAtOnce2026 = false;
-
-    const Results &results(Money m) const { return m == Money::Today ? real : nominal; }
-    const Results &results2026(Money m) const { return m == Money::Today ? real2026 : nominal2026; }
-    const Results &shown() const { return results(money); }
-    bool nothingProjected() const { return rows.empty(); }
-};
-ShownCalculation ShowCalculation(const EstimateInputs &inputs, Money money);
-ShownFigure Shown(const Extended &amount);
 
 // The word for a power of a thousand that shortens an amount ("15 тыс. ₽", a
 // chart's "1,5 млн"): for 3, 6, 9 and 12; "" for any other power.
@@ -101,26 +89,15 @@ TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separ
 // nominal money, what a hand calculator finds over the table: an <ol> and a <p>.
 std::string WorkingHtml(const ShownCalculation &c, DecimalSeparator separator);
 
-// What a hand calculator finds over the whole table.
-struct HandCheck {
-    int rows = 0;
-    int sumsAddUp = 0;                                     // sum before + contribution = sum after
-    int liabilitiesAddUp = 0;                              // liabilities before + income + contribution = after
-    int contributionProducts = 0, contributionMisses = 0;  // salary x rate vs contribution
-    int incomeProducts = 0, incomeMisses = 0;              // liabilities before x yield vs income
-    long long largestMissKopecks = 0;
-    int longFormRows = 0;  // rows with an amount shown without kopecks
-};
-HandCheck CheckByHand(const ShownCalculation &c);
+// The same estimate under the rules in force, with its assumptions, the
+// one-payment threshold and the year sentence: a <p>.
+std::string RulesInForceHtml(const ShownCalculation &c, DecimalSeparator separator);
 
-// The same estimate under the rules of 2026, with its assumptions: a <p>.
-std::string Rules2026Html(const ShownCalculation &c, DecimalSeparator separator);
-
-// The note on the rules as of December 2026 (note.html), its figures filled
-// in from the rules, then the inflation paragraph.
-TemplateFigures NoteFigures(DecimalSeparator separator);
+// The note on the rules (note.html), its figures filled in from the rules
+// table, then the inflation paragraph.
+TemplateFigures NoteFigures(DecimalSeparator separator, const RulesTable &table = BuiltInRules());
 std::string_view NoteTemplate();
-std::string NoteHtml(DecimalSeparator separator);
+std::string NoteHtml(DecimalSeparator separator, const RulesTable &table = BuiltInRules());
 std::string InflationHtml();
 
 }  // namespace estimate

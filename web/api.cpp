@@ -157,7 +157,7 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
     out += ",\"working\":";
     appendString(out, estimate::WorkingHtml(shown, sep));
     out += ",\"rules2026\":";
-    appendString(out, estimate::Rules2026Html(shown, sep));
+    appendString(out, estimate::RulesInForceHtml(shown, sep));
     out += ",\"rounding\":";
     appendString(out, estimate::RoundingRule(money, in.CurrentYear));
     for (const auto &[name, part] : {std::pair{"table", estimate::LedgerPart::Table},
@@ -188,7 +188,7 @@ void appendTexts(std::string &out, const estimate::EstimateInputs &in, estimate:
 void appendShownAmounts(std::string &o, const estimate::Ledger &ledger, estimate::DecimalSeparator sep)
 {
     const auto grouped = [sep](const estimate::Extended &v) { return estimate::FormatAmount(v, sep, estimate::kDigitGroup); };
-    const estimate::Payout2026 &payout = ledger.Payout;
+    const estimate::Payout &payout = ledger.Payout;
     o += "\"result\":";
     appendTexts(o, {grouped(ledger.Result.SumPayment), grouped(ledger.Result.Liability), grouped(ledger.Result.Pension)});
     o += ",\"real\":";
@@ -203,9 +203,9 @@ void appendFixedTexts(std::string &out)
     out += ",\"titles\":{\"ledger\":";
     appendString(out, estimate::kLedgerTitle);
     out += ",\"note\":";
-    appendString(out, estimate::kNoteTitle);
+    appendString(out, estimate::NoteTitle());
     out += ",\"rules2026\":";
-    appendString(out, estimate::kRules2026Title);
+    appendString(out, estimate::RulesInForceTitle(estimate::RulesFor(estimate::NewestRulesYear())));
     out += "},\"scale_words\":{";
     for (const estimate::ScaleWord &w : estimate::kScaleWords) {
         if (out.back() != '{')
@@ -217,7 +217,7 @@ void appendFixedTexts(std::string &out)
 }
 
 // The results in pe_description's order: the estimate's, then those under the rules of 2026.
-constexpr int kResultCount = static_cast<int>(estimate::kResults.size() + estimate::kResults2026.size());
+constexpr int kResultCount = static_cast<int>(estimate::kResults.size() + estimate::kResultsInForce.size());
 struct ResultText {
     std::string_view key, caption, unit;
 };
@@ -228,7 +228,7 @@ ResultText resultText(int i)
     const auto at = static_cast<std::size_t>(i);
     if (at < estimate::kResults.size())
         return {estimate::kResults[at].key, estimate::kResults[at].caption, estimate::kResults[at].unit};
-    const estimate::Result2026Description &d = estimate::kResults2026[at - estimate::kResults.size()];
+    const estimate::ResultInForceDescription &d = estimate::kResultsInForce[at - estimate::kResults.size()];
     return {d.key, d.caption, d.unit};
 }
 
@@ -372,7 +372,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     g_ledger = estimate::ComputeLedger(in);
     const estimate::Ledger &ledger = g_ledger;
     const auto rows = estimate::FormatLedger(ledger, sep);
-    const estimate::Payout2026 &payout = ledger.Payout;
+    const estimate::Payout &payout = ledger.Payout;
 
     std::string &o = g_json;
     o.clear();
@@ -417,7 +417,7 @@ const char *pe_calculate(int born, int isMale, int made, int salary, int indexat
     appendText(o, estimate::FormatAmount(payout.Savings, sep));
     o += ",\"pension\":";
     appendText(o, estimate::FormatAmount(payout.Pension, sep));
-    o += ",\"months\":" + std::to_string(estimate::kRules2026.PayoutMonths);
+    o += ",\"months\":" + std::to_string(ledger.InForce.PayoutMonths.value);
     o += payout.PaidAtOnce ? ",\"paid_at_once\":true}" : ",\"paid_at_once\":false}";
     o += ",\"payout2026\":{\"savings\":";
     appendText(o, amount(payout.Savings));
@@ -458,7 +458,7 @@ const char *pe_results(int born, int isMale, int made, int salary, int indexatio
     c.ledger = estimate::ComputeLedger(in);
     c.rows = estimate::ShowLedger(c.ledger);  // whether any year is projected
     const estimate::Ledger &ledger = c.ledger;
-    const estimate::Payout2026 &payout = ledger.Payout;
+    const estimate::Payout &payout = ledger.Payout;
     std::string &o = g_json;
     o = "{\"shown\":{";
     appendShownAmounts(o, ledger, sep);
@@ -542,7 +542,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
         o += o.back() == '[' ? "[" : ",[";
         appendText(o, std::string(row.key));
         o += ',';
-        appendString(o, row.caption);
+        appendString(o, estimate::PdsAmountCaption(row, c.Rules));
         o += row.part ? ",true]" : ",false]";
     }
     o += "],\"facts\":";
@@ -550,7 +550,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     o += ",\"lead\":";
     appendString(o, estimate::PdsLead());
     o += ",\"income_hint\":";
-    appendString(o, estimate::PdsIncomeHint());
+    appendString(o, estimate::PdsIncomeHint(c.Rules));
     o += ",\"heading\":";
     appendString(o, estimate::PdsTableHeading(c, estimate::Money::Nominal));
     o += ",\"reached\":";

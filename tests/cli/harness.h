@@ -116,7 +116,7 @@ inline std::string afterYear(const estimate::EstimateInputs &in, const estimate:
     const std::int64_t kopecks = estimate::SavingsKopecks(in);
     const std::string savings = std::to_string(kopecks / 100) + sep + char('0' + kopecks % 100 / 10) +
                                 char('0' + kopecks % 10);
-    const auto payout = estimate::ComputePayout2026(in);
+    const auto payout = estimate::ComputePayout(in);
     return std::to_string(in.Inflation) + "," + (rules.NewContributions ? "2002" : "2026") + "," + q(savings) + "," +
            std::to_string(estimate::MonthlySalaryRoubles(in)) + "," + joined(coreAmounts(in, rules, separator), quote) +
            "," + (payout.PaidAtOnce ? "true" : "false") + "," +
@@ -136,7 +136,7 @@ inline std::string jsonAfterYear(const estimate::EstimateInputs &in, const estim
                       "\",\"monthly_salary\":" + std::to_string(estimate::MonthlySalaryRoubles(in));
     for (std::size_t i = 0; i < a.size(); ++i)
         out += ",\"" + std::string(keys[i]) + "\":\"" + a[i] + "\"";
-    const auto payout = estimate::ComputePayout2026(in);
+    const auto payout = estimate::ComputePayout(in);
     return out + ",\"paid_at_once_2026\":" + (payout.PaidAtOnce ? "true" : "false") + ",\"pension_2026\":\"" +
            estimate::FormatAmount(payout.Pension, U'.') + "\"";
 }

@@ -37,6 +37,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 // Every operator new of the program, counted while g_counting is set.
 namespace {
+
+// The rules in force in 2026, from the rules table.
+const estimate::EstimateRules kRules2026 = estimate::RulesFor(2026).Estimate();
 std::atomic<long> g_allocations{0};
 std::atomic<bool> g_counting{false};
 }  // namespace
@@ -746,7 +749,7 @@ Generated generate(std::mt19937_64 &rng)
         in.Inflation = withInflation && pick(4) ? between(0, 99) : 4;
         value["inflation"] = withInflation && in.Inflation == 4 && pick(2) ? "" : std::to_string(in.Inflation);
         const int rulesPick = withRules ? pick(3) : 0;
-        const estimate::EstimateRules rules = rulesPick == 2 ? estimate::kRules2026 : estimate::EstimateRules{};
+        const estimate::EstimateRules rules = rulesPick == 2 ? kRules2026 : estimate::EstimateRules{};
         value["rules"] = rulesPick == 0 ? "" : rulesPick == 1 ? "2002" : "2026";
         // A bad row: one fault of the kinds that keep to their record.
         int fault = kind < 12 ? -1 : pick(11);

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The rules in force in 2026, from the rules table.
+const estimate::EstimateRules kRules2026 = estimate::RulesFor(2026).Estimate();
+
 using clitest::coreAmounts;
 using clitest::afterYear;
 using clitest::joined;
@@ -46,7 +49,7 @@ TEST(OneEstimate, threeFormatsAgainstTheCore)
         const auto args = with(kWoman1970Args, {"--rules", std::string(rules.key)});
         const auto text = run(args);
         EXPECT_EQ(text.status, 0);
-        const auto payout = estimate::ComputePayout2026(kWoman1970);
+        const auto payout = estimate::ComputePayout(kWoman1970);
         EXPECT_EQ(text.out, "Сумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
                                 "\nОжидаемый размер пенсии: " + a[2] + "\nСумма взносов в ценах 2011 года: " + a[3] +
                                 "\nВеличина обязательств в ценах 2011 года: " + a[4] +
@@ -88,7 +91,7 @@ TEST(OneEstimate, inflationAndRules)
     EXPECT_EQ(std::vector(flat.begin(), flat.begin() + 3), std::vector(flat.begin() + 3, flat.end()));
     EXPECT_NE(zero[4], zero[1]);
 
-    const auto rules2026 = estimate::ComputeEstimate(kWoman1970, estimate::kRules2026);
+    const auto rules2026 = estimate::ComputeEstimate(kWoman1970, kRules2026);
     EXPECT_EQ(rules2026.SumPayment, estimate::Extended(20000));  // only what was paid in
     EXPECT_NE(run(with(kWoman1970Args, {"--rules", "2026"})).out, run(kWoman1970Args).out);
 }
@@ -322,8 +325,8 @@ TEST(Batch, inflationAndRulesColumns)
     two.Inflation = 9;
     three.Inflation = 0, three.CurrentYear = 2015;
     six.Inflation = 13;
-    EXPECT_EQ(r.out, std::string(kHeader) + "2,1970,f,20,30,5,7,2011," + afterYear(two, estimate::kRules2026) +
-                         "\n3,1970,f,20,30,5,7,2015," + afterYear(three, estimate::kRules2026) +
+    EXPECT_EQ(r.out, std::string(kHeader) + "2,1970,f,20,30,5,7,2011," + afterYear(two, kRules2026) +
+                         "\n3,1970,f,20,30,5,7,2015," + afterYear(three, kRules2026) +
                          "\n6,1970,f,20,30,5,7,2011," + afterYear(six) + "\n");
     EXPECT_EQ(r.err, "-:4: inflation \"100\": the inflation (per cent) is from 0 to 99\n"
                      "-:5: rules \"2020\": the rules are 2002 or 2026\n"

@@ -59,7 +59,7 @@ TEST(OwnUnits, payout2026BothSidesOfTheThreshold)
     for (const char *savings : {"10000", "5000000"}) {
         estimate::EstimateInputs in{1995, false, 15, 15, 8, 8, 2026};
         in.SavingsKopecks = std::stoll(savings) * 100;
-        const auto payout = estimate::ComputePayout2026(in);
+        const auto payout = estimate::ComputePayout(in);
         const auto r = run(with(kWoman, {"--savings", savings}));
         EXPECT_NE(r.out.find("Пенсия по правилам 2026 года: " + amount(payout.Pension) +
                              "\nВыплата по правилам 2026 года: " +

@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         }
         randomOwnUnits(own, in);
         const auto mine = estimate::ComputeEstimate(in);
-        const auto payout = estimate::ComputePayout2026(in);
+        const auto payout = estimate::ComputePayout(in);
         std::printf("| ");
         for (const auto *amount : {&mine.SumPayment, &mine.Liability, &mine.Pension, &payout.Savings, &payout.Pension,
                                    &payout.RealSavings, &payout.RealPension}) {

@@ -22,6 +22,9 @@
 
 namespace {
 
+// The rules in force in 2026, from the rules table.
+const estimate::EstimateRules kRules2026 = estimate::RulesFor(2026).Estimate();
+
 using estimate::EstimateInputs;
 using estimate::ExtendedBits;
 using ::describe;
@@ -113,7 +116,7 @@ TEST(AgainstMpfr, rules2026BitIdenticalOnRandomInputs)
     int failures = 0;
     for (int i = 0; i < 20000 && failures < 5; ++i) {
         const EstimateInputs in = randomInputs(rng);
-        const auto got = estimate::ComputeEstimate(in, estimate::kRules2026);
+        const auto got = estimate::ComputeEstimate(in, kRules2026);
         const Reference want = reference(in, false, 270);
         const bool same = estimate::Decompose(got.SumPayment) == want.sum &&
                           estimate::Decompose(got.Liability) == want.liability &&
@@ -135,7 +138,7 @@ TEST(AgainstMpfr, ownUnitsBitIdenticalOnRandomInputs)
         EstimateInputs in = randomInputs(rng);
         randomOwnUnits(rng, in);
         const bool rules2026 = i % 2 != 0;
-        const auto got = rules2026 ? estimate::ComputeEstimate(in, estimate::kRules2026) : estimate::ComputeEstimate(in);
+        const auto got = rules2026 ? estimate::ComputeEstimate(in, kRules2026) : estimate::ComputeEstimate(in);
         const Reference want = rules2026 ? reference(in, false, 270) : reference(in);
         const bool same = estimate::Decompose(got.SumPayment) == want.sum &&
                           estimate::Decompose(got.Liability) == want.liability &&

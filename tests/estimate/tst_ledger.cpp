@@ -18,6 +18,9 @@
 
 namespace {
 
+// The rules in force in 2026, from the rules table.
+const estimate::EstimateRules kRules2026 = estimate::RulesFor(2026).Estimate();
+
 using estimate::ComputeEstimate;
 using estimate::ComputeLedger;
 using estimate::Decompose;
@@ -220,13 +223,13 @@ TEST(Ledger, multiByteSeparator)
 TEST(Ledger, rules2026GrowOnlyAndDivideBy270)
 {
     const EstimateInputs in{1967, kMan, 15, 15, 8, 8, 2026};
-    const auto ledger = ComputeLedger(in, estimate::kRules2026);
+    const auto ledger = ComputeLedger(in, kRules2026);
     ASSERT_EQ(ledger.Rows.size(), 1u);
     EXPECT_FALSE(ledger.Rows[0].HasContribution);
     EXPECT_EQ(estimate::FormatAmount(ledger.Result.SumPayment, U'.'), "15000.00");
     EXPECT_EQ(estimate::FormatAmount(ledger.Result.Liability, U'.'), "16200.00");
     EXPECT_EQ(estimate::FormatAmount(ledger.Result.Pension, U'.'), "60.00");
-    EXPECT_EQ(Decompose(ledger.Result.Pension), Decompose(ComputeEstimate(in, estimate::kRules2026).Pension));
+    EXPECT_EQ(Decompose(ledger.Result.Pension), Decompose(ComputeEstimate(in, kRules2026).Pension));
 }
 
 }  // namespace

@@ -131,8 +131,9 @@ TEST(Pds, movingAloneEndsWithTheKeptSavingsBitForBit)
         ASSERT_EQ(Decompose(keep.Nominal.Total), Decompose(moveOnly.Nominal.Total)) << i;
         ASSERT_EQ(Decompose(keep.Real.Total), Decompose(moveOnly.Real.Total)) << i;
         ASSERT_EQ(Decompose(keep.Nominal.Pension), Decompose(moveOnly.Nominal.Pension)) << i;
-        ASSERT_EQ(Decompose(keep.Nominal.Kept), Decompose(estimate::ComputePayout2026(in).Savings)) << i;
-        ASSERT_EQ(Decompose(keep.Real.Kept), Decompose(estimate::ComputePayout2026(in).RealSavings)) << i;
+        ASSERT_EQ(Decompose(keep.Nominal.Kept), Decompose(estimate::ComputeEstimate(in, estimate::RulesFor(2026).Estimate()).Liability)) << i;
+        ASSERT_EQ(Decompose(keep.Real.Kept), Decompose(estimate::ComputeEstimateInTodaysMoney(in, estimate::RulesFor(2026).Estimate()).Liability))
+            << i;
     }
 }
 
@@ -262,7 +263,8 @@ TEST(Pds, bitIdenticalWithMpfrOnRandomInputs)
         in.Inflation = uniformInt(rng, 0, 99);
         const std::int64_t monthly = uniformInt(rng, 0, 3) == 0 ? uniformInt64(rng, 0, 400) : uniformInt64(rng, 0, 9999999);
         const PdsInputs pds{monthly, uniformInt64(rng, 0, 300000), estimate::kTaxRates[uniformInt(rng, 0, 4)], false};
-        const auto c = estimate::ComparePds(in, pds);
+        // The reference holds the programme's 2026 figures, whatever the calculation year.
+        const auto c = estimate::ComparePds(in, pds, estimate::RulesFor(2026));
         for (const auto &column : c.Columns) {
             const Reference want = reference(in, pds, column.choice.moved, column.choice.contributes);
             const auto &a = column.Nominal;

@@ -55,7 +55,7 @@ TEST(LedgerTexts, EveryTemplateIsFilled)
                 const estimate::ShownCalculation shown = estimate::ShowCalculation(c.in, money);
                 for (const std::string &text :
                      {estimate::InputsLine(shown), estimate::WorkingHtml(shown, separator),
-                      estimate::Rules2026Html(shown, separator), estimate::NothingProjectedSentence(shown, separator),
+                      estimate::RulesInForceHtml(shown, separator), estimate::NothingProjectedSentence(shown, separator),
                       estimate::RoundingRule(money, c.in.CurrentYear)})
                     EXPECT_FALSE(contains(text, "{{")) << text;
             }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Today's answer in a person's own numbers: the payout under the 2026 rules
+// Today's answer in a person's own numbers: the payout under the rules in force
 // on both sides of the one-payment threshold, the savings in roubles and
 // kopecks against the main window's thousands, and the amounts a person types.
 
@@ -23,11 +23,12 @@ using estimate::MoneyError;
 
 std::string text(const estimate::Extended &v) { return estimate::FormatAmount(v, U','); }
 
-// A man born 1966 at 2025: one year to 2026, at 10 % (m = 1,1). Worked by
-// hand: 399 796,36 x 1,1 = 439 775,996 and / 270 = 1 628,79998..., at most the
-// threshold 1 628,80: paid at once. One kopeck more: 439 776,007 / 270 =
-// 1 628,80002...: a pension for life, although both texts read 1 628,80.
-TEST(Payout2026, eitherSideOfTheThresholdWorkedByHand)
+// A man born 1966 at 2025: one year to 2026, at 10 % (m = 1,1), retiring in
+// the threshold's own year, so it is not grown. Worked by hand: 399 796,36 x
+// 1,1 = 439 775,996 and / 270 = 1 628,79998..., at most the threshold
+// 1 628,80: paid at once. One kopeck more: 439 776,007 / 270 = 1 628,80002...:
+// a pension for life, although both texts read 1 628,80.
+TEST(Payout, eitherSideOfTheThresholdWorkedByHand)
 {
     struct Case {
         const char *name;
@@ -49,48 +50,85 @@ TEST(Payout2026, eitherSideOfTheThresholdWorkedByHand)
         in.Yield = 10;
         in.Salary = 99;  // plays no part under these rules
         in.SavingsKopecks = c.savingsKopecks;
-        const estimate::Payout2026 p = estimate::ComputePayout2026(in);
+        const estimate::Payout p = estimate::ComputePayout(in);
         EXPECT_EQ(text(p.Savings), c.savings) << c.name;
         EXPECT_EQ(text(p.Pension), c.pension) << c.name;
+        EXPECT_EQ(text(p.Threshold), "1628,80") << c.name;
         EXPECT_EQ(p.PaidAtOnce, c.atOnce) << c.name;
-        EXPECT_EQ(estimate::PaidAtOnceIn2026(p.Savings), c.atOnce) << c.name;
         // One projected year: its price level is 1, so today's money is the same.
         EXPECT_EQ(Decompose(p.RealSavings), Decompose(p.Savings)) << c.name;
     }
 }
 
-// The limit in roubles and the threshold a month come from the same facts.
-TEST(Payout2026, limitIsTheThresholdTimesTheMonths)
+// The threshold grows with prices to the retirement year. Worked by hand
+// (exact fractions): 1 628,80 x 1,04 = 1 693,952, which 270 months of
+// 457 367,04 reach; 1 628,80 x 1,04^14 = 2 820,5546 for 2040.
+TEST(Payout, thresholdGrownToTheRetirementYear)
 {
-    EXPECT_EQ(estimate::kLumpSumThresholdKopecks2026, 162880);
-    EXPECT_EQ(estimate::kLumpSumLimit2026, 439776);
-    EXPECT_TRUE(estimate::PaidAtOnceIn2026(estimate::detail::fromInt(439776)));
-    EXPECT_FALSE(estimate::PaidAtOnceIn2026(estimate::detail::fromInt(439777)));
+    struct Case {
+        const char *name;
+        int born;
+        bool man;
+        std::int64_t savingsKopecks;
+        int yield;
+        const char *threshold, *pension;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        // Retiring this year (nothing projected): the newest threshold grown by one year.
+        {"this year, just under", 1967, true, 45736700, 8, "1693,95", "1693,95", true},
+        {"this year, just over", 1967, true, 45736710, 8, "1693,95", "1693,95", false},
+        // Above 2026's threshold, under 2040's: a woman born 1985, 99 000 at 13 %.
+        {"far off, under the grown threshold", 1985, false, 9900000, 13, "2820,55", "1795,94", true},
+        {"far off, over it", 1985, false, 19900000, 13, "2820,55", "3610,02", false},
+    };
+    for (const Case &c : cases) {
+        EstimateInputs in;
+        in.BirthYear = c.born;
+        in.IsMale = c.man;
+        in.CurrentYear = 2027;
+        in.Yield = c.yield;
+        in.Inflation = 4;
+        in.SavingsKopecks = c.savingsKopecks;
+        const estimate::Payout p = estimate::ComputePayout(in);
+        EXPECT_EQ(text(p.Threshold), c.threshold) << c.name;
+        EXPECT_EQ(text(p.Pension), c.pension) << c.name;
+        EXPECT_EQ(p.PaidAtOnce, c.atOnce) << c.name;
+        // The same verdict in today's money: both divided by one price level.
+        EXPECT_EQ(!(p.RealThreshold < p.RealPension), c.atOnce) << c.name;
+    }
 }
 
-// The payout is the 2026 rules' estimate, in both moneys, and ignores the salary.
-TEST(Payout2026, isThe2026RulesEstimateWhateverTheSalary)
+// The payout is the estimate under the rules in force, in both moneys, and
+// ignores the salary where those rules form no contributions.
+TEST(Payout, isTheRulesInForceEstimate)
 {
     std::mt19937_64 rng(2028);
     for (int i = 0; i < 5000; ++i) {
         EstimateInputs in = randomInputs(rng);
         randomOwnUnits(rng, in);
         in.Inflation = uniformInt(rng, 0, 99);
-        const estimate::Payout2026 p = estimate::ComputePayout2026(in);
-        const auto nominal = estimate::ComputeEstimate(in, estimate::kRules2026);
-        const auto real = estimate::ComputeEstimateInTodaysMoney(in, estimate::kRules2026);
+        const estimate::RulesInForce inForce = estimate::RulesFor(in.CurrentYear);
+        const estimate::Payout p = estimate::ComputePayout(in);
+        const auto nominal = estimate::ComputeEstimate(in, inForce.Estimate());
+        const auto real = estimate::ComputeEstimateInTodaysMoney(in, inForce.Estimate());
         ASSERT_EQ(Decompose(p.Savings), Decompose(nominal.Liability));
         ASSERT_EQ(Decompose(p.Pension), Decompose(nominal.Pension));
         ASSERT_EQ(Decompose(p.RealSavings), Decompose(real.Liability));
         ASSERT_EQ(Decompose(p.RealPension), Decompose(real.Pension));
+        ASSERT_EQ(Decompose(p.Threshold),
+                  Decompose(estimate::GrownThreshold(inForce, estimate::RetirementYear(in), in.Inflation)));
+        ASSERT_EQ(p.PaidAtOnce, !(p.Threshold < p.Pension));
+        if (inForce.NewContributions.value)
+            continue;
         in.MonthlySalaryRoubles = 1;
         in.SalaryIndexing = 1;
-        ASSERT_EQ(Decompose(estimate::ComputePayout2026(in).Savings), Decompose(p.Savings));
+        ASSERT_EQ(Decompose(estimate::ComputePayout(in).Savings), Decompose(p.Savings));
     }
 }
 
 // The ledger carries the same payout from its own pass, under either rules.
-TEST(Payout2026, ledgerCarriesTheSamePayout)
+TEST(Payout, ledgerCarriesTheSamePayout)
 {
     std::mt19937_64 rng(2027);
     for (int i = 0; i < 3000; ++i) {
@@ -98,11 +136,12 @@ TEST(Payout2026, ledgerCarriesTheSamePayout)
         if (i % 2)
             randomOwnUnits(rng, in);
         in.Inflation = uniformInt(rng, 0, 99);
-        const estimate::Payout2026 want = estimate::ComputePayout2026(in);
-        for (const auto &rules : {estimate::EstimateRules{}, estimate::kRules2026}) {
-            const estimate::Payout2026 got = estimate::ComputeLedger(in, rules).Payout;
+        const estimate::Payout want = estimate::ComputePayout(in);
+        for (const auto &rules : {estimate::EstimateRules{}, estimate::RulesFor(2026).Estimate()}) {
+            const estimate::Payout got = estimate::ComputeLedger(in, rules).Payout;
             ASSERT_EQ(Decompose(got.Savings), Decompose(want.Savings)) << i;
             ASSERT_EQ(Decompose(got.RealPension), Decompose(want.RealPension)) << i;
+            ASSERT_EQ(Decompose(got.Threshold), Decompose(want.Threshold)) << i;
             ASSERT_EQ(got.PaidAtOnce, want.PaidAtOnce) << i;
         }
     }
@@ -121,7 +160,7 @@ TEST(OwnUnits, wholeRoublesEqualThousandsBitForBit)
         roubles.MonthlySalaryRoubles = std::int64_t{thousands.Salary} * 1000;
         roubles.SumPrimaryPayment = 1;  // overridden
         roubles.Salary = 1;
-        for (const auto &rules : {estimate::EstimateRules{}, estimate::kRules2026}) {
+        for (const auto &rules : {estimate::EstimateRules{}, estimate::RulesFor(2026).Estimate()}) {
             const auto a = estimate::ComputeEstimate(thousands, rules), b = estimate::ComputeEstimate(roubles, rules);
             const auto ra = estimate::ComputeEstimateInTodaysMoney(thousands, rules);
             const auto rb = estimate::ComputeEstimateInTodaysMoney(roubles, rules);

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The rules in force in 2026, from the rules table.
+const estimate::EstimateRules kRules2026 = estimate::RulesFor(2026).Estimate();
+
 using estimate::Decompose;
 using estimate::EstimateInputs;
 
@@ -67,7 +70,7 @@ TEST(TodaysMoney, agreesWithNominalAndWithTheLedger)
         in.CurrentYear = std::uniform_int_distribution<int>(1990, 2070)(rng);
         const bool none = i % 4 == 0;
         in.Inflation = none ? 0 : std::uniform_int_distribution<int>(1, 99)(rng);
-        for (const auto &rules : {estimate::EstimateRules{}, estimate::kRules2026}) {
+        for (const auto &rules : {estimate::EstimateRules{}, kRules2026}) {
             const auto ledger = estimate::ComputeLedger(in, rules);
             const auto real = estimate::ComputeEstimateInTodaysMoney(in, rules);
             bool ok = Decompose(real.SumPayment) == Decompose(ledger.RealResult.SumPayment) &&
@@ -148,24 +151,6 @@ TEST(TodaysMoney, bitIdenticalToMpfrOnRandomInputs)
                           << ", year " << in.CurrentYear << ", yield " << in.Yield << ", inflation " << in.Inflation;
         }
     }
-}
-
-TEST(Rules, choicesByName)
-{
-    ASSERT_NE(estimate::FindRules("2026"), nullptr);
-    EXPECT_FALSE(estimate::FindRules("2026")->rules.NewContributions);
-    EXPECT_EQ(estimate::FindRules("2026")->rules.PayoutMonths, estimate::kRules2026.PayoutMonths);
-    EXPECT_EQ(estimate::FindRules(estimate::kOwnRules.key), &estimate::kOwnRules);
-    EXPECT_EQ(estimate::kOwnRules.rules.PayoutMonths, estimate::kPayoutMonths);
-    EXPECT_EQ(estimate::FindRules("1990"), nullptr);
-}
-
-// 10 % of 16288 a month over 270 months: 439776 roubles, the limit included.
-TEST(Rules, lumpSumLimitOf2026)
-{
-    EXPECT_EQ(estimate::kLumpSumLimit2026, 439776);
-    EXPECT_TRUE(estimate::PaidAtOnceIn2026(estimate::Extended(439776)));
-    EXPECT_FALSE(estimate::PaidAtOnceIn2026(estimate::Extended(439776) + estimate::Extended(1) / estimate::Extended(100)));
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ Q_DECLARE_METATYPE(estimate::EstimateInputs)
 
 namespace {
 
+// The rules in force in 2026, from the rules table.
+const estimate::EstimateRules kRules2026 = estimate::RulesFor(2026).Estimate();
+
 constexpr bool kMan = true, kWoman = false;
 const QChar kGroup(0x202F);
 using estimate::LedgerColumn;
@@ -866,7 +869,7 @@ private slots:
         // The results box: the main window's three amounts and the 2026 pension.
         const QString first = QString(pageTexts[0]).replace(kGroup, QLatin1Char(' '));
         const estimate::EstimateResult r = estimate::ComputeEstimate(in);
-        const estimate::EstimateResult r2026 = estimate::ComputeEstimate(in, estimate::kRules2026);
+        const estimate::EstimateResult r2026 = estimate::ComputeEstimate(in, kRules2026);
         for (const QString &want :
              {QStringLiteral("Итоги"), QStringLiteral("Сумма взносов"), QStringLiteral("Величина обязательств"),
               QStringLiteral("Ожидаемый размер пенсии"), QStringLiteral("По правилам 2026 года")})
@@ -1102,13 +1105,13 @@ private slots:
             QCOMPARE(cell(pensionToday, col),
                      coreAmount(estimate::ComputeEstimateInTodaysMoney(kept[c]).Pension, U','));
             QCOMPARE(cell(pension2026, col),
-                     coreAmount(estimate::ComputeEstimate(kept[c], estimate::kRules2026).Pension, U','));
+                     coreAmount(estimate::ComputeEstimate(kept[c], kRules2026).Pension, U','));
         }
         // The 2026 column is the calculation shown under the 2026 rules.
         QCOMPARE(cell(liabilityNominal, 3),
-                 coreAmount(estimate::ComputeEstimate(kept[2], estimate::kRules2026).Liability, U','));
+                 coreAmount(estimate::ComputeEstimate(kept[2], kRules2026).Liability, U','));
         QCOMPARE(cell(pensionToday, 3),
-                 coreAmount(estimate::ComputeEstimateInTodaysMoney(kept[2], estimate::kRules2026).Pension, U','));
+                 coreAmount(estimate::ComputeEstimateInTodaysMoney(kept[2], kRules2026).Pension, U','));
 
         // The chart draws each scenario's liabilities, named in the legend.
         const LedgerChart &chart = *window.chartView()->ledgerChart();
@@ -1300,7 +1303,7 @@ private slots:
     {
         QFETCH(estimate::EstimateInputs, inputs);
         QFETCH(bool, atOnce);
-        const estimate::Payout2026 payout = estimate::ComputePayout2026(inputs);
+        const estimate::Payout payout = estimate::ComputePayout(inputs);
         QCOMPARE(payout.PaidAtOnce, atOnce);
         const QString how = QString::fromUtf8(estimate::PayoutFormCaption(atOnce));
         LedgerWindow window;

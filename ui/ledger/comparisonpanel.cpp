@@ -45,7 +45,7 @@ ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     m_nothingKept->setWordWrap(true);
     m_nothingKept->setText(
         QStringLiteral("Сравнивать пока не с чем. Запомните этот расчёт (Ctrl+D), измените данные в главном окне "
-                       "и запомните ещё один — здесь они встанут рядом, вместе с расчётом по правилам 2026 года."));
+                       "и запомните ещё один — здесь они встанут рядом, вместе с расчётом по правилам, действующим сейчас."));
     m_undo->setAutoDefault(false);
     m_undo->hide();
     connect(m_undo, &QPushButton::clicked, this, &ComparisonPanel::undoRemove);

@@ -289,8 +289,8 @@ void LedgerDocument::build()
     heading(partHeading(estimate::LedgerPart::Working, p));
     flow.text(keepText(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
 
-    heading(fromCore(estimate::kNoteTitle));
-    flow.text(keepText(richText(rules2026Html(p), width)));
+    heading(QString::fromStdString(estimate::NoteTitle()));
+    flow.text(keepText(richText(rulesInForceHtml(p), width)));
     flow.space(gap / 2);
     flow.text(keepText(richText(noteHtml(p.decimalSeparator()), width)));
 

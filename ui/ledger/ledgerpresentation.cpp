@@ -31,9 +31,9 @@ LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, e
     m_columns = {LedgerColumn::Year, LedgerColumn::Age, LedgerColumn::SumPayment, LedgerColumn::Liability};
 }
 
-QString LedgerPresentation::payoutForm2026() const
+QString LedgerPresentation::payoutFormInForce() const
 {
-    return QString::fromUtf8(estimate::PayoutFormCaption(paidAtOnce2026()));
+    return QString::fromUtf8(estimate::PayoutFormCaption(paidAtOnce()));
 }
 
 QString LedgerPresentation::moneyCaption(Money money) const

@@ -63,18 +63,17 @@ public:
     const estimate::ShownFigure &sumPayment() const { return results(m_money).sumPayment; }
     const estimate::ShownFigure &liability() const { return results(m_money).liability; }
     const estimate::ShownFigure &pension() const { return results(m_money).pension; }
-    // The same estimate under the rules of 2026 (no new contributions,
-    // 270 months), and whether its savings would be paid at once.
-    const estimate::ShownFigure &liability2026() const { return results2026(m_money).liability; }
-    const estimate::ShownFigure &pension2026() const { return results2026(m_money).pension; }
+    // The same estimate under the rules in force in the calculation year, and
+    // whether its savings would be paid at once.
+    const estimate::ShownFigure &pensionInForce() const { return resultsInForce(m_money).pension; }
     // Both moneys, whichever is shown: the PDF carries both.
     using Results = estimate::ShownCalculation::Results;
     const Results &results(Money money) const { return m_shown.results(money); }
-    const Results &results2026(Money money) const { return m_shown.results2026(money); }
-    bool paidAtOnce2026() const { return m_shown.paidAtOnce2026; }
+    const Results &resultsInForce(Money money) const { return m_shown.resultsInForce(money); }
+    bool paidAtOnce() const { return m_shown.paidAtOnce; }
     // How the savings are paid under the rules of 2026: "сразу, одной выплатой"
     // or "ежемесячно, пожизненно" (the core's words).
-    QString payoutForm2026() const;
+    QString payoutFormInForce() const;
 
     QString text(const estimate::ShownFigure &figure, Style style) const;
     QString text(const estimate::Kopecks &amount, Style style) const;

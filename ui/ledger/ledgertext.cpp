@@ -44,9 +44,9 @@ QString workingHtml(const LedgerPresentation &p)
     return fromUtf8(estimate::WorkingHtml(p.shownCalculation(), p.decimalSeparator()));
 }
 
-QString rules2026Html(const LedgerPresentation &p)
+QString rulesInForceHtml(const LedgerPresentation &p)
 {
-    return fromUtf8(estimate::Rules2026Html(p.shownCalculation(), p.decimalSeparator()));
+    return fromUtf8(estimate::RulesInForceHtml(p.shownCalculation(), p.decimalSeparator()));
 }
 
 QString noteHtml(estimate::DecimalSeparator separator) { return fromUtf8(estimate::NoteHtml(separator)); }
@@ -58,12 +58,13 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
         return ResultLine{caption, p.roubles(figureOf(Money::Nominal)), p.roubles(figureOf(Money::Today))};
     };
     const auto caption = [](estimate::Result r) { return fromCore(estimate::Describe(r).caption); };
-    // "По правилам 2026 года: пенсия": the results under today's rules, each
-    // in one line with the title they stand under on the page.
-    const auto caption2026 = [](estimate::Result2026 r) {
+    // "По правилам 2026 года: пенсия": the results under the rules in force,
+    // each in one line with the title they stand under on the page.
+    const estimate::RulesInForce &inForce = p.shownCalculation().inForce();
+    const auto captionInForce = [&inForce](estimate::ResultInForce r) {
         QString c = fromCore(estimate::Describe(r).caption);
         c[0] = c[0].toLower();
-        return fromCore(estimate::kRules2026Title) + QStringLiteral(": ") + c;
+        return QString::fromStdString(estimate::RulesInForceTitle(inForce)) + QStringLiteral(": ") + c;
     };
     const auto perMonth = [](std::int32_t months) { return QStringLiteral(" в месяц (%1 мес.)").arg(months); };
     return {
@@ -73,11 +74,12 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
              [&p](Money m) { return p.results(m).pension; }),
         // The answer under today's rules beside the estimate's own: no new
         // contributions, and how the savings would be paid.
-        line(caption2026(estimate::Result2026::Savings) + QStringLiteral(" (без новых взносов)"),
-             [&p](Money m) { return p.results2026(m).liability; }),
-        line(caption2026(estimate::Result2026::Pension) + perMonth(estimate::kRules2026.PayoutMonths),
-             [&p](Money m) { return p.results2026(m).pension; }),
-        ResultLine{caption2026(estimate::Result2026::Payout), p.payoutForm2026(), p.payoutForm2026()},
+        line(captionInForce(estimate::ResultInForce::Savings) +
+                 (inForce.NewContributions.value ? QString() : QStringLiteral(" (без новых взносов)")),
+             [&p](Money m) { return p.resultsInForce(m).liability; }),
+        line(captionInForce(estimate::ResultInForce::Pension) + perMonth(inForce.PayoutMonths.value),
+             [&p](Money m) { return p.resultsInForce(m).pension; }),
+        ResultLine{captionInForce(estimate::ResultInForce::Payout), p.payoutFormInForce(), p.payoutFormInForce()},
     };
 }
 

@@ -44,8 +44,8 @@ QString workingHtml(const LedgerPresentation &p);
 using HandCheck = estimate::HandCheck;
 HandCheck handCheck(const LedgerPresentation &p);
 
-// The same estimate under the rules of 2026, with its assumptions.
-QString rules2026Html(const LedgerPresentation &p);
+// The same estimate under the rules in force, with its assumptions.
+QString rulesInForceHtml(const LedgerPresentation &p);
 
 // The note on the rules as of December 2026, with its sources, amounts
 // written with the separator given (the window's; "," when the note is opened

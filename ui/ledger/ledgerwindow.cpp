@@ -152,11 +152,11 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_working = textLabel(content);
     auto *working = new QGroupBox(fromCore(estimate::PartTitle(estimate::LedgerPart::Working)), content);
     (new QVBoxLayout(working))->addWidget(m_working);
-    m_rules2026 = textLabel(content);
+    m_rulesInForce = textLabel(content);
     m_note = textLabel(content);
     auto *note = new QGroupBox(NoteWindow::kTitle, content);
     auto *noteLayout = new QVBoxLayout(note);
-    noteLayout->addWidget(m_rules2026);
+    noteLayout->addWidget(m_rulesInForce);
     noteLayout->addWidget(m_note);
     auto *bottom = new QWidget(content);
     m_bottomLayout = new QBoxLayout(QBoxLayout::LeftToRight, bottom);
@@ -313,7 +313,7 @@ void LedgerWindow::present()
     m_rule->setText(roundingRule(p));
     m_inputsLine->setText(inputsLine(p));
     m_working->setText(workingHtml(p));
-    m_rules2026->setText(rules2026Html(p));
+    m_rulesInForce->setText(rulesInForceHtml(p));
     m_note->setText(noteHtml(p.decimalSeparator()));
     m_nothingProjected->setText(nothingProjectedSentence(p));
     m_rule->setVisible(!p.nothingProjected());

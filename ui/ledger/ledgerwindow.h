@@ -118,7 +118,7 @@ private:
     QLabel *m_chartKey;
     QLabel *m_nothingProjected;
     QLabel *m_working;
-    QLabel *m_rules2026;
+    QLabel *m_rulesInForce;
     QLabel *m_note;
     bool m_placed = false;
 };

@@ -14,7 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-const QString NoteWindow::kTitle = fromCore(estimate::kNoteTitle);
+const QString NoteWindow::kTitle = QString::fromStdString(estimate::NoteTitle());
 
 NoteWindow::NoteWindow(QWidget *owner, estimate::DecimalSeparator separator)
     : QWidget(owner, Qt::Window), m_text(new QLabel(this))

@@ -58,7 +58,7 @@ QString tableHtml(const LedgerPresentation &p, const estimate::PdsComparison &c,
     html += QStringLiteral("</tr>");
     for (const estimate::PdsAmountDescription &row : estimate::kPdsAmounts) {
         const bool total = row.amount == &estimate::PdsAmounts::Total;
-        const QString caption = qs(row.caption).toHtmlEscaped();
+        const QString caption = QString::fromStdString(estimate::PdsAmountCaption(row, c.Rules)).toHtmlEscaped();
         html += QStringLiteral("<tr><td valign=\"middle\">%1</td>")
                     .arg(total      ? QStringLiteral("<b>%1</b>").arg(caption)
                          : row.part ? QStringLiteral("&nbsp;&nbsp;&nbsp;") + caption

@@ -131,7 +131,6 @@ PdsPanel::PdsPanel(QWidget *parent)
             label->setVisible(!why.isEmpty());
         };
     }
-    m_income->setToolTip(QString::fromStdString(estimate::PdsIncomeHint()));
     form->addRow(caption(Input::TaxRate), m_taxRate);
     form->addRow(QString(), m_move);
     layout->addLayout(form);
@@ -165,7 +164,9 @@ PdsPanel::PdsPanel(QWidget *parent)
     for (int row = 0; row < RowCount; ++row) {
         const estimate::PdsAmountDescription &r = estimate::kPdsAmounts[std::size_t(row)];
         QLabel *label = cellLabel(m_table, Qt::AlignLeft);
-        label->setText(r.part ? QStringLiteral("    ") + qs(r.caption) : qs(r.caption));
+        const QString text = QString::fromStdString(
+            estimate::PdsAmountCaption(r, estimate::RulesFor(estimate::NewestRulesYear()).Pds()));
+        label->setText(r.part ? QStringLiteral("    ") + text : text);
         label->setWordWrap(true);
         // Room for a part's longest word: on a narrow page the captions
         // wrap, the amounts never.
@@ -238,6 +239,14 @@ void PdsPanel::recalculate()
     const LedgerPresentation &p = *m_presentation;
     const estimate::PdsInputs pds = pdsInputs();
     m_comparison = estimate::ComparePds(p.inputs(), pds);
+    // The rules' figures in the captions and the hint are those of the calculation year.
+    m_income->setToolTip(QString::fromStdString(estimate::PdsIncomeHint(m_comparison.Rules)));
+    for (int row = 0; row < RowCount; ++row) {
+        const estimate::PdsAmountDescription &r = estimate::kPdsAmounts[std::size_t(row)];
+        const QString text = QString::fromStdString(estimate::PdsAmountCaption(r, m_comparison.Rules));
+        if (auto *label = qobject_cast<QLabel *>(m_grid->itemAtPosition(row + 1, 0)->widget()))
+            label->setText(r.part ? QStringLiteral("    ") + text : text);
+    }
     const bool reached = m_comparison.Years <= 0;
     m_reached->setVisible(reached);
     m_reached->setText(reached ? QString::fromStdString(estimate::PdsReachedSentence(m_comparison)) : QString());

@@ -26,14 +26,17 @@ QString resultCaption(estimate::Result result)
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
-QString rulesCaption(const estimate::RulesChoice &choice)
+// "правила 2002 года", or those in force: "правила 2026 года".
+QString rulesCaption(const LedgerPresentation &p, bool inForce)
 {
-    return QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size()));
+    const std::optional<estimate::RulesChoice> choice =
+        estimate::FindRules(inForce ? estimate::kInForceRulesKey : estimate::kOwnRulesKey, p.inputs().CurrentYear);
+    return QString::fromStdString(choice->caption);
 }
 
-// One column: the inputs, then the results in both moneys, then the 2026-rules
-// pension.
-std::vector<ComparisonCell> column(const LedgerPresentation &p, bool rules2026)
+// One column: the inputs, then the results in both moneys, then the pension
+// under the rules in force.
+std::vector<ComparisonCell> column(const LedgerPresentation &p, bool inForce)
 {
     const estimate::EstimateInputs &in = p.inputs();
     std::vector<ComparisonCell> cells;
@@ -43,19 +46,19 @@ std::vector<ComparisonCell> column(const LedgerPresentation &p, bool rules2026)
         else
             cells.push_back({QString::number(in.*d.member), {}});
     }
-    cells.push_back({rulesCaption(rules2026 ? estimate::kRulesChoices[1] : estimate::kOwnRules), {}});
+    cells.push_back({rulesCaption(p, inForce), {}});
     for (const Money money : {Money::Nominal, Money::Today}) {
-        const LedgerPresentation::Results &r = rules2026 ? p.results2026(money) : p.results(money);
+        const LedgerPresentation::Results &r = inForce ? p.resultsInForce(money) : p.results(money);
         cells.push_back({{}, r.sumPayment});
         cells.push_back({{}, r.liability});
         cells.push_back({{}, r.pension});
     }
-    // The 2026 payout of this scenario, whichever rules its column shows.
+    // The payout in force of this scenario, whichever rules its column shows.
     for (const Money money : {Money::Nominal, Money::Today})
-        cells.push_back({{}, p.results2026(money).liability});
+        cells.push_back({{}, p.resultsInForce(money).liability});
     for (const Money money : {Money::Nominal, Money::Today})
-        cells.push_back({{}, p.results2026(money).pension});
-    cells.push_back({p.payoutForm2026(), {}});
+        cells.push_back({{}, p.resultsInForce(money).pension});
+    cells.push_back({p.payoutFormInForce(), {}});
     return cells;
 }
 
@@ -83,11 +86,14 @@ Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentat
         c.rows << resultCaption(estimate::Result::SumPayment) + in << resultCaption(estimate::Result::Liability) + in
                << QStringLiteral("Пенсия в месяц") + in;
     }
-    const auto rules2026 = [](estimate::Result2026 r) { return QString::fromStdString(estimate::Rules2026Caption(r)); };
-    for (const auto result : {estimate::Result2026::Savings, estimate::Result2026::Pension})
+    const estimate::RulesInForce &inForce = shown.shownCalculation().inForce();
+    const auto captionInForce = [&inForce](estimate::ResultInForce r) {
+        return QString::fromStdString(estimate::RulesInForceCaption(r, inForce));
+    };
+    for (const auto result : {estimate::ResultInForce::Savings, estimate::ResultInForce::Pension})
         for (const Money money : {Money::Nominal, Money::Today})
-            c.rows << rules2026(result) + QStringLiteral(", ") + shown.moneyCaption(money);
-    c.rows << rules2026(estimate::Result2026::Payout);
+            c.rows << captionInForce(result) + QStringLiteral(", ") + shown.moneyCaption(money);
+    c.rows << captionInForce(estimate::ResultInForce::Payout);
     c.cells.assign(static_cast<std::size_t>(c.rows.size()), {});
     auto add = [&c](const QString &name, const std::vector<ComparisonCell> &cells) {
         c.columns << name;
@@ -96,7 +102,9 @@ Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentat
     };
     for (const Scenario &s : scenarios)
         add(s.name, column(*s.presentation, false));
-    add(QStringLiteral("Правила 2026 года"), column(shown, true));
+    QString title = rulesCaption(shown, true);
+    title[0] = title[0].toUpper();
+    add(title, column(shown, true));
     return c;
 }
 
