@@ -169,7 +169,7 @@ std::optional<std::string> setRules(RulesKey &rules, std::string_view text)
 {
     const std::string_view key = trimmed(text);
     // Whether the name is one the rules know does not hang on the year.
-    if (estimate::FindRules(key, estimate::FirstRulesYear())) {
+    if (estimate::FindEstimateRules(key, estimate::FirstRulesYear())) {
         rules = std::string(key);
         return std::nullopt;
     }
@@ -180,8 +180,7 @@ estimate::EstimateRules resolveRules(const RulesKey &rules, std::int64_t calcula
 {
     if (rules.empty())
         return {};
-    const std::optional<estimate::RulesChoice> choice = estimate::FindRules(rules, calculationYear);
-    return choice ? choice->rules : estimate::EstimateRules{};
+    return estimate::FindEstimateRules(rules, calculationYear).value_or(estimate::EstimateRules{});
 }
 
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &in)

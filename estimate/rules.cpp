@@ -96,6 +96,35 @@ PdsRules RulesInForce::Pds() const
             PdsYearsToPayout.value, PayoutMonths.value};
 }
 
+namespace {
+
+// The year a key names: the calculation year for "in-force", a year of the
+// table, or 0 for the estimate's own; -1 for a name the rules don't know.
+std::int64_t yearOfKey(std::string_view key, std::int64_t calculationYear, const RulesTable &table)
+{
+    if (key == kOwnRulesKey)
+        return 0;
+    if (key == kInForceRulesKey)
+        return calculationYear;
+    std::int64_t year = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), year);
+    if (error != std::errc() || end != key.data() + key.size() || year < FirstRulesYear(table) ||
+        year > NewestRulesYear(table))
+        return -1;
+    return year;
+}
+
+}  // namespace
+
+std::optional<EstimateRules> FindEstimateRules(std::string_view key, std::int64_t calculationYear,
+                                               const RulesTable &table)
+{
+    const std::int64_t year = yearOfKey(key, calculationYear, table);
+    if (year < 0)
+        return std::nullopt;
+    return year == 0 ? EstimateRules{} : RulesFor(year, table).Estimate();
+}
+
 std::optional<RulesChoice> FindRules(std::string_view key, std::int64_t calculationYear, const RulesTable &table)
 {
     const auto caption = [](std::int64_t year) { return "правила " + std::to_string(year) + " года"; };

@@ -150,6 +150,11 @@ struct RulesChoice {
     std::string caption;  // Russian: "правила 2002 года", "правила 2026 года"
     EstimateRules rules;
 };
+// The projection's rules of that name for a calculation year, without the
+// caption (allocates nothing, for a batch's every row); nothing for an
+// unknown name.
+std::optional<EstimateRules> FindEstimateRules(std::string_view key, std::int64_t calculationYear,
+                                               const RulesTable &table = BuiltInRules());
 // The choice of that name for a calculation year; nothing for an unknown name.
 std::optional<RulesChoice> FindRules(std::string_view key, std::int64_t calculationYear,
                                      const RulesTable &table = BuiltInRules());

@@ -105,7 +105,8 @@ inline std::string joined(const std::array<std::string, 6> &a, bool quote = fals
 
 // A CSV row's cells after the year, as the core makes them: the inflation,
 // the rules, the savings and the monthly salary in roubles, the six amounts,
-// and the 2026 payout (paid at once, the pension); the amounts and the savings
+// and the payout under the rules in force (their year, paid at once, the
+// pension); the amounts and the savings
 // quoted when `quote`.
 inline std::string afterYear(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules = {},
                              char32_t separator = U'.', bool quote = false)
@@ -119,11 +120,11 @@ inline std::string afterYear(const estimate::EstimateInputs &in, const estimate:
     const auto payout = estimate::ComputePayout(in);
     return std::to_string(in.Inflation) + "," + (rules.NewContributions ? "2002" : "2026") + "," + q(savings) + "," +
            std::to_string(estimate::MonthlySalaryRoubles(in)) + "," + joined(coreAmounts(in, rules, separator), quote) +
-           "," + (payout.PaidAtOnce ? "true" : "false") + "," +
+           "," + std::to_string(estimate::RulesFor(in.CurrentYear).Year) + "," + (payout.PaidAtOnce ? "true" : "false") + "," +
            q(estimate::FormatAmount(payout.Pension, separator));
 }
 
-// The same as JSON members, after "year": ,"inflation":4,...,"pension_2026":"302.03".
+// The same as JSON members, after "year": ,"inflation":4,...,"pension_in_force":"302.03".
 inline std::string jsonAfterYear(const estimate::EstimateInputs &in, const estimate::EstimateRules &rules = {})
 {
     static const char *const keys[] = {"sum_payment", "liability", "pension",
@@ -137,7 +138,8 @@ inline std::string jsonAfterYear(const estimate::EstimateInputs &in, const estim
     for (std::size_t i = 0; i < a.size(); ++i)
         out += ",\"" + std::string(keys[i]) + "\":\"" + a[i] + "\"";
     const auto payout = estimate::ComputePayout(in);
-    return out + ",\"paid_at_once_2026\":" + (payout.PaidAtOnce ? "true" : "false") + ",\"pension_2026\":\"" +
+    return out + ",\"rules_year\":" + std::to_string(estimate::RulesFor(in.CurrentYear).Year) + ",\"paid_at_once\":" +
+           (payout.PaidAtOnce ? "true" : "false") + ",\"pension_in_force\":\"" +
            estimate::FormatAmount(payout.Pension, U'.') + "\"";
 }
 

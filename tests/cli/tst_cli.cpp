@@ -6,6 +6,7 @@
 // the rules of bad options, and batches with bad rows among good ones.
 
 #include "estimate/ledger.h"
+#include "estimate/texts.h"
 #include "cli/output.h"
 #include "tests/cli/harness.h"
 
@@ -44,25 +45,30 @@ std::vector<std::string> with(std::vector<std::string> args, std::initializer_li
 // default inflation), under the rules chosen.
 TEST(OneEstimate, threeFormatsAgainstTheCore)
 {
-    for (const estimate::RulesChoice &rules : estimate::kRulesChoices) {
+    for (const char *key : {"2002", "2026"}) {
+        const estimate::RulesChoice rules = *estimate::FindRules(key, kWoman1970.CurrentYear);
         const auto a = coreAmounts(kWoman1970, rules.rules);
         const auto args = with(kWoman1970Args, {"--rules", std::string(rules.key)});
         const auto text = run(args);
         EXPECT_EQ(text.status, 0);
         const auto payout = estimate::ComputePayout(kWoman1970);
+        const estimate::RulesInForce inForce = estimate::RulesFor(kWoman1970.CurrentYear);
         EXPECT_EQ(text.out, "Сумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
                                 "\nОжидаемый размер пенсии: " + a[2] + "\nСумма взносов в ценах 2011 года: " + a[3] +
                                 "\nВеличина обязательств в ценах 2011 года: " + a[4] +
                                 "\nОжидаемый размер пенсии в ценах 2011 года: " + a[5] +
-                                "\nПенсия по правилам 2026 года: " + amount(payout.Pension) +
-                                "\nВыплата по правилам 2026 года: " +
-                                std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n");
+                                "\nПенсия по правилам 2002 года: " + amount(payout.Pension) +
+                                "\nВыплата по правилам 2002 года: " +
+                                std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n" +
+                                estimate::ThresholdSentence(kWoman1970, inForce, payout,
+                                                            estimate::DecimalSeparator::Point) +
+                                "\n");
 
         // A decimal comma is quoted in CSV.
         const auto csv = run(with(args, {"--format", "csv", "--separator", ","}));
         EXPECT_EQ(csv.out, "born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,"
                            "sum_payment,liability,pension,real_sum_payment,real_liability,real_pension,"
-                           "paid_at_once_2026,pension_2026\n"
+                           "rules_year,paid_at_once,pension_in_force\n"
                            "1970,f,20,30,5,7,2011," +
                                afterYear(kWoman1970, rules.rules, U',', true) + "\n");
 
@@ -104,14 +110,18 @@ TEST(OneEstimate, defaultsAreTheWindows)
               "Сумма взносов: 602245.92\nВеличина обязательств: 1223221.59\nОжидаемый размер пенсии: 5365.01\n"
               "Сумма взносов в ценах 2005 года: " + a[3] + "\nВеличина обязательств в ценах 2005 года: " + a[4] +
                   "\nОжидаемый размер пенсии в ценах 2005 года: " + a[5] +
-                  "\nПенсия по правилам 2026 года: 302.03\nВыплата по правилам 2026 года: сразу, одной выплатой\n");
+                  "\nПенсия по правилам 2002 года: 5365.01\nВыплата по правилам 2002 года: ежемесячно, пожизненно\n" +
+                  estimate::ThresholdSentence({1967, true, 15, 15, 8, 8, 2005}, estimate::RulesFor(2005),
+                                              estimate::ComputePayout({1967, true, 15, 15, 8, 8, 2005}),
+                                              estimate::DecimalSeparator::Point) +
+                  "\n");
     // The year defaults to the caller's current year (2026 here): one year left,
     // in its own prices.
     EXPECT_EQ(run({"--format", "csv"}).out,
               "born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
-              "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,pension_2026\n"
-              "1967,m,15,15,8,8,2026,4,2002,15000.00,15000,25800.00,27000.00,118.42,25800.00,27000.00,118.42,true,"
-              "60.00\n");
+              "liability,pension,real_sum_payment,real_liability,real_pension,rules_year,paid_at_once,pension_in_force\n"
+              "1967,m,15,15,8,8,2026,4,2002,15000.00,15000,25800.00,27000.00,118.42,25800.00,27000.00,118.42,2026,"
+              "true,60.00\n");
 }
 
 TEST(OneEstimate, ledgerRowsAreTheCores)
@@ -171,8 +181,8 @@ const BadOption kBadOptions[] = {
     {"inflation_above", {"--inflation", "100"}, "--inflation 100: the inflation (per cent) is from 0 to 99\n"},
     {"inflation_negative", {"--inflation", "-1"}, "--inflation -1: the inflation (per cent) is from 0 to 99\n"},
     {"inflation_fraction", {"--inflation", "4.5"}, "--inflation 4.5: the inflation (per cent) is a whole number\n"},
-    {"rules_unknown", {"--rules", "1990s"}, "--rules 1990s: the rules are 2002 or 2026\n"},
-    {"rules_unknown_in_batch", {"--batch", "-", "--rules", ""}, "--rules : the rules are 2002 or 2026\n"},
+    {"rules_unknown", {"--rules", "1990s"}, "--rules 1990s: the rules are 2002, in-force or a year from 2002 to 2026\n"},
+    {"rules_unknown_in_batch", {"--batch", "-", "--rules", ""}, "--rules : the rules are 2002, in-force or a year from 2002 to 2026\n"},
     {"plus_minus_zero", {"--made", "+-0"}, "--made +-0: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"plus_minus_one", {"--made", "+-1"}, "--made +-1: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"exponent", {"--made", "1e1"}, "--made 1e1: the sum already paid in (thousands of roubles) is a whole number\n"},
@@ -260,7 +270,7 @@ TEST(OneEstimate, helpAndVersion)
 
 const char *kHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,"
                       "sum_payment,liability,pension,real_sum_payment,real_liability,real_pension,"
-                      "paid_at_once_2026,pension_2026\n";
+                      "rules_year,paid_at_once,pension_in_force\n";
 
 // Good rows around each bad one come out intact and in order, with their lines.
 TEST(Batch, badRowsAreReportedAndSkipped)
@@ -317,7 +327,7 @@ TEST(Batch, inflationAndRulesColumns)
                               "1970,f,20,30,5,7,2011,,\n"      // 2: the options' values
                               "1970,f,20,30,5,7,,0,2026\n"     // 3: the year from --year
                               "1970,f,20,30,5,7,2011,100,\n"   // 4
-                              "1970,f,20,30,5,7,2011,,2020\n"  // 5
+                              "1970,f,20,30,5,7,2011,,2030\n"  // 5: no such year
                               "1970,f,20,30,5,7,2011, 13 , 2002 \n";
     const auto r = run({"--batch", "-", "--inflation", "9", "--rules", "2026", "--year", "2015"}, input);
     EXPECT_EQ(r.status, 1);
@@ -329,7 +339,7 @@ TEST(Batch, inflationAndRulesColumns)
                          "\n3,1970,f,20,30,5,7,2015," + afterYear(three, kRules2026) +
                          "\n6,1970,f,20,30,5,7,2011," + afterYear(six) + "\n");
     EXPECT_EQ(r.err, "-:4: inflation \"100\": the inflation (per cent) is from 0 to 99\n"
-                     "-:5: rules \"2020\": the rules are 2002 or 2026\n"
+                     "-:5: rules \"2030\": the rules are 2002, in-force or a year from 2002 to 2026\n"
                      "-: 5 rows: 3 written, 2 rejected\n");
 }
 

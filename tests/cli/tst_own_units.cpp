@@ -52,8 +52,8 @@ TEST(OwnUnits, savingsAndMonthlySalaryAgainstTheCore)
     EXPECT_NE(roubles.out, thousands.out);  // made and salary left empty
 }
 
-// The 2026 payout on both sides of the threshold: paid at once while the
-// monthly pension would be at most 1628,80.
+// The payout in force on both sides of the threshold: paid at once while
+// the monthly pension would be at most 1628,80 grown to the retirement year.
 TEST(OwnUnits, payout2026BothSidesOfTheThreshold)
 {
     for (const char *savings : {"10000", "5000000"}) {
@@ -67,12 +67,12 @@ TEST(OwnUnits, payout2026BothSidesOfTheThreshold)
                   std::string::npos)
             << r.out;
         const auto json = run(with(kPerson, {"--savings", savings}));
-        EXPECT_NE(json.out.find(std::string("\"paid_at_once_2026\":") + (payout.PaidAtOnce ? "true" : "false") +
-                                ",\"pension_2026\":\"" + amount(payout.Pension) + "\""),
+        EXPECT_NE(json.out.find(std::string("\"paid_at_once\":") + (payout.PaidAtOnce ? "true" : "false") +
+                                ",\"pension_in_force\":\"" + amount(payout.Pension) + "\""),
                   std::string::npos);
     }
-    EXPECT_NE(run(with(kPerson, {"--savings", "10000"})).out.find("\"paid_at_once_2026\":true"), std::string::npos);
-    EXPECT_NE(run(with(kPerson, {"--savings", "5000000"})).out.find("\"paid_at_once_2026\":false"), std::string::npos);
+    EXPECT_NE(run(with(kPerson, {"--savings", "10000"})).out.find("\"paid_at_once\":true"), std::string::npos);
+    EXPECT_NE(run(with(kPerson, {"--savings", "5000000"})).out.find("\"paid_at_once\":false"), std::string::npos);
 }
 
 struct BadInput {

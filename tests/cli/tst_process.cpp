@@ -42,8 +42,8 @@ const std::string kGood = "1967,m,15,15,8,8,2005\n";
 const std::string kGoodOut =
     ",1967,m,15,15,8,8,2005," + clitest::afterYear({1967, true, 15, 15, 8, 8, 2005}) + "\n";
 const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
-                               "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,"
-                               "pension_2026\n";
+                               "liability,pension,real_sum_payment,real_liability,real_pension,rules_year,paid_at_once,"
+                               "pension_in_force\n";
 
 enum class Into { Pipe, DevFull, Closed, ReaderGone };
 

@@ -869,10 +869,11 @@ private slots:
         // The results box: the main window's three amounts and the 2026 pension.
         const QString first = QString(pageTexts[0]).replace(kGroup, QLatin1Char(' '));
         const estimate::EstimateResult r = estimate::ComputeEstimate(in);
-        const estimate::EstimateResult r2026 = estimate::ComputeEstimate(in, kRules2026);
+        const estimate::EstimateResult r2026 = estimate::ComputeEstimate(in, estimate::RulesFor(in.CurrentYear).Estimate());
         for (const QString &want :
              {QStringLiteral("Итоги"), QStringLiteral("Сумма взносов"), QStringLiteral("Величина обязательств"),
-              QStringLiteral("Ожидаемый размер пенсии"), QStringLiteral("По правилам 2026 года")})
+              QStringLiteral("Ожидаемый размер пенсии"),
+              QString::fromStdString(estimate::RulesInForceTitle(estimate::RulesFor(in.CurrentYear)))})
             QVERIFY2(first.contains(want), qPrintable(want));
         for (const estimate::Extended &v : {r.SumPayment, r.Liability, r.Pension, r2026.Pension}) {
             const QString grouped = LedgerPresentation(in, estimate::DecimalSeparator::Comma)
@@ -881,7 +882,7 @@ private slots:
         }
         for (const QString &want :
              {QStringLiteral("Расчёт по годам"), QStringLiteral("Правило округления"),
-              QStringLiteral("Как это рассчитано"), QStringLiteral("Декабрь 2026 года"), QStringLiteral("Источник"),
+              QStringLiteral("Как это рассчитано"), QStringLiteral("Правила проверены"), QStringLiteral("Источник"),
               QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))})
             QVERIFY2(text.contains(want), qPrintable(want));
     }
@@ -1273,7 +1274,7 @@ private slots:
              {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
             for (const estimate::ShownFigure &f :
                  {p.results(money).sumPayment, p.results(money).liability, p.results(money).pension,
-                  p.results2026(money).pension}) {
+                  p.resultsInForce(money).pension}) {
                 const QString amount = p.text(f, LedgerPresentation::Style::Grouped).replace(kGroup, QLatin1Char(' '));
                 QVERIFY2(text.contains(amount), qPrintable(amount));
             }
@@ -1297,7 +1298,7 @@ private slots:
         QTest::addColumn<bool>("atOnce");
         QTest::newRow("small savings, paid at once") << estimate::EstimateInputs{1975, false, 40, 30, 8, 9, 2026} << true;
         QTest::newRow("large savings, monthly for life")
-            << estimate::EstimateInputs{1980, false, 99, 60, 8, 15, 2010} << false;
+            << estimate::EstimateInputs{1990, false, 99, 60, 8, 15, 2026} << false;
     }
     void payout2026BesideOwnRules()
     {

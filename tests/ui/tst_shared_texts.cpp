@@ -78,7 +78,7 @@ QJsonObject pageTexts(const estimate::EstimateInputs &in)
 QString desktopNote(const QWidget &window)
 {
     for (const QLabel *label : window.findChildren<QLabel *>())
-        if (label->text().contains(QStringLiteral("<b>Декабрь 2026 года.</b>")))
+        if (label->text().contains(QStringLiteral("<b>Правила проверены:")))
             return label->text();
     return {};
 }
