@@ -36,7 +36,7 @@ inline constexpr std::int64_t kMaxProjectedYears = 100000;
 // T_P is divided by the price level the real savings are divided by (none
 // when nothing is projected); a division by the same positive number keeps
 // the order, so the verdict is the same in both moneys.
-//   T_R = 1 628,80 (2026), inflation 4 %, P = 2040: T_P = 1 628,80 * 1,04^14 ~ 2 820,70
+//   T_R = 1 000,00 in R = 2030, inflation 4 %, P = 2032: T_P = 1 000 * 1,04 * 1,04 = 1 081,60
 struct Payout {
     Extended Savings;        // at the retirement year
     Extended Pension;        // Savings / the months in force

@@ -219,7 +219,7 @@ constexpr const ResultDescription &Describe(Result result) { return kResults[sta
 
 // The same savings under the rules in force in the calculation year, paid
 // out as those rules say: the results shown under RulesInForceTitle()
-// ("По правилам 2026 года"; captions standing on their own; after a colon
+// ("По правилам N года"; captions standing on their own; after a colon
 // they start in lower case).
 enum class ResultInForce { Savings, Pension, Payout };
 struct ResultInForceDescription {

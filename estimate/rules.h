@@ -147,7 +147,7 @@ inline constexpr std::string_view kOwnRulesKey = "2002";
 inline constexpr std::string_view kInForceRulesKey = "in-force";
 struct RulesChoice {
     std::string key;      // as given: "2002", "in-force", "2019"
-    std::string caption;  // Russian: "правила 2002 года", "правила 2026 года"
+    std::string caption;  // Russian: "правила 2002 года", "правила 2019 года"
     EstimateRules rules;
 };
 // The projection's rules of that name for a calculation year, without the
@@ -158,7 +158,7 @@ std::optional<EstimateRules> FindEstimateRules(std::string_view key, std::int64_
 // The choice of that name for a calculation year; nothing for an unknown name.
 std::optional<RulesChoice> FindRules(std::string_view key, std::int64_t calculationYear,
                                      const RulesTable &table = BuiltInRules());
-// The names FindRules takes, for help and messages: "2002, in-force or a year from 2002 to 2026".
+// The names FindRules takes, for help and messages: "2002, in-force or a year from 2002 to N".
 std::string RulesKeysText(const RulesTable &table = BuiltInRules());
 
 }  // namespace estimate

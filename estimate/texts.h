@@ -26,15 +26,15 @@ namespace estimate {
 // "в рублях того года" or "в ценах 2027 года".
 std::string MoneyCaption(Money money, std::int64_t calculationYear);
 
-// The rules in force as every front end names them: "По правилам 2026 года",
+// The rules in force as every front end names them: "По правилам 2025 года",
 // the year being that of the figures used (RulesInForce::Year).
 std::string RulesInForceTitle(const RulesInForce &inForce);
-// A result under them, for a line or a row of its own: "Пенсия по правилам 2026 года".
+// A result under them, for a line or a row of its own: "Пенсия по правилам 2025 года".
 std::string RulesInForceCaption(ResultInForce result, const RulesInForce &inForce);
 // When the calculation year's own figures are not in the table, the one
 // sentence that says whose are used, in the same words everywhere (plain
 // text); empty when they are.
-//   2027 with figures up to 2026 -> "Значения на 2027 год ещё не известны; использованы значения 2026 года."
+//   2030 with figures up to 2028 -> "Значения на 2030 год ещё не известны; использованы значения 2028 года."
 std::string RulesYearSentence(const RulesInForce &inForce);
 // How the savings are paid and the assumption it rests on, one sentence each
 // (plain text): the threshold in its year, grown with prices to the
@@ -50,7 +50,7 @@ inline constexpr std::string_view kLedgerTitle = "Расчёт по годам";
 std::string NoteTitle(const RulesTable &table = BuiltInRules());
 enum class LedgerPart { Table, Chart, Working };
 std::string_view PartTitle(LedgerPart part);
-// A part in the money it shows: "По годам, в ценах 2026 года".
+// A part in the money it shows: "По годам, в ценах 2027 года".
 std::string PartHeading(LedgerPart part, Money money, std::int64_t calculationYear);
 
 // The word for a power of a thousand that shortens an amount ("15 тыс. ₽", a

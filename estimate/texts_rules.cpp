@@ -64,8 +64,8 @@ std::string roublesText(Kopecks k, DecimalSeparator separator, bool kopecks)
 
 Kopecks kopecksOf(std::int64_t kopecks) { return {kopecks / 100, static_cast<std::int32_t>(kopecks % 100)}; }
 
-// "228 месяцев действовали до 2015 года, 234 — в 2016 году, ..., 270 — в
-// 2025–2026 годах": the rows that give a period, runs of one value together.
+// "228 месяцев действовали до 2015 года, 234 — в 2016 году, ..., 264 — в
+// 2021–2024 годах": the rows that give a period, runs of one value together.
 std::string payoutHistory(const RulesTable &table)
 {
     struct Run {
