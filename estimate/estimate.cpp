@@ -22,9 +22,9 @@ EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &in, const Esti
 
 namespace detail {
 
-Extended grownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationPercent)
+Extended grownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationTenths)
 {
-    const Extended g = growthFactor(inflationPercent);
+    const Extended g = growthFactor(inflationTenths);
     Extended t = fromInt(inForce.ThresholdKopecks()) / fromInt(kKopecksPerRouble);
     const std::int64_t steps = retirementYear - inForce.ThresholdYear();
     for (std::int64_t i = 0, n = std::min(steps, kMaxProjectedYears); i < n; ++i)
@@ -41,7 +41,7 @@ Payout PayoutFrom(const EstimateInputs &in, const RulesInForce &inForce, const E
     Payout p;
     p.Savings = savings;
     p.Pension = p.Savings / months;
-    p.Threshold = grownThreshold(inForce, RetirementYear(in), in.Inflation);
+    p.Threshold = grownThreshold(inForce, RetirementYear(in), InflationTenths(in));
     p.PaidAtOnce = !(p.Threshold < p.Pension);
     p.RealSavings = projected ? p.Savings / priceLevel : p.Savings;
     p.RealPension = projected ? p.RealSavings / months : p.Pension;
@@ -63,10 +63,10 @@ Extended payoutSavings(const EstimateInputs &in, const EstimateRules &rules, con
 
 }  // namespace detail
 
-Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationPercent)
+Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationTenths)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
-    return detail::grownThreshold(inForce, retirementYear, inflationPercent);
+    return detail::grownThreshold(inForce, retirementYear, inflationTenths);
 }
 
 Payout ComputePayout(const EstimateInputs &in, const RulesInForce &inForce)

@@ -31,7 +31,7 @@ inline constexpr std::int64_t kMaxProjectedYears = 100000;
 // one rounding), taken to grow with prices at the inflation assumption,
 //   T_P = T_R * g * g * ... (P - R factors, each product one rounding), or
 //   T_P = T_R / g / g / ... (R - P divisors, each quotient one rounding) when P < R,
-// with g = Inflation / 100 + 1 formed as the price level's, and at most
+// with g = inflation in tenths / 1000 + 1 formed as the price level's, and at most
 // kMaxProjectedYears steps. Paid at once when Pension <= T_P. In today's money
 // T_P is divided by the price level the real savings are divided by (none
 // when nothing is projected); a division by the same positive number keeps
@@ -49,8 +49,8 @@ struct Payout {
 Payout ComputePayout(const EstimateInputs &inputs, const RulesInForce &inForce);
 inline Payout ComputePayout(const EstimateInputs &inputs) { return ComputePayout(inputs, RulesFor(inputs.CurrentYear)); }
 
-// T_P of the rules for a retirement year, at an inflation in per cent.
-Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationPercent);
+// T_P of the rules for a retirement year, at an inflation in tenths of a per cent.
+Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationTenths);
 
 // How the savings are paid, in Russian, to follow "Выплата:".
 std::string_view PayoutFormCaption(bool paidAtOnce);
@@ -69,7 +69,7 @@ EstimateResult ComputeEstimate(const EstimateInputs &inputs, const EstimateRules
 
 // The three results in the prices of the calculation year ("today's money").
 // The amounts at the end of projected year Y are divided by the price level
-//   d(CurrentYear) = 1,  d(Y + 1) = d(Y) * g,  g = Inflation / 100 + 1
+//   d(CurrentYear) = 1,  d(Y + 1) = d(Y) * g,  g = InflationTenths / 1000 + 1
 // (g formed as the fund's growth factor is, each of its two operations
 // rounded), each multiplication and each division one rounding to nearest-even:
 // the totals of the last projected year divided by its d, and the pension the

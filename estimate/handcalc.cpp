@@ -113,9 +113,9 @@ std::string digitsOf(Wide n)
 
 }  // namespace
 
-Wide timesPercent(Kopecks amount, int percent) { return wide(amount) * percent; }
+Wide timesTenths(Kopecks amount, int tenthsOfPercent) { return wide(amount) * tenthsOfPercent; }
 
-Kopecks roundToKopecks(Wide tenThousandths) { return fromWide(roundedQuotient(tenThousandths, 100)); }
+Kopecks roundToKopecks(Wide hundredThousandths) { return fromWide(roundedQuotient(hundredThousandths, 1000)); }
 
 Kopecks dividedBy(Kopecks amount, int divisor)
 {
@@ -132,13 +132,11 @@ std::string format(Wide amount, std::string_view separator, std::string_view gro
 {
     const bool negative = amount.negative();
     const Wide magnitude = negative ? -amount : amount;
-    std::string fraction = digitsOf(magnitude % 10000);
-    fraction.insert(0, 4 - fraction.size(), '0');
-    if (fraction.ends_with("00"))
-        fraction.resize(2);
-    else if (fraction.ends_with('0'))
-        fraction.resize(3);
-    std::string text = GroupDigits(digitsOf(magnitude / 10000), group);
+    std::string fraction = digitsOf(magnitude % 100000);
+    fraction.insert(0, 5 - fraction.size(), '0');
+    while (fraction.size() > 2 && fraction.ends_with('0'))
+        fraction.pop_back();
+    std::string text = GroupDigits(digitsOf(magnitude / 100000), group);
     text += separator;
     text += fraction;
     return negative && !magnitude.isZero() ? '-' + text : text;

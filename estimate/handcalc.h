@@ -3,8 +3,8 @@
 
 #pragma once
 // What a person with a hand calculator gets from the shown amounts: exact
-// products of kopecks and whole percents (at most four decimals), and the
-// roundings a person makes. The working quotes these beside the table's own
+// products of kopecks and rates in tenths of a per cent (at most five
+// decimals), and the roundings a person makes. The working quotes these beside the table's own
 // figures.
 
 #include "estimate/amount.h"
@@ -15,8 +15,8 @@
 
 namespace estimate::handcalc {
 
-// Ten-thousandths of a rouble: a product of kopecks and a whole percent is
-// exact in them. 128 bits, two's complement: kopecks of amounts up to 10^18
+// Hundred-thousandths of a rouble: a product of kopecks and a tenth of a per
+// cent is exact in them. 128 bits, two's complement: kopecks of amounts up to 10^18
 // times 100. Written out because 32-bit targets have no 128-bit integer; only
 // what the hand calculator needs: sums, products and quotients with small
 // whole numbers, truncated toward zero as for built-in integers.
@@ -49,15 +49,16 @@ private:
     std::uint64_t m_high, m_low;
 };
 
-Wide timesPercent(Kopecks amount, int percent);
+// amount × tenths / 1000, in hundred-thousandths of a rouble.
+Wide timesTenths(Kopecks amount, int tenthsOfPercent);
 // Half a kopeck or more rounds away from zero, as a person rounds.
-Kopecks roundToKopecks(Wide tenThousandths);
+Kopecks roundToKopecks(Wide hundredThousandths);
 // amount / divisor to the nearest kopeck, half a kopeck away from zero.
 Kopecks dividedBy(Kopecks amount, int divisor);
 long long kopecksApart(Kopecks a, Kopecks b);
 
 // "33 558,7278", "105 000,00": the calculator's digits, zeros after the
 // kopecks dropped; `group` between each three digits of the roubles.
-std::string format(Wide tenThousandths, std::string_view separator, std::string_view group = {});
+std::string format(Wide hundredThousandths, std::string_view separator, std::string_view group = {});
 
 }  // namespace estimate::handcalc

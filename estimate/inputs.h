@@ -79,6 +79,11 @@ struct EstimateInputs {
     // takes the place of its counterpart in thousands above.
     std::optional<std::int64_t> SavingsKopecks = std::nullopt;        // the savings already paid in, in kopecks
     std::optional<std::int64_t> MonthlySalaryRoubles = std::nullopt;  // the salary, whole roubles a month
+    // The rates in tenths of a per cent, where a front end takes one decimal:
+    // each, when set, takes the place of its whole per cent above.
+    std::optional<std::int32_t> IndexationTenths = std::nullopt;
+    std::optional<std::int32_t> YieldTenths = std::nullopt;
+    std::optional<std::int32_t> InflationTenths = std::nullopt;
 };
 
 constexpr std::int64_t Roubles(std::int32_t thousands) { return std::int64_t{thousands} * kRoublesPerThousand; }
@@ -93,6 +98,20 @@ constexpr std::int64_t SavingsKopecks(const EstimateInputs &in)
 constexpr std::int64_t MonthlySalaryRoubles(const EstimateInputs &in)
 {
     return in.MonthlySalaryRoubles ? *in.MonthlySalaryRoubles : std::int64_t{in.Salary} * kRoublesPerThousand;
+}
+// The rates in tenths of a per cent, from whichever form each the inputs carry.
+inline constexpr std::int32_t kTenthsPerPercent = 10;
+constexpr std::int32_t IndexationTenths(const EstimateInputs &in)
+{
+    return in.IndexationTenths ? *in.IndexationTenths : in.SalaryIndexing * kTenthsPerPercent;
+}
+constexpr std::int32_t YieldTenths(const EstimateInputs &in)
+{
+    return in.YieldTenths ? *in.YieldTenths : in.Yield * kTenthsPerPercent;
+}
+constexpr std::int32_t InflationTenths(const EstimateInputs &in)
+{
+    return in.InflationTenths ? *in.InflationTenths : in.Inflation * kTenthsPerPercent;
 }
 
 enum class Input {
@@ -111,6 +130,10 @@ struct InputDescription {
     std::int32_t EstimateInputs::*member;  // null for the sex (a flag, IsMale) and the inputs below kInputs
     int decimals = 0;                      // 2: an amount with kopecks, its range in kopecks
     std::optional<Input> alternativeTo = std::nullopt;  // the same input in the main window's units
+    // The decimals the front ends that are ours take (the main window takes
+    // whole numbers): 1 for a rate, whose value is then in tenths of a per
+    // cent (EstimateInputs' ...Tenths), its range still in whole per cent.
+    int ownDecimals = 0;
 };
 
 // In the order the command line and the CSV columns use.
@@ -122,11 +145,12 @@ inline constexpr std::array<InputDescription, 8> kInputs{{
     {Input::Salary, "salary", "Средний размер зарплаты", "т. р.", "salary (thousands of roubles a month)",
      range::Salary, &EstimateInputs::Salary},
     {Input::Indexation, "indexation", "Индексация зарплаты", "%", "salary indexation (per cent)",
-     range::Indexation, &EstimateInputs::SalaryIndexing},
-    {Input::Yield, "yield", "Доходность фонда", "%", "fund yield (per cent)", range::Yield, &EstimateInputs::Yield},
+     range::Indexation, &EstimateInputs::SalaryIndexing, 0, std::nullopt, 1},
+    {Input::Yield, "yield", "Доходность фонда", "%", "fund yield (per cent)", range::Yield, &EstimateInputs::Yield, 0,
+     std::nullopt, 1},
     {Input::Year, "year", "Год расчёта", "", "current year", range::Year, &EstimateInputs::CurrentYear},
     {Input::Inflation, "inflation", "Инфляция", "%", "inflation (per cent)", range::Inflation,
-     &EstimateInputs::Inflation},
+     &EstimateInputs::Inflation, 0, std::nullopt, 1},
 }};
 
 // The savings and the salary in a person's own units, each an alternative to

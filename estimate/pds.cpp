@@ -18,7 +18,7 @@ template <typename Visit>
 PdsAmounts project(const EstimateInputs &in, const PdsInputs &pds, const PdsRules &rules, bool moved,
                    bool contributes, std::int64_t years, Visit &&visit)
 {
-    const Extended m = detail::growthFactor(in.Yield);
+    const Extended m = detail::growthFactor(YieldTenths(in));
     const Extended savings = detail::openingBalance(in);
     const Extended zero = fromInt(0);
     const std::int64_t ownYearly = contributes ? pds.MonthlyContribution * 12 : 0;
@@ -94,7 +94,7 @@ PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds, const R
     c.InForce = inForce;
     c.Rules = rules;
 
-    detail::PriceLevel level(in.Inflation);
+    detail::PriceLevel level(InflationTenths(in));
     for (std::int64_t y = 1; y < years; ++y)
         level.nextYear();
     for (std::size_t i = 0; i < kPdsChoices.size(); ++i) {
@@ -114,7 +114,7 @@ std::vector<PdsYear> PdsBalances(const EstimateInputs &in, const PdsInputs &pds,
     const std::int64_t years = detail::projectedYears(in);
     std::vector<PdsYear> out;
     out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(years, 0)));
-    detail::PriceLevel level(in.Inflation);
+    detail::PriceLevel level(InflationTenths(in));
     project(in, pds, rules, ChosenWay(pds).moved, ChosenWay(pds).contributes, years,
             [&out, &level](std::int64_t year, const Extended &kept, const Extended &account) {
                 if (!out.empty())

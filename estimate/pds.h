@@ -15,7 +15,7 @@
 //                       income's band (1, 2 or 4 today: exact, a power of two)
 //   refund, each year = (min(own, deduction base) * tax rate, exact) / 100, paid to
 //                       the person, not into the account; summed year by year
-// with m = yield / 100 + 1 formed as the estimate forms it, so K is the
+// with m = yield in tenths / 1000 + 1 formed as the estimate forms it, so K is the
 // savings under the rules in force bit for bit, under a moratorium. The
 // programme's figures and the illustration's months are those in force in
 // the calculation year (RulesInForce::Pds()). The real co-financing arrives the year after

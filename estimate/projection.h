@@ -35,16 +35,18 @@ struct KeepNoYears {
     void operator()(const YearStep &) const {}
 };
 
-// (percent / 100) + 1, rounded after each of the two operations.
-inline Extended growthFactor(std::int32_t percent)
+// (tenths of a per cent / 1000) + 1, rounded after each of the two
+// operations. For a whole per cent p the quotient is 10p / 1000, the nearest
+// Extended to p / 100: the factor (p / 100) + 1 as it always was, bit for bit.
+inline Extended growthFactor(std::int32_t tenths)
 {
-    return fromInt(percent) / fromInt(100) + fromInt(1);
+    return fromInt(tenths) / fromInt(1000) + fromInt(1);
 }
 
 // The price level of each projected year after the first: d(Y + 1) = d(Y) * g.
 class PriceLevel {
 public:
-    explicit PriceLevel(std::int32_t inflationPercent) : m_growth(growthFactor(inflationPercent)) {}
+    explicit PriceLevel(std::int32_t inflationTenths) : m_growth(growthFactor(inflationTenths)) {}
     const Extended &current() const { return m_level; }
     void nextYear() { m_level *= m_growth; }
 
@@ -77,7 +79,7 @@ struct NoAlongside {
 };
 struct Alongside {
     static constexpr bool kTracks = true;
-    explicit Alongside(const EstimateInputs &in) : level(in.Inflation) {}
+    explicit Alongside(const EstimateInputs &in) : level(InflationTenths(in)) {}
     PriceLevel level;   // current(): 1 when nothing is projected
     Extended grownOnly;  // the opening balance when nothing is projected
 };
@@ -98,8 +100,8 @@ EstimateResult Project(const EstimateInputs &in, const EstimateRules &rules, Vis
 {
     constexpr bool tracks = std::remove_reference_t<Along>::kTracks;
     constexpr bool keeps = std::remove_reference_t<Visitor>::kKeepsYears;
-    const Extended fundGrowth = growthFactor(in.Yield);
-    const Extended salaryGrowth = growthFactor(in.SalaryIndexing);
+    const Extended fundGrowth = growthFactor(YieldTenths(in));
+    const Extended salaryGrowth = growthFactor(IndexationTenths(in));
     Extended yearlySalary = fromInt(MonthlySalaryRoubles(in) * 12);
 
     const Extended alreadyPaid = openingBalance(in);

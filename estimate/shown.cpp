@@ -55,7 +55,7 @@ ShownCalculation ShowCalculation(const EstimateInputs &inputs, Money money, cons
 HandCheck CheckByHand(const ShownCalculation &c)
 {
     HandCheck check;
-    const int yield = c.ledger.Inputs.Yield;
+    const int yield = YieldTenths(c.ledger.Inputs);
     std::optional<Kopecks> sumBefore = c.opening.kopecks, liabilityBefore = sumBefore;
     for (const ShownLedgerRow &r : c.rows) {
         ++check.rows;
@@ -69,13 +69,13 @@ HandCheck CheckByHand(const ShownCalculation &c)
             if (r.HasContribution && r.Salary.kopecks) {
                 ++check.contributionProducts;
                 const long long miss = handcalc::kopecksApart(
-                    handcalc::roundToKopecks(handcalc::timesPercent(*r.Salary.kopecks, r.RatePercent)), *paid);
+                    handcalc::roundToKopecks(handcalc::timesTenths(*r.Salary.kopecks, r.RatePercent * kTenthsPerPercent)), *paid);
                 check.contributionMisses += miss != 0;
                 check.largestMissKopecks = std::max(check.largestMissKopecks, miss);
             }
             ++check.incomeProducts;
             const long long miss = handcalc::kopecksApart(
-                handcalc::roundToKopecks(handcalc::timesPercent(*liabilityBefore, yield)), *income);
+                handcalc::roundToKopecks(handcalc::timesTenths(*liabilityBefore, yield)), *income);
             check.incomeMisses += miss != 0;
             check.largestMissKopecks = std::max(check.largestMissKopecks, miss);
         }

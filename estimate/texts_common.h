@@ -27,12 +27,25 @@ inline std::string thousands(long long value)
     return std::to_string(value) + std::string(kNbsp) + std::string(ScaleWordOf(3)) + std::string(kRoubleSign);
 }
 
-// (percent / 100) + 1 as a person writes it: 8 -> "1,08".
-inline std::string growthText(int percentValue, DecimalSeparator separator)
+// A rate in tenths of a per cent as a person writes it: 80 -> "8 %", 75 -> "7,5 %".
+inline std::string rateText(int tenths, DecimalSeparator separator)
+{
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += std::string(separator.utf8()) + std::to_string(tenths % 10);
+    return text + std::string(kNbsp) + "%";
+}
+
+// (tenths / 1000) + 1 as a person writes it, at least two decimals: 80 ->
+// "1,08", 75 -> "1,075", 100 -> "1,10".
+inline std::string growthText(int tenths, DecimalSeparator separator)
 {
     char fraction[16];
-    std::snprintf(fraction, sizeof fraction, "%02d", percentValue % 100);
-    return std::to_string(1 + percentValue / 100) + std::string(separator.utf8()) + fraction;
+    std::snprintf(fraction, sizeof fraction, "%03d", tenths % 1000);
+    std::string digits(fraction);
+    if (digits.ends_with('0'))
+        digits.pop_back();
+    return std::to_string(1 + tenths / 1000) + std::string(separator.utf8()) + digits;
 }
 
 inline std::string grouped(Kopecks k, DecimalSeparator separator) { return FormatKopecks(k, separator, kDigitGroup); }

@@ -92,9 +92,9 @@ std::string InputsLine(const ShownCalculation &c)
                                    : thousands(in.SumPrimaryPayment)},
         {"salary", in.MonthlySalaryRoubles ? GroupDigits(std::to_string(*in.MonthlySalaryRoubles), kDigitGroup) + std::string(kRoubleSign)
                                            : thousands(in.Salary)},
-        {"indexation", percent(in.SalaryIndexing)},
-        {"yield", percent(in.Yield)},
-        {"inflation", percent(in.Inflation)},
+        {"indexation", rateText(IndexationTenths(in), DecimalSeparator::Comma)},
+        {"yield", rateText(YieldTenths(in), DecimalSeparator::Comma)},
+        {"inflation", rateText(InflationTenths(in), DecimalSeparator::Comma)},
         {"year", std::to_string(in.CurrentYear)},
         {"retirement_year", std::to_string(RetirementYear(in))},
     };

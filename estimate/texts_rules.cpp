@@ -147,7 +147,7 @@ std::string ThresholdSentence(const EstimateInputs &in, const RulesInForce &r, c
         {"share", std::to_string(r.LumpSumSharePercent.value)},
         {"threshold_base", roublesText(kopecksOf(r.ThresholdKopecks()), separator, true)},
         {"threshold_year", yearText(r.ThresholdYear())},
-        {"inflation", percent(in.Inflation)},
+        {"inflation", rateText(InflationTenths(in), separator)},
         {"retirement_year", yearText(RetirementYear(in))},
         {"threshold", MoneyText(Shown(payout.Threshold), separator)},
         {"real_threshold", MoneyText(Shown(payout.RealThreshold), separator)},
@@ -162,7 +162,7 @@ std::string RulesInForceHtml(const ShownCalculation &c, DecimalSeparator separat
     const RulesInForce &rules = c.inForce();
     const EstimateInputs &in = c.ledger.Inputs;
     const TemplateFigures f{
-        {"yield", percent(in.Yield)},
+        {"yield", rateText(YieldTenths(in), separator)},
         {"retirement_year", yearText(RetirementYear(in))},
         {"savings_money", nobreak(MoneyText(r.liability, separator))},
         {"savings", nobreak(GroupedText(r.liability, separator))},

@@ -130,15 +130,15 @@ struct Product {
     Kopecks rounded;
 };
 
-Product handProduct(DecimalSeparator separator, Kopecks amount, int rate, Kopecks shownResult)
+Product handProduct(DecimalSeparator separator, Kopecks amount, int rateTenths, Kopecks shownResult)
 {
-    const handcalc::Wide exact = handcalc::timesPercent(amount, rate);
+    const handcalc::Wide exact = handcalc::timesTenths(amount, rateTenths);
     Product r;
     r.rounded = handcalc::roundToKopecks(exact);
     const std::string exactText = handcalc::format(exact, separator.utf8(), kDigitGroup);
     const std::string roundedText = grouped(r.rounded, separator);
     r.text = fill(tpl::kProduct, {{"amount", nobreak(grouped(amount, separator))},
-                                  {"rate", percent(rate)},
+                                  {"rate", rateText(rateTenths, separator)},
                                   {"exact", nobreak(exactText)}});
     if (exactText != roundedText)
         r.text += fill(tpl::kProductRounded, {{"rounded", nobreak(roundedText)}});
@@ -217,11 +217,11 @@ TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separ
                                      0, grouped({*in.MonthlySalaryRoubles, 0}, separator).size() - 2 -
                                             separator.utf8().size())) + " × 12 = "
                                : std::to_string(in.Salary) + " × " + std::to_string(kRoublesPerThousand) + " × 12 = "},
-        {"salary_growth", growthText(in.SalaryIndexing, separator)},
-        {"yield", percent(in.Yield)},
-        {"yield_growth", growthText(in.Yield, separator)},
-        {"inflation", percent(in.Inflation)},
-        {"inflation_growth", growthText(in.Inflation, separator)},
+        {"salary_growth", growthText(IndexationTenths(in), separator)},
+        {"yield", rateText(YieldTenths(in), separator)},
+        {"yield_growth", growthText(YieldTenths(in), separator)},
+        {"inflation", rateText(InflationTenths(in), separator)},
+        {"inflation_growth", growthText(InflationTenths(in), separator)},
         {"rate_low", percent(ContributionRatePercent(kFirstYearOfHigherRate - 1))},
         {"rate_high", percent(ContributionRatePercent(kFirstYearOfHigherRate))},
         {"first_year_high", std::to_string(kFirstYearOfHigherRate)},
@@ -265,18 +265,19 @@ TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separ
 
     // The fund's income of the last year, as a hand calculator gives it.
     if (inKopecks) {
-        const Product product = handProduct(separator, *liabilityBefore.kopecks, in.Yield, *last.FundIncome.kopecks);
+        const Product product = handProduct(separator, *liabilityBefore.kopecks, YieldTenths(in), *last.FundIncome.kopecks);
         f.emplace_back("income_product",
                        product.text + comparison(separator, product, last.FundIncome, std::string(tpl::kIncomeIs)));
     } else {
         f.emplace_back("income_product", fill(tpl::kProductApproximate, {{"amount", g(liabilityBefore)},
-                                                                         {"rate", percent(in.Yield)},
+                                                                         {"rate", rateText(YieldTenths(in), separator)},
                                                                          {"shown", g(last.FundIncome)}}));
     }
     if (last.HasContribution) {
         if (inKopecks) {
             const Product product =
-                handProduct(separator, *last.Salary.kopecks, last.RatePercent, *last.Contribution.kopecks);
+                handProduct(separator, *last.Salary.kopecks, last.RatePercent * kTenthsPerPercent,
+                            *last.Contribution.kopecks);
             f.emplace_back("contribution_product",
                            product.text + comparison(separator, product, last.Contribution,
                                                      fill(tpl::kContributionIs, f)));

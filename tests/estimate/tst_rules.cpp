@@ -197,7 +197,7 @@ TEST(AgainstMpfr, grownThresholdBitIdentical)
         const estimate::RulesInForce r = RulesFor(thresholdYear, RulesTable{{&row, 1}, "x"});
         const std::int64_t retirement = uniformInt(rng, 1900, 2200);
         const int inflation = uniformInt(rng, 0, 99);
-        const estimate::Extended got = estimate::GrownThreshold(r, retirement, inflation);
+        const estimate::Extended got = estimate::GrownThreshold(r, retirement, inflation * 10);
 
         Mp t, g, hundred, one;
         mpfr_set_si(hundred.v, 100, MPFR_RNDN);

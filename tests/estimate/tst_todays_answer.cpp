@@ -117,7 +117,7 @@ TEST(Payout, isTheRulesInForceEstimate)
         ASSERT_EQ(Decompose(p.RealSavings), Decompose(real.Liability));
         ASSERT_EQ(Decompose(p.RealPension), Decompose(real.Pension));
         ASSERT_EQ(Decompose(p.Threshold),
-                  Decompose(estimate::GrownThreshold(inForce, estimate::RetirementYear(in), in.Inflation)));
+                  Decompose(estimate::GrownThreshold(inForce, estimate::RetirementYear(in), estimate::InflationTenths(in))));
         ASSERT_EQ(p.PaidAtOnce, !(p.Threshold < p.Pension));
         if (inForce.NewContributions.value)
             continue;
