@@ -65,6 +65,14 @@ inline void setWhole(mpfr_t out, std::int64_t v)
 }
 
 // (percent / 100) + 1, each operation rounded: the growth factors.
+// tenths / 1000 + 1, each step rounded: a rate with one decimal.
+inline void growthTenths(Mp &out, long tenths)
+{
+    mpfr_set_si(out.v, tenths, MPFR_RNDN);
+    mpfr_div_ui(out.v, out.v, 1000, MPFR_RNDN);
+    mpfr_add_ui(out.v, out.v, 1, MPFR_RNDN);
+}
+
 inline void growth(Mp &out, long percent)
 {
     mpfr_set_si(out.v, percent, MPFR_RNDN);

@@ -38,8 +38,15 @@ Reference reference(const EstimateInputs &in, bool newContributions = true, unsi
 {
     const mpfr_rnd_t rn = MPFR_RNDN;
     Mp m, k, s, sum, liability, pension, rate04, rate06, c;
-    growth(m, in.Yield);
-    growth(k, in.SalaryIndexing);
+    // A rate with one decimal where given, as tenths / 1000 + 1.
+    if (in.YieldTenths)
+        growthTenths(m, *in.YieldTenths);
+    else
+        growth(m, in.Yield);
+    if (in.IndexationTenths)
+        growthTenths(k, *in.IndexationTenths);
+    else
+        growth(k, in.SalaryIndexing);
     // A person's own units where given: roubles a month, and kopecks / 100.
     mpfr_set_si(s.v, (in.MonthlySalaryRoubles ? *in.MonthlySalaryRoubles : in.Salary * 1000L) * 12, rn);
     if (in.SavingsKopecks) {
@@ -147,6 +154,53 @@ TEST(AgainstMpfr, ownUnitsBitIdenticalOnRandomInputs)
             ++failures;
             ADD_FAILURE() << "input #" << i << " (" << describe(in) << ")" << (rules2026 ? ", 2026 rules" : "");
         }
+    }
+}
+
+// Rates with one decimal, as the command line, the page and the ledger take
+// them: (tenths / 1000) + 1, under both rule sets.
+TEST(AgainstMpfr, ratesWithTenthsBitIdenticalOnRandomInputs)
+{
+    std::mt19937_64 rng(75);
+    int failures = 0;
+    for (int i = 0; i < 40000 && failures < 5; ++i) {
+        EstimateInputs in = randomInputs(rng);
+        if (i % 2)
+            randomOwnUnits(rng, in);
+        in.IndexationTenths = uniformInt(rng, 10, 990);
+        in.YieldTenths = uniformInt(rng, 10, 990);
+        const bool rules2026 = i % 3 == 0;
+        const auto got = rules2026 ? estimate::ComputeEstimate(in, kRules2026) : estimate::ComputeEstimate(in);
+        const Reference want = rules2026 ? reference(in, false, 270) : reference(in);
+        const bool same = estimate::Decompose(got.SumPayment) == want.sum &&
+                          estimate::Decompose(got.Liability) == want.liability &&
+                          estimate::Decompose(got.Pension) == want.pension;
+        if (!same) {
+            ++failures;
+            ADD_FAILURE() << "input #" << i << " (" << describe(in) << "), indexation " << *in.IndexationTenths
+                          << " and yield " << *in.YieldTenths << " tenths";
+        }
+    }
+}
+
+// A whole per cent in tenths is the same input, bit for bit.
+TEST(AgainstMpfr, wholePercentInTenthsIsTheSameInput)
+{
+    std::mt19937_64 rng(76);
+    for (int i = 0; i < 20000; ++i) {
+        EstimateInputs in = randomInputs(rng);
+        in.Inflation = uniformInt(rng, 0, 99);
+        EstimateInputs tenths = in;
+        tenths.IndexationTenths = in.SalaryIndexing * 10;
+        tenths.YieldTenths = in.Yield * 10;
+        tenths.InflationTenths = in.Inflation * 10;
+        const auto a = estimate::ComputeAnswers(in), b = estimate::ComputeAnswers(tenths);
+        for (const auto &[x, y] : {std::pair{&a.Nominal, &b.Nominal}, std::pair{&a.Real, &b.Real}}) {
+            ASSERT_EQ(estimate::Decompose(x->SumPayment), estimate::Decompose(y->SumPayment)) << i;
+            ASSERT_EQ(estimate::Decompose(x->Liability), estimate::Decompose(y->Liability)) << i;
+            ASSERT_EQ(estimate::Decompose(x->Pension), estimate::Decompose(y->Pension)) << i;
+        }
+        ASSERT_EQ(estimate::Decompose(a.Payout.Threshold), estimate::Decompose(b.Payout.Threshold)) << i;
     }
 }
 

@@ -156,6 +156,31 @@ TEST(NoteFigures, EveryNameOfTheNoteIsARule)
     EXPECT_TRUE(contains(estimate::NoteHtml(DecimalSeparator::Point), "1\u202F628.80"));
 }
 
+// A rate with one decimal in every text that quotes it, and the hand
+// calculator's product with it exact to a hundred-thousandth.
+TEST(LedgerTexts, ratesWithOneDecimal)
+{
+    EstimateInputs in;
+    in.CurrentYear = 2020;
+    in.YieldTenths = 75;
+    in.IndexationTenths = 65;
+    in.InflationTenths = 41;
+    const estimate::ShownCalculation shown = estimate::ShowCalculation(in, Money::Nominal);
+    const std::string line = estimate::InputsLine(shown);
+    EXPECT_TRUE(contains(line, "индексация 6,5\u00A0% в год; доходность фонда 7,5\u00A0% в год; инфляция 4,1\u00A0%"))
+        << line;
+    const std::string working = estimate::WorkingHtml(shown, DecimalSeparator::Comma);
+    EXPECT_TRUE(contains(working, "× 1,075")) << working;
+    EXPECT_TRUE(contains(working, "умножается на 1,065")) << working;
+    EXPECT_TRUE(contains(working, "× 7,5\u00A0%")) << working;
+    // Every fund income of the table checked against liabilities × 7,5 %.
+    const estimate::HandCheck check = estimate::CheckByHand(shown);
+    EXPECT_EQ(check.incomeProducts, check.rows);
+    EXPECT_LE(check.largestMissKopecks, 2);
+    EXPECT_TRUE(contains(estimate::WorkingHtml(estimate::ShowCalculation(in, Money::Today), DecimalSeparator::Point),
+                         "умножается на 1.041"));
+}
+
 }  // namespace
 
 #ifdef __SIZEOF_INT128__
