@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
 # Installs what building and running the program needs (the tests' packages
-# are the test command's), builds the program and starts it. Without a display it
-# runs the program on a virtual one, does one calculation with the defaults as
-# a person would, saves a screenshot and prints the three results.
+# are the test command's), builds the program and starts it. Without a
+# display it runs the program on a virtual one, does one calculation with the
+# defaults as a person would, saves a screenshot and prints the three results.
 #   scripts/run.sh --web   builds the web page instead and prints its address
 set -euo pipefail
 cd "$(dirname "$0")/.."
