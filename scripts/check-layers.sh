@@ -22,7 +22,7 @@
 # A place a rule names that no longer exists breaks the rule: a moved file
 # must take its rule along, not leave it checking nothing.
 set -uo pipefail
-cd "${1:-$(dirname "$0")/..}"
+cd "${1:-$(dirname "$0")/..}" || exit 2
 status=0
 # forbid RULE PLACES PATTERN: the sources in PLACES (folders or files, split
 # on spaces) must not include what PATTERN matches.

@@ -36,6 +36,7 @@ liability=$(read_field $LIABILITY_FIELD)
 pension=$(read_field $PENSION_FIELD)
 mkdir -p build/screenshots
 shot=build/screenshots/main-window.png
+# shellcheck disable=SC2046  # the rectangle is four words
 QT_LOGGING_RULES="default.warning=false" build/app/tools/grab_screen $(outer_rect "$APP_WID") "$shot"
 echo "Calculated with the window's defaults, current year $(date +%Y):"
 echo "  Сумма взносов:           $sum"
