@@ -3,8 +3,9 @@
 #
 # A precompiled header of the Qt Widgets headers most of the ledger's sources
 # include: parsed once for the library's two dozen sources, not once for each
-# (in the sanitized build, 99 s of one core down to 58 s). A test executable of
-# one source would gain nothing: building the header costs more than parsing it.
+# (the sanitized build, where parsing costs most, gains most). A test
+# executable of one source would gain nothing: building the header costs more
+# than parsing it.
 option(PENSION_PCH "Precompile the Qt headers of the Qt libraries with many sources" ON)
 if(PENSION_PCH)
   target_precompile_headers(ledgerwindow PRIVATE

@@ -4,6 +4,8 @@
 #
 # The layers' include rules, checked on the sources:
 #   estimate/, cli/ and web/ include no Qt;
+#   estimate/ includes nothing of the front ends (app/, ui/, controls/, cli/,
+#   web/), the words and what a hand calculator gives (handcalc) included;
 #   controls/ includes nothing of ui/ or estimate/;
 #   cli/ and web/ include nothing of ui/ or controls/;
 #   the batch's rooms: the records know only text (nothing of estimate/ or the
@@ -15,15 +17,25 @@
 #   the module's rooms don't know its window: only the window itself and the
 #   module's entry include ui/ledger/ledgerwindow.h;
 #   the presentation and its words (ledgerpresentation, ledgertext, scenarios,
-#   handcalc, ledgerexport) include none of the rooms that show them.
+#   ledgerexport) include none of the rooms that show them.
 #   scripts/check-layers.sh [SOURCE_DIR]
+# A place a rule names that no longer exists breaks the rule: a moved file
+# must take its rule along, not leave it checking nothing.
 set -uo pipefail
-cd "${1:-$(dirname "$0")/..}"
+cd "${1:-$(dirname "$0")/..}" || exit 2
 status=0
 # forbid RULE PLACES PATTERN: the sources in PLACES (folders or files, split
 # on spaces) must not include what PATTERN matches.
 forbid() {
-  local hits
+  local hits place
+  # shellcheck disable=SC2086  # PLACES is a list
+  for place in $2; do
+    if [ ! -e "$place" ]; then
+      echo "layer rule broken: $1"
+      echo "  $place: no such file or folder"
+      status=1
+    fi
+  done
   # shellcheck disable=SC2086  # PLACES is a list
   hits=$(grep -rnE --include='*.h' --include='*.cpp' --include='*.c' "^\s*#\s*include\s*[<\"]($3)" $2 2>/dev/null)
   if [ -n "$hits" ]; then
@@ -36,6 +48,7 @@ qt='Q[A-Za-z]+(>|\.h)|Qt[A-Za-z]+/'
 forbid "the core includes no Qt" estimate "$qt"
 forbid "the command line includes no Qt" cli "$qt"
 forbid "the web page's core includes no Qt" web "$qt"
+forbid "the core knows nothing of the front ends" estimate 'app/|ui/|controls/|cli/|web/'
 forbid "controls/ knows nothing of ui/ or estimate/" controls 'ui/|estimate/'
 forbid "the command line knows nothing of the windows" cli 'ui/|controls/'
 forbid "the web page knows nothing of the windows" web 'ui/|controls/'
@@ -60,7 +73,7 @@ ledger_outside=$(find ui -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*.cpp' | 
 forbid "the program knows the ledger module only through ui/ledgerinterface.h" "$ledger_outside" 'ui/ledger/'
 rooms=$(find ui/ledger -name '*.h' -o -name '*.cpp' | grep -vE 'ui/ledger/(ledgerwindow\.(h|cpp)|moduleentry\.cpp)$' | tr '\n' ' ')
 forbid "the ledger module's rooms know nothing of its window" "$rooms" 'ui/ledger/ledgerwindow\.h'
-words=$(ls ui/ledger/{ledgerpresentation,ledgertext,scenarios,handcalc,ledgerexport}.{h,cpp} 2>/dev/null | tr '\n' ' ')
+words=$(echo ui/ledger/{ledgerpresentation,ledgertext,scenarios,ledgerexport}.{h,cpp})
 forbid "the ledger's presentation and words know nothing of the rooms that show them" "$words" \
   'ui/ledger/(ledgerwindow|ledgerviews|ledgerchart|ledgermodel|ledgerdocument|ledgeroutputs|ledgercommands|comparisonpanel|moneybar|notewindow|savedialogs|placement)\.h|Q[A-Za-z]*(Widget|Button|Label|Box|View|Chart|Printer|Dialog)'
 [ "$status" = 0 ] && echo "layer rules: every include in its place"

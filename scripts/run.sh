@@ -2,20 +2,21 @@
 # SPDX-FileCopyrightText: 2026 The pension-estimate developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Sets up the machine, builds the program and starts it. Without a display it
-# runs the program on a virtual one, does one calculation with the defaults as
-# a person would, saves a screenshot and prints the three results.
+# Installs what building and running the program needs (the tests' packages
+# are the test command's), builds the program and starts it. Without a
+# display it runs the program on a virtual one, does one calculation with the
+# defaults as a person would, saves a screenshot and prints the three results.
 #   scripts/run.sh --web   builds the web page instead and prints its address
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --web ]; then
-  scripts/setup.sh web
+  scripts/setup.sh run web
   scripts/build.sh web
   echo "The web page (static files, works from disk or any static server): $PWD/build/web/site"
   echo "Open: file://$PWD/build/web/site/index.html"
   exit 0
 fi
-scripts/setup.sh
+scripts/setup.sh run
 scripts/build.sh app
 program=build/app/app/pension-estimate
 
@@ -35,7 +36,8 @@ liability=$(read_field $LIABILITY_FIELD)
 pension=$(read_field $PENSION_FIELD)
 mkdir -p build/screenshots
 shot=build/screenshots/main-window.png
-import -window "$APP_WID" -frame "$shot" 2>/dev/null || import -window root "$shot"
+# shellcheck disable=SC2046  # the rectangle is four words
+QT_LOGGING_RULES="default.warning=false" build/app/tools/grab_screen $(outer_rect "$APP_WID") "$shot"
 echo "Calculated with the window's defaults, current year $(date +%Y):"
 echo "  Сумма взносов:           $sum"
 echo "  Величина обязательств:   $liability"

@@ -2,9 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The pension-estimate developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Installs what building, testing and benchmarking need on Debian 12, and the
-# locales the tests use. Safe to run again: installs only what is missing.
-#   scripts/setup.sh          the native build and its tests
+# Installs on Debian 12 what building and running the program needs, and
+# what its tests and benchmarks need. Safe to run again: installs only what is
+# missing.
+#   scripts/setup.sh          the native build, its tests and benchmarks, and
+#                             the locales the tests use (the test command's)
+#   scripts/setup.sh run      only building and running the program, with a
+#                             virtual display for a machine without one
+#                             (scripts/run.sh's)
 #   scripts/setup.sh cross    also the ARM cross compilers, their libraries
 #                             (Debian multiarch) and qemu-user
 #   scripts/setup.sh web      also emscripten and node (the web page's build)
@@ -13,15 +18,32 @@
 set -euo pipefail
 sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
 
-packages=(
-  cmake g++ make pkg-config bc
-  qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins libjpeg62-turbo-dev libjpeg-turbo-progs
-  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libcli11-dev libcsv-dev poppler-utils
+# The program and the command line: compiler, Qt, libraries, fonts; Xvfb,
+# openbox and the X clients that drive the program on a virtual display.
+run_packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins libjpeg62-turbo-dev
+  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libcli11-dev libcsv-dev
+  fonts-liberation2 fonts-dejavu-core
+  xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils
+)
+# The tests and benchmarks: the test libraries and the MPFR reference, PDF
+# pages as pictures, screenshots, the package's checks, the accessibility
+# bus, the locales.
+test_packages=(
+  bc libjpeg-turbo-progs poppler-utils
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
-  xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick fonts-liberation2 fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file binutils locales lintian mmdebstrap man-db
+  imagemagick desktop-file-utils appstream dpkg-dev file binutils locales lintian mmdebstrap man-db
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
+
+packages=("${run_packages[@]}")
+tests=1
+if [ "${1:-}" = run ]; then
+  tests=0
+  shift
+fi
+if ((tests)); then packages+=("${test_packages[@]}"); fi
 
 for mode in "$@"; do
   case $mode in
@@ -60,6 +82,7 @@ if ((${#missing[@]})); then
 fi
 
 # A new machine has only C and POSIX; the window tests switch locales.
+((tests)) || exit 0
 for loc in ru_RU en_US; do
   if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
     $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"

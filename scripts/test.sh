@@ -21,9 +21,8 @@
 # windows from the X server's own events and bound every wait, so a busy
 # machine slows them without failing them. Every build here keeps line tables
 # (-g1) rather than full debugging information, which the package strips
-# anyway: a backtrace still names file and line, and a compile takes less (a
-# Qt source under the sanitizers 7.0 s, not 8.8 s; the native build 18 % less
-# CPU time). MPFR is linked statically (see cmake/FindMPFR.cmake).
+# anyway: a backtrace still names file and line, and a compile takes less
+# time and CPU. MPFR is linked statically (see cmake/FindMPFR.cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh cross web-test

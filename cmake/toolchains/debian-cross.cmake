@@ -15,7 +15,7 @@ string(REGEX REPLACE "-.*" "" qemu_arch ${triplet})
 if(qemu_arch STREQUAL "aarch64")
   # A real core (Neoverse N1, ARMv8.2, as in 64-bit ARM servers) rather than
   # qemu's default "max", whose extra extensions the core never needs and
-  # under which its tests ran at about half the speed.
+  # under which its tests ran markedly slower.
   set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -cpu neoverse-n1 -L /usr/${triplet})
 else()
   set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/${triplet})

@@ -356,13 +356,13 @@ TEST(Process, slowPipeShowsEachRowWithoutWaitingForMore)
 namespace {
 
 // What a reader that goes away does (the test above: SIGPIPE ends the program
-// silently, status 141 in a shell), as --help, the manual page and README say
+// silently, status 141 in a shell), as --help, the manual page and docs/cli.md say
 // it: none may promise status 3 for it while the signal is at its default.
 TEST(Process, aReaderThatGoesAwayIsDescribedAsItBehaves)
 {
     const auto help = clitest::run({"--help"});
     std::vector<std::pair<std::string, std::string>> texts{{"--help", help.out}};
-    for (const char *file : {"README.md", "packaging/pension-estimate-cli.1"}) {
+    for (const char *file : {"docs/cli.md", "packaging/pension-estimate-cli.1"}) {
         std::ifstream in(std::string(CLI_SOURCE_DIR) + "/" + file);
         ASSERT_TRUE(in) << file;
         texts.emplace_back(file, std::string(std::istreambuf_iterator<char>(in), {}));

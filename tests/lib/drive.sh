@@ -38,9 +38,10 @@ app_launch() {
   for _ in $(seq 100); do [ -s "$pidfile" ] && break; sleep 0.05; done
   APP_PID=$(cat "$pidfile"); rm -f "$pidfile"
 }
-# app_start BINARY: starts it and waits (up to 60 s: a start takes some 7 s
-# on a loaded two-core machine) for the main window. When none comes, says
-# whether the program still runs, what it printed and which windows there are.
+# app_start BINARY: starts it and waits (up to 60 s, far more than a start
+# takes even on a loaded two-core machine) for the main window. When none
+# comes, says whether the program still runs, what it printed and which
+# windows there are.
 app_start() {
   step "start $(basename "$1"), wait for its main window"
   local log=${APP_LOG:-} own=""

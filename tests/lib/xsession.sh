@@ -43,7 +43,7 @@ xsession_start() {
   timeout 10 setxkbmap -layout us,ru >/dev/null 2>&1 || true
   xsession_wm_up() { timeout 10 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; }
   xsession_wait 30 xsession_wm_up || { echo "xsession: openbox did not start within 30 s" >&2; return 1; }
-  # openbox announces itself some 100-200 ms before it answers requests; until
+  # openbox announces itself a little before it answers requests; until
   # then a program asking for its frame extents gets no answer in time and
   # goes on without a frame. Ready once it has framed a window of its own.
   xmessage -name xsession-probe -timeout 30 ready >/dev/null 2>&1 &

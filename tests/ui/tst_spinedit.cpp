@@ -8,6 +8,7 @@
 #include "testmain.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -15,6 +16,18 @@
 namespace {
 int g_beeps = 0;
 void countBeep() { ++g_beeps; }
+
+// Counts the timer events a widget is sent (its repeat's ticks among them).
+struct TimerTicks : QObject {
+    explicit TimerTicks(QObject *watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 }  // namespace
 
 class TestSpinEdit : public QObject {
@@ -236,18 +249,29 @@ private slots:
         m_edit->setText("3000");
         const QRect r = m_edit->buttonRect();
         const QPoint down = r.bottomRight() - QPoint(2, 2);
-        QSignalSpy changed(m_edit, &TRxSpinEdit::changed);
+        // Each step's time and the edit's timer ticks: the waits below end on
+        // events, so a loaded machine makes the repeat late without failing it.
+        QElapsedTimer clock;
+        QList<qint64> stepNs;
+        connect(m_edit, &TRxSpinEdit::changed, this, [&] { stepNs << clock.nsecsElapsed(); });
+        TimerTicks ticks(m_edit);
+        clock.start();
         QTest::mousePress(m_edit, Qt::LeftButton, {}, down);
         QVERIFY(m_edit->hasFocus());
         QCOMPARE(m_edit->text(), QString("99"));  // one step down from 3000, clamped
-        QCOMPARE(changed.count(), 1);
-        QTest::qWait(750);  // 400 ms, then every 100 ms: four more steps on time
-        const int held = m_edit->text().toInt();
-        // A loaded machine may deliver the timer late, never early.
-        QVERIFY2(held >= 95 && held <= 98, qPrintable(m_edit->text()));
+        QCOMPARE(stepNs.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(stepNs.size() >= 5, 30000);  // four repeats while held
+        QCOMPARE(m_edit->text(), QString::number(100 - stepNs.size()));
+        // 400 ms to the first repeat, then every 100 ms: late on a loaded
+        // machine, never early (a coarse timer may come 5 % early).
+        for (qsizetype i = 1; i < stepNs.size(); ++i) {
+            const qint64 gapMs = (stepNs[i] - stepNs[i - 1]) / 1000000;
+            QVERIFY2(gapMs >= (i == 1 ? 380 : 95) - 1, qPrintable(QString("step %1 after %2 ms").arg(i).arg(gapMs)));
+        }
         QTest::mouseMove(m_edit, r.topLeft() + QPoint(2, 2));  // onto the other half: pauses
         const QString paused = m_edit->text();
-        QTest::qWait(350);
+        const int ticksAtPause = ticks.count;
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count >= ticksAtPause + 3, 30000);  // the repeat runs on, stepping nothing
         QCOMPARE(m_edit->text(), paused);
         QTest::mouseRelease(m_edit, Qt::LeftButton, {}, r.topLeft() + QPoint(2, 2));
         QTest::qWait(250);

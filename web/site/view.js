@@ -11,10 +11,6 @@
 (function (Pension) {
   const $ = (id) => document.getElementById(id);
 
-  function escapeText(s) {
-    return String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' }[c]));
-  }
-
   // The core's HTML keeps an amount on one line with a style attribute (what
   // the desktop's labels understand); the page's policy allows no inline
   // style, so a class of its stylesheet does the same.
