@@ -264,7 +264,7 @@ TEST(OneEstimate, helpAndVersion)
         EXPECT_NE(help.out.find(told), std::string::npos) << told;
     const auto version = run({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "pension-estimate-cli (pension-estimate) 1.0.0\n");
+    EXPECT_EQ(version.out, "pension-estimate-cli (pension-estimate) 1.1.0\n");
     EXPECT_EQ(run({"--no-such-option"}).status, 2);
 }
 

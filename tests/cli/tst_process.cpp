@@ -374,4 +374,34 @@ TEST(Process, aReaderThatGoesAwayIsDescribedAsItBehaves)
     }
 }
 
+// The manual page is written by hand: the model's figures it states are the
+// core's, and the columns it names are those the program writes, renamed
+// ones included, so that a change to either shows here.
+TEST(Process, manualPageStatesTheCoresFiguresAndColumns)
+{
+    std::ifstream in(std::string(CLI_SOURCE_DIR) + "/packaging/pension-estimate-cli.1");
+    ASSERT_TRUE(in);
+    std::string page(std::istreambuf_iterator<char>(in), {});
+    // groff's line breaks are spaces to a reader.
+    std::replace(page.begin(), page.end(), '\n', ' ');
+    const auto number = [](std::int64_t n) { return std::to_string(n); };
+    for (const std::string &want :
+         {"retirement at " + number(estimate::RetirementAge(true)) + " for a man and " +
+              number(estimate::RetirementAge(false)) + " for a woman",
+          "born in " + number(estimate::kFirstBirthYearWithSalary) + " or later: " +
+              number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1)) +
+              "\\ % of the yearly salary before " + number(estimate::kFirstYearOfHigherRate) + " and " +
+              number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate)) + "\\ % from " +
+              number(estimate::kFirstYearOfHigherRate),
+          "divided over " + number(estimate::kPayoutMonths) + " months"})
+        EXPECT_NE(page.find(want), std::string::npos) << want;
+    const auto heading = clitest::run({"--year", "2027", "--format", "csv"}).out;
+    std::string columns = heading.substr(0, heading.find('\n'));
+    for (std::size_t from = 0, comma; from < columns.size(); from = comma + 1) {
+        comma = std::min(columns.find(',', from), columns.size());
+        const std::string column = columns.substr(from, comma - from);
+        EXPECT_NE(page.find("\\fB" + column + "\\fR"), std::string::npos) << column;
+    }
+}
+
 }  // namespace
