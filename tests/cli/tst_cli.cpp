@@ -102,6 +102,21 @@ TEST(OneEstimate, inflationAndRules)
     EXPECT_NE(run(with(kWoman1970Args, {"--rules", "2026"})).out, run(kWoman1970Args).out);
 }
 
+// A calculation year past the rules table's newest says so, once, in the
+// text; the machine formats give the year whose figures are used.
+TEST(OneEstimate, saysWhenTheYearsOwnRulesAreNotYetKnown)
+{
+    const int newest = estimate::NewestRulesYear();
+    const std::string sentence = "Значения на " + std::to_string(newest + 1) +
+                                 " год ещё не известны; использованы значения " + std::to_string(newest) + " года.";
+    const auto later = run({"--year", std::to_string(newest + 1)});
+    EXPECT_NE(later.out.find("Пенсия по правилам " + std::to_string(newest) + " года: "), std::string::npos);
+    EXPECT_NE(later.out.find(sentence + "\n"), std::string::npos) << later.out;
+    EXPECT_EQ(run({"--year", std::to_string(newest)}).out.find("ещё не известны"), std::string::npos);
+    const auto json = run({"--year", std::to_string(newest + 1), "--format", "json"});
+    EXPECT_NE(json.out.find("\"rules_year\":" + std::to_string(newest) + ","), std::string::npos) << json.out;
+}
+
 TEST(OneEstimate, defaultsAreTheWindows)
 {
     const auto a = coreAmounts({1967, true, 15, 15, 8, 8, 2005});
