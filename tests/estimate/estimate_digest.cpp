@@ -5,9 +5,12 @@
 // bits and the texts of the three amounts, nominal and in today's money; then,
 // from a second stream (so the columns before stay as they were), the same
 // entry in a person's own units with its 2026-rules payout, and for every
-// fourth the ПДС comparison's bits. Two builds (native and software Extended)
-// must print the same lines.
+// fourth the ПДС comparison's bits; last, from a third stream, the insurance
+// pension and the whole pension for the same entry (half of them with the
+// salary in thousands) under the 2026 figures. Two builds (native and
+// software Extended) must print the same lines.
 #include "estimate/estimate.h"
+#include "estimate/insurance.h"
 #include "estimate/pds.h"
 #include "random_inputs.h"
 
@@ -17,7 +20,7 @@
 int main(int argc, char *argv[])
 {
     const long count = argc > 1 ? std::atol(argv[1]) : 100000;
-    std::mt19937_64 rng(7), own(28);
+    std::mt19937_64 rng(7), own(28), insurance(41);
     const auto bits = [](const estimate::Extended &v) {
         const auto b = estimate::Decompose(v);
         std::printf("%d:%016llx:%d ", static_cast<int>(b.kind), static_cast<unsigned long long>(b.significand),
@@ -56,6 +59,23 @@ int main(int argc, char *argv[])
                                            &a.Refunds, &a.Pension, &column.Real.Total})
                     bits(*amount);
             }
+        }
+        estimate::EstimateInputs person = in;
+        if (insurance() % 2 == 0)
+            person.MonthlySalaryRoubles.reset();
+        const std::int64_t mostPoints = insurance() % 2 ? estimate::range::Points.max : 100000;
+        const estimate::InsuranceInputs statement{uniformInt64(insurance, 0, mostPoints),
+                                                  uniformInt(insurance, 0, estimate::range::Record.max)};
+        const auto e = estimate::ComputeInsurance(person, statement, estimate::kDefaultInsuranceRules);
+        const auto whole =
+            estimate::ComputeWholePension(person, e, payout.Pension, payout.RealPension, payout.PaidAtOnce);
+        std::printf(" || %d %lld %lld ", static_cast<int>(e.Status), static_cast<long long>(e.Year),
+                    static_cast<long long>(e.RecordYears));
+        bits(e.PointsPerYear);
+        bits(e.Points);
+        for (const auto *amount : {&e.InRulesYear, &e.Real, &e.Nominal, &whole.Nominal, &whole.Real}) {
+            bits(*amount);
+            std::printf("%s ", estimate::FormatAmount(*amount, U',').c_str());
         }
         std::printf("\n");
     }
