@@ -6,8 +6,9 @@
 // from a second stream (so the columns before stay as they were), the same
 // entry in a person's own units with its 2026-rules payout, and for every
 // fourth the ПДС comparison's bits; last, from a third stream, the insurance
-// pension and the whole pension for the same entry (half of them with the
-// salary in thousands) under the 2026 figures. Two builds (native and
+// pension and the whole pension for the entry (half of them with the salary
+// in thousands, most in a calculation year of their own) under the 2026
+// figures. Two builds (native and
 // software Extended) must print the same lines.
 #include "estimate/estimate.h"
 #include "estimate/insurance.h"
@@ -60,23 +61,32 @@ int main(int argc, char *argv[])
                     bits(*amount);
             }
         }
+        // Nine in ten with a clock of their own near the rules' year, so that
+        // the powers from it stay short; the funded pension is then that
+        // year's (the payout does not depend on the salary).
         estimate::EstimateInputs person = in;
         if (insurance() % 2 == 0)
             person.MonthlySalaryRoubles.reset();
+        const bool sameYear = insurance() % 10 == 0;
+        if (!sameYear)
+            person.CurrentYear = uniformInt(insurance, 1990, 2070);
+        const auto funded = sameYear ? payout : estimate::ComputePayout2026(person);
         const std::int64_t mostPoints = insurance() % 2 ? estimate::range::Points.max : 100000;
         const estimate::InsuranceInputs statement{uniformInt64(insurance, 0, mostPoints),
                                                   uniformInt(insurance, 0, estimate::range::Record.max)};
         const auto e = estimate::ComputeInsurance(person, statement, estimate::kDefaultInsuranceRules);
         const auto whole =
-            estimate::ComputeWholePension(person, e, payout.Pension, payout.RealPension, payout.PaidAtOnce);
+            estimate::ComputeWholePension(person, e, funded.Pension, funded.RealPension, funded.PaidAtOnce);
         std::printf(" || %d %lld %lld ", static_cast<int>(e.Status), static_cast<long long>(e.Year),
                     static_cast<long long>(e.RecordYears));
         bits(e.PointsPerYear);
         bits(e.Points);
-        for (const auto *amount : {&e.InRulesYear, &e.Real, &e.Nominal, &whole.Nominal, &whole.Real}) {
+        for (const auto *amount : {&e.InRulesYear, &e.Real, &e.Nominal}) {
             bits(*amount);
             std::printf("%s ", estimate::FormatAmount(*amount, U',').c_str());
         }
+        bits(whole.Nominal);
+        bits(whole.Real);
         std::printf("\n");
     }
 }
