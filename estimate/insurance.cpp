@@ -35,6 +35,13 @@ InsuranceEstimate ComputeInsurance(const EstimateInputs &in, const InsuranceInpu
     InsuranceEstimate e;
     e.Year = InsuranceRetirementYear(in);
     e.ProjectedYears = std::max<std::int64_t>(e.Year - in.CurrentYear, 0);
+    const Extended thousand = detail::fromInt(1000);
+    const std::int64_t sinceRules = std::int64_t{in.CurrentYear} - rules.Year;
+    const Extended base =
+        grownOver(detail::fromInt(rules.MaximumBaseRoubles), detail::growthFactor(in.SalaryIndexing), sinceRules);
+    const Extended earned = detail::fromInt(10 * 12 * MonthlySalaryRoubles(in)) / base;
+    const Extended cap = detail::fromInt(rules.YearPointsCapThousandths) / thousand;
+    e.PointsPerYear = earned < cap ? earned : cap;
     if (!insurance.PointsThousandths) {
         e.Status = InsuranceStatus::NotGiven;
         return e;
@@ -48,13 +55,6 @@ InsuranceEstimate ComputeInsurance(const EstimateInputs &in, const InsuranceInpu
         return e;
     }
 
-    const Extended thousand = detail::fromInt(1000);
-    const std::int64_t sinceRules = std::int64_t{in.CurrentYear} - rules.Year;
-    const Extended base =
-        grownOver(detail::fromInt(rules.MaximumBaseRoubles), detail::growthFactor(in.SalaryIndexing), sinceRules);
-    const Extended earned = detail::fromInt(10 * 12 * MonthlySalaryRoubles(in)) / base;
-    const Extended cap = detail::fromInt(rules.YearPointsCapThousandths) / thousand;
-    e.PointsPerYear = earned < cap ? earned : cap;
     e.Points =
         detail::fromInt(*insurance.PointsThousandths) / thousand + detail::fromInt(e.ProjectedYears) * e.PointsPerYear;
     e.RecordYears = insurance.RecordYears + e.ProjectedYears;

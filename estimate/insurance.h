@@ -116,7 +116,7 @@ constexpr std::int64_t InsuranceRetirementYear(const EstimateInputs &in)
 }
 
 enum class InsuranceStatus {
-    NotGiven,     // no points given: nothing estimated
+    NotGiven,     // no points given: only Q, n and p
     BadPoints,    // points outside range::Points
     BadRecord,    // record outside range::Record
     NotAssigned,  // under the minimum record or points at Q: not assigned at that age under these rules
@@ -127,8 +127,8 @@ struct InsuranceEstimate {
     InsuranceStatus Status = InsuranceStatus::NotGiven;
     std::int64_t Year = 0;            // Q
     std::int64_t ProjectedYears = 0;  // n
-    // From here on only with points and record given and in range.
-    Extended PointsPerYear{};      // p
+    Extended PointsPerYear{};         // p, whatever the statement
+    // Only with points and record given and in range; zero otherwise.
     Extended Points{};             // at Q
     std::int64_t RecordYears = 0;  // at Q
     // Only when Assigned; zero otherwise.

@@ -189,6 +189,7 @@ TEST(Insurance, badOrMissingInputsEstimateNothing)
         EXPECT_EQ(e.Status, c.status) << c.name;
         EXPECT_EQ(e.Year, 2035) << c.name;
         EXPECT_EQ(text(e.Points), "0,00") << c.name;
+        EXPECT_EQ(text(e.PointsPerYear), "3,73") << c.name;  // 100000/26811, as worked above
         EXPECT_EQ(text(e.Nominal), "0,00") << c.name;
         // Nothing but the funded pension from Q.
         const auto w = estimate::ComputeWholePension(in, e, estimate::Extended(1000), estimate::Extended(800), false);
