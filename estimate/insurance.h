@@ -13,30 +13,29 @@
 // Y0 counts in full, Q itself not):
 //   k = SalaryIndexing / 100 + 1,  g = Inflation / 100 + 1   each two roundings,
 //                                                            as the fund's growth
-//   x^e         1, then e multiplications by x, left to right, as the price
-//               level grows (1 x x is exact); e = |exponent|, at most
-//               kMaxProjectedYears factors
+//   powers      x^e = 1, then e multiplications by x, left to right, as the
+//               price level grows (1 x x is exact); e = |exponent|, at most
+//               kMaxProjectedYears factors; x^0 = 1, and x 1 or / 1 is exact
 //   base        MaximumBaseRoubles x k^(Y0 - R); divided by k^(R - Y0) when Y0 < R
 //   earned      (120 x monthly salary, an exact integer) / base
-//   a year's    p = min(earned, cap), cap = YearPointsCapThousandths / 1000
-//   points      Points = PointsThousandths / 1000 + n x p     (/, x, + in turn)
+//   per year    p = min(earned, cap), cap = YearPointsCapThousandths / 1000
+//   at Q        Points = PointsThousandths / 1000 + n x p     (/, x, + in turn)
 //   assigned    RecordYears + n >= MinimumRecordYears (integers) and
 //               Points >= MinimumPointsThousandths / 1000
-//   in R's      kopecks = Points x PointCostKopecks + FixedPaymentKopecks
-//   values      InRulesYear = kopecks / 100
-//   today's     Real = InRulesYear x g^(Y0 - R); divided by g^(R - Y0) when Y0 < R
-//   money
-//   in year Q   Nominal = InRulesYear x g^(Q - R); divided by g^(R - Q) when Q < R
+//   R's values  kopecks = Points x PointCostKopecks + FixedPaymentKopecks,
+//               InRulesYear = kopecks / 100
+//   Y0's prices Real = InRulesYear x g^(Y0 - R); divided by g^(R - Y0) when Y0 < R
+//   Q's money   Nominal = InRulesYear x g^(Q - R); divided by g^(R - Q) when Q < R
 // The base grows as the salary does, so every projected year earns the same p.
 //
 // Worked by hand, with the 2026 figures (156,76 ₽ a point, 9 584,69 ₽ fixed,
 // base 2 979 000 ₽), indexation 8 %, inflation 4 %, Y0 = 2027:
-//   a man born 1970, 100 000 ₽ a month, 60,000 points, 20 years of record:
+//   a man born 1970, 100 000 ₽ a month, 60 points, 20 years of record:
 //     Q = 1970 + 65 = 2035, n = 8; base 2 979 000 x 1,08 = 3 217 320;
 //     p = 12 000 000 / 3 217 320 = 3,72981...; Points = 60 + 8p = 89,83850...;
 //     record 28: assigned; InRulesYear = (89,8385 x 15 676 + 958 469) / 100
 //     = 23 667,77; Real = x 1,04 = 24 614,48; Nominal = x 1,04^9 = 33 686,62
-//   a woman born 1980, 30 000 ₽ a month, 20,000 points, 1 year of record:
+//   a woman born 1980, 30 000 ₽ a month, 20 points, 1 year of record:
 //     Q = 2040, n = 13; p = 3 600 000 / 3 217 320 = 1,11894...; Points 34,546...,
 //     but record 14 < 15: not assigned at that age under these rules
 //   300 000 ₽ a month: 36 000 000 / 3 217 320 = 11,19 > 10: p = 10
