@@ -321,7 +321,8 @@ std::string describe(const EstimateInputs &in, std::int64_t points, std::int32_t
 
 // Random people over the whole ranges, a tenth of them with the clock anywhere
 // in 1..9999 (so the powers run to thousands of factors, before and after the
-// rules' year), under the 2026 figures and under random ones.
+// rules' year), under the 2026 figures and under random ones; and the whole
+// pension beside a random funded one.
 TEST(InsuranceAgainstMpfr, bitIdenticalOnRandomInputs)
 {
     constexpr std::uint64_t kSeed = 41;
@@ -353,13 +354,34 @@ TEST(InsuranceAgainstMpfr, bitIdenticalOnRandomInputs)
                           Decompose(got.PointsPerYear) == want.perYear && Decompose(got.Points) == want.points &&
                           Decompose(got.InRulesYear) == want.inRulesYear && Decompose(got.Real) == want.real &&
                           Decompose(got.Nominal) == want.nominal;
-        if (!same) {
+        // The whole pension beside a funded one of random kopecks.
+        const std::int64_t fundedKopecks[] = {uniformInt64(rng, 0, 1'000'000'000), uniformInt64(rng, 0, 1'000'000'000)};
+        const bool paidAtOnce = uniformInt(rng, 0, 3) == 0;
+        Mp wholeWant[2];
+        for (int m = 0; m < 2; ++m) {
+            Mp insurancePart;
+            if (want.status == InsuranceStatus::Assigned)
+                mpfr_set_uj_2exp(insurancePart.v, (m ? want.real : want.nominal).significand,
+                                 (m ? want.real : want.nominal).exponent - 63, MPFR_RNDN);
+            if (!paidAtOnce) {
+                setWhole(wholeWant[m].v, fundedKopecks[m]);
+                mpfr_div_ui(wholeWant[m].v, wholeWant[m].v, 100, MPFR_RNDN);
+            }
+            mpfr_add(wholeWant[m].v, insurancePart.v, wholeWant[m].v, MPFR_RNDN);
+        }
+        const auto whole = estimate::ComputeWholePension(
+            in, got, estimate::detail::fromInt(fundedKopecks[0]) / estimate::detail::fromInt(100),
+            estimate::detail::fromInt(fundedKopecks[1]) / estimate::detail::fromInt(100), paidAtOnce);
+        const bool sameWhole =
+            Decompose(whole.Nominal) == bitsOf(wholeWant[0].v) && Decompose(whole.Real) == bitsOf(wholeWant[1].v);
+        if (!same || !sameWhole) {
             ++failures;
             ADD_FAILURE() << "seed " << kSeed << ", input #" << i << " (" << describe(in, points, record, r)
                           << "): status " << static_cast<int>(got.Status) << " vs " << static_cast<int>(want.status)
                           << ", points " << ::describe(Decompose(got.Points)) << " vs " << ::describe(want.points)
                           << ", real " << ::describe(Decompose(got.Real)) << " vs " << ::describe(want.real)
-                          << ", nominal " << ::describe(Decompose(got.Nominal)) << " vs " << ::describe(want.nominal);
+                          << ", nominal " << ::describe(Decompose(got.Nominal)) << " vs " << ::describe(want.nominal)
+                          << (sameWhole ? "" : "; the whole pension differs");
         }
     }
     // The sample reaches each branch often.
