@@ -6,6 +6,7 @@
 // threshold grown to the retirement year against MPFR.
 
 #include "estimate/estimate.h"
+#include "estimate/insurance.h"
 #include "estimate/pdstexts.h"
 #include "estimate/rules.h"
 #include "estimate/texts.h"
@@ -178,6 +179,24 @@ TEST(RulesTexts, noteListsThePeriodsYearByYear)
         << note;
     EXPECT_TRUE(contains(note, "Значение на 2027 год не найдено."));
     EXPECT_TRUE(contains(note, "439\u202F776\u00A0₽")) << note;
+}
+
+// The insurance pension's figures come from the table too, R being the
+// newest year among them.
+TEST(RulesLookup, insuranceFiguresFromTheTable)
+{
+    const estimate::InsuranceRules now = estimate::InsuranceRulesOf(RulesFor(2027));
+    EXPECT_EQ(now.Year, 2026);
+    EXPECT_EQ(now.PointCostKopecks, 15676);
+    EXPECT_EQ(now.FixedPaymentKopecks, 958469);
+    EXPECT_EQ(now.MaximumBaseRoubles, 2979000);
+    EXPECT_EQ(now.YearPointsCapThousandths, 10000);
+    EXPECT_EQ(now.MinimumRecordYears, 15);
+    EXPECT_EQ(now.MinimumPointsThousandths, 30000);
+    const estimate::InsuranceRules before = estimate::InsuranceRulesOf(RulesFor(2024));
+    EXPECT_EQ(before.Year, 2024);
+    EXPECT_EQ(before.PointCostKopecks, 13305);
+    EXPECT_EQ(estimate::InsuranceRulesOf(RulesFor(2027, kInvented)).Year, 2026);  // the invented row gives none
 }
 
 // The threshold's order of operations, against MPFR at a 64-bit significand:
