@@ -84,27 +84,22 @@ struct InsuranceAge {
     std::int32_t fromBirthYear;
     std::int32_t months;
 };
-inline constexpr std::array<InsuranceAge, 5> kInsuranceAgesMen{{
-    {1959, 726},
-    {1960, 738},
-    {1961, 756},
-    {1962, 768},
-    {1963, 780},
-}};
-inline constexpr std::array<InsuranceAge, 5> kInsuranceAgesWomen{{
-    {1964, 666},
-    {1965, 678},
-    {1966, 696},
-    {1967, 708},
-    {1968, 720},
-}};
+// From the rules table (estimate/rules.json): kInsuranceAgesMen,
+// kInsuranceAgesWomen and their source.
+#include "estimate/insurance_ages.inc"
 
 constexpr std::int64_t InsuranceAgeMonths(std::int64_t birthYear, bool isMale)
 {
     std::int64_t months = RetirementAge(isMale) * 12;
-    for (const InsuranceAge &age : isMale ? kInsuranceAgesMen : kInsuranceAgesWomen)
-        if (birthYear >= age.fromBirthYear)
-            months = age.months;
+    const auto from = [&months, birthYear](const auto &ages) {
+        for (const InsuranceAge &age : ages)
+            if (birthYear >= age.fromBirthYear)
+                months = age.months;
+    };
+    if (isMale)
+        from(kInsuranceAgesMen);
+    else
+        from(kInsuranceAgesWomen);
     return months;
 }
 

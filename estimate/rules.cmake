@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2027 The pension-estimate developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# estimate_rules_table(JSON OUTPUT): the rules by year, from a JSON file a
-# person edits (estimate/rules.json), as C++ rows for estimate/rules.cpp.
+# estimate_rules_table(JSON OUTPUT [AGES_OUTPUT]): the rules by year, from a
+# JSON file a person edits (estimate/rules.json), as C++ rows for
+# estimate/rules.cpp; and the insurance pension's ages by year of birth as
+# arrays for estimate/insurance.h.
 # CMake's own JSON reader does the parsing; a key the table doesn't know, a
 # year out of order or a value of the wrong kind stops the build.
 
@@ -37,6 +39,33 @@ function(_estimate_rules_int out json what)
     message(FATAL_ERROR "rules: ${what} is not a whole number: ${json}")
   endif()
   set(${out} "${json}" PARENT_SCOPE)
+endfunction()
+
+# Writes `content` to `output` only when it changes, so a configure doesn't
+# rebuild the core.
+function(_estimate_rules_write output content)
+  set(old "")
+  if(EXISTS "${output}")
+    file(READ "${output}" old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE "${output}" "${content}")
+  endif()
+endfunction()
+
+# "{{1959, 726}, ...}" from the ages of one sex.
+function(_estimate_rules_ages out text json sex)
+  string(JSON n LENGTH "${text}" insurance_ages ${sex})
+  math(EXPR last "${n} - 1")
+  set(rows "")
+  foreach(i RANGE 0 ${last})
+    string(JSON born GET "${text}" insurance_ages ${sex} ${i} 0)
+    string(JSON months GET "${text}" insurance_ages ${sex} ${i} 1)
+    _estimate_rules_int(born "${born}" "insurance_ages ${sex}")
+    _estimate_rules_int(months "${months}" "insurance_ages ${sex}")
+    string(APPEND rows "{${born}, ${months}}, ")
+  endforeach()
+  set(${out} "std::array<InsuranceAge, ${n}>{{${rows}}}" PARENT_SCOPE)
 endfunction()
 
 function(estimate_rules_table json output)
@@ -129,13 +158,17 @@ function(estimate_rules_table json output)
     string(APPEND body "${row}},\n")
   endforeach()
   string(APPEND body "};\nconstexpr std::string_view kRulesChecked = ${checked_literal};\n")
-  # Written only when it changes, so a configure doesn't rebuild the core.
-  set(old "")
-  if(EXISTS "${output}")
-    file(READ "${output}" old)
-  endif()
-  if(NOT old STREQUAL body)
-    file(WRITE "${output}" "${body}")
+  _estimate_rules_write("${output}" "${body}")
+  if(ARGC GREATER 2)
+    string(JSON source GET "${text}" insurance_ages source)
+    _estimate_rules_literal(source "${source}")
+    _estimate_rules_ages(men "${text}" "${json}" men)
+    _estimate_rules_ages(women "${text}" "${json}" women)
+    _estimate_rules_write("${ARGV2}" "// Generated from ${name}; edit that file.
+inline constexpr auto kInsuranceAgesMen = ${men};
+inline constexpr auto kInsuranceAgesWomen = ${women};
+inline constexpr std::string_view kInsuranceAgesSource = ${source};
+")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${json}")
 endfunction()
