@@ -45,6 +45,10 @@ inline constexpr InputRange PdsMonthly{0, 9'999'999, 0};     // own contribution
 inline constexpr InputRange Income{0, 999'999'999, 100'000};  // average monthly income, whole roubles
 inline constexpr InputRange TaxRate{13, 22, 13};             // per cent, one of kTaxRates
 inline constexpr InputRange Move{0, 1, 0};                   // 1: the savings are moved into the programme
+
+// The insurance pension, from a statement of the personal account.
+inline constexpr InputRange Points{0, 999'999, 0};  // thousandths: 0..999,999 points; none by default
+inline constexpr InputRange Record{0, 60, 0};       // whole years of insurance record so far
 }  // namespace range
 
 // The income-tax rates the deduction may be worked out at.
@@ -118,6 +122,7 @@ enum class Input {
     Born, Sex, Made, Salary, Indexation, Yield, Year, Inflation,
     Savings, MonthlySalary,
     PdsMonthly, Income, TaxRate, Move,
+    Points, Record,
 };
 
 struct InputDescription {
@@ -174,17 +179,31 @@ inline constexpr std::array<InputDescription, 4> kPdsInputs{{
      range::Move, nullptr},
 }};
 
+// The insurance pension's: the points and the record a statement of the
+// personal account (выписка из ИЛС) gives; the points with up to three
+// decimals, their range in thousandths.
+inline constexpr std::array<InputDescription, 2> kInsuranceInputs{{
+    {Input::Points, "points", "Пенсионные баллы", "", "pension points so far (up to three decimals)", range::Points,
+     nullptr, 3},
+    {Input::Record, "record", "Страховой стаж", "лет", "insurance record so far (whole years)", range::Record,
+     nullptr},
+}};
+
 constexpr const InputDescription &Describe(Input input)
 {
-    const auto i = static_cast<std::size_t>(input);
+    auto i = static_cast<std::size_t>(input);
     if (i < kInputs.size())
         return kInputs[i];
-    if (i < kInputs.size() + kOwnUnitInputs.size())
-        return kOwnUnitInputs[i - kInputs.size()];
-    return kPdsInputs[i - kInputs.size() - kOwnUnitInputs.size()];
+    i -= kInputs.size();
+    if (i < kOwnUnitInputs.size())
+        return kOwnUnitInputs[i];
+    i -= kOwnUnitInputs.size();
+    if (i < kPdsInputs.size())
+        return kPdsInputs[i];
+    return kInsuranceInputs[i - kPdsInputs.size()];
 }
 static_assert(Describe(Input::Inflation).input == Input::Inflation && Describe(Input::Savings).input == Input::Savings &&
-              Describe(Input::Move).input == Input::Move);
+              Describe(Input::Move).input == Input::Move && Describe(Input::Record).input == Input::Record);
 
 // Whether a value lies in the input's range (and, for the tax rate, is one of
 // the rates).

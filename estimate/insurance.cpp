@@ -42,6 +42,8 @@ InsuranceEstimate ComputeInsurance(const EstimateInputs &in, const InsuranceInpu
     const Extended earned = detail::fromInt(10 * 12 * MonthlySalaryRoubles(in)) / base;
     const Extended cap = detail::fromInt(rules.YearPointsCapThousandths) / thousand;
     e.PointsPerYear = earned < cap ? earned : cap;
+    e.MaximumBase = base;
+    e.Capped = !(earned < cap);
     if (!insurance.PointsThousandths) {
         e.Status = InsuranceStatus::NotGiven;
         return e;
@@ -111,6 +113,17 @@ InsuranceRules InsuranceRulesOf(const RulesInForce &r)
             r.InsuranceYearPointsCapThousandths.value,
             r.InsuranceMinimumRecordYears.value,
             r.InsuranceMinimumPointsThousandths.value};
+}
+
+WholeAnswer ComputeWholeAnswer(const EstimateInputs &in, const InsuranceInputs &insurance,
+                               const RulesInForce &inForce)
+{
+    WholeAnswer a;
+    a.Funded = ComputePayout(in, inForce);
+    a.Rules = InsuranceRulesOf(inForce);
+    a.Insurance = ComputeInsurance(in, insurance, a.Rules);
+    a.Whole = ComputeWholePension(in, a.Insurance, a.Funded.Pension, a.Funded.RealPension, a.Funded.PaidAtOnce);
+    return a;
 }
 
 }  // namespace estimate

@@ -66,11 +66,6 @@ struct InsuranceRules {
 // newest year they come from.
 InsuranceRules InsuranceRulesOf(const RulesInForce &inForce);
 
-namespace range {
-inline constexpr InputRange Points{0, 999'999, 0};  // thousandths: 0..999,999 points
-inline constexpr InputRange Record{0, 60, 0};       // years of insurance record so far
-}  // namespace range
-
 // What a statement of the personal account (выписка из ИЛС) gives.
 struct InsuranceInputs {
     std::optional<std::int64_t> PointsThousandths = std::nullopt;  // none: not given
@@ -123,6 +118,8 @@ struct InsuranceEstimate {
     std::int64_t Year = 0;            // Q
     std::int64_t ProjectedYears = 0;  // n
     Extended PointsPerYear{};         // p, whatever the statement
+    Extended MaximumBase{};           // the base in Y0, the points per year were earned against
+    bool Capped = false;              // p is the cap, the salary above the base
     // Only with points and record given and in range; zero otherwise.
     Extended Points{};             // at Q
     std::int64_t RecordYears = 0;  // at Q
@@ -150,6 +147,24 @@ struct WholePension {
 };
 WholePension ComputeWholePension(const EstimateInputs &inputs, const InsuranceEstimate &insurance,
                                  const Extended &fundedNominal, const Extended &fundedReal, bool fundedPaidAtOnce);
+
+// The whole answer a front end shows: the funded pension under the rules in
+// force, the insurance pension under the same year's figures, and the two
+// together, from one call.
+struct WholeAnswer {
+    Payout Funded;
+    InsuranceRules Rules;
+    InsuranceEstimate Insurance;
+    WholePension Whole;
+};
+WholeAnswer ComputeWholeAnswer(const EstimateInputs &inputs, const InsuranceInputs &insurance,
+                               const RulesInForce &inForce);
+
+// The insurance part's results as the command line and the page name them;
+// the amounts' real_ counterparts are in the prices of the calculation year.
+inline constexpr std::array<std::string_view, 8> kInsuranceKeys{
+    "insurance_year",    "insurance_points",       "insurance_record", "insurance_assigned",
+    "insurance_pension", "real_insurance_pension", "whole_pension",    "real_whole_pension"};
 
 // What the estimate assumes and leaves out, as the texts show it beside the
 // insurance pension.

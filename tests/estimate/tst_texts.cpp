@@ -7,6 +7,7 @@
 
 #include "estimate/handcalc.h"
 #include "estimate/texts.h"
+#include "estimate/insurancetexts.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,45 @@ TEST(LedgerTexts, ratesWithOneDecimal)
     EXPECT_LE(check.largestMissKopecks, 2);
     EXPECT_TRUE(contains(estimate::WorkingHtml(estimate::ShowCalculation(in, Money::Today), DecimalSeparator::Point),
                          "умножается на 1.041"));
+}
+
+// The whole pension in words, for a man above the minimums and a woman under
+// them (worked by hand in tst_insurance.cpp: 24 614,48 in 2027's prices,
+// 33 686,62 in 2035's; 14 years of record at 2040).
+TEST(InsuranceTexts, wholePensionAboveAndUnderTheMinimums)
+{
+    const estimate::RulesInForce rules = estimate::RulesFor(2027);
+    EstimateInputs man;
+    man.BirthYear = 1970;
+    man.CurrentYear = 2027;
+    man.MonthlySalaryRoubles = 100000;
+    man.SavingsKopecks = 41234567;
+    const estimate::InsuranceInputs his{60000, 20};
+    const auto a = estimate::ComputeWholeAnswer(man, his, rules);
+    const std::string sentence = estimate::WholePensionSentence(man, a, DecimalSeparator::Comma);
+    EXPECT_TRUE(contains(sentence, "с 2035 года — страховая 24\u202F614,48\u00A0₽ и вся пенсия")) << sentence;
+    EXPECT_TRUE(contains(sentence, "с 2030 года — накопительная пенсия")) << sentence;
+    const std::string html = estimate::InsuranceHtml(man, his, a, rules, DecimalSeparator::Comma);
+    EXPECT_TRUE(contains(html, "33\u202F686,62\u00A0₽</span> в рублях 2035 года")) << html;
+    EXPECT_TRUE(contains(html, std::string(rules.InsurancePointCostKopecks.source))) << html;
+    EXPECT_FALSE(contains(html, "{{"));
+
+    EstimateInputs woman;
+    woman.BirthYear = 1980;
+    woman.IsMale = false;
+    woman.CurrentYear = 2027;
+    woman.MonthlySalaryRoubles = 30000;
+    const estimate::InsuranceInputs hers{20000, 1};
+    const auto b = estimate::ComputeWholeAnswer(woman, hers, rules);
+    const std::string under = estimate::WholePensionSentence(woman, b, DecimalSeparator::Comma);
+    EXPECT_TRUE(contains(under, "стаж будет 14 лет")) << under;
+    EXPECT_TRUE(contains(under, "не назначается")) << under;
+    const std::string underHtml = estimate::InsuranceHtml(woman, hers, b, rules, DecimalSeparator::Comma);
+    EXPECT_FALSE(contains(underHtml, "<b>Пенсия</b>")) << underHtml;  // no amount for a pension not assigned
+    // No points given: the part says what it needs and where to find it.
+    const auto none = estimate::ComputeWholeAnswer(woman, {}, rules);
+    EXPECT_TRUE(contains(estimate::WholePensionSentence(woman, none, DecimalSeparator::Comma), "выписки ИЛС"));
+    EXPECT_TRUE(contains(estimate::InsuranceHtml(woman, {}, none, rules, DecimalSeparator::Comma), "Госуслугах"));
 }
 
 }  // namespace
