@@ -139,21 +139,17 @@ const std::vector<Fault> &faults()
          1,
          goodRows({2}),
          "-:3: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n"},
-        // A quoted cell past the limit is one error, to its closing quote;
-        // a quote open past the limit to the end takes the rest with it.
+        // Past the limit a line is its row's error, quotes and all; a quoted
+        // field open since an earlier line is taken for a stray quote, and the
+        // lines after the one it opened on are read again as rows.
         {"quoted_cell_over_many_lines_past_the_limit",
          {},
-         kHeader + kGood + "\n1967,\"" +
-             [] {
-                 std::string s;
-                 for (int i = 0; i < 300000; ++i)
-                     s += i % 2 ? "abc\r\n" : "abc\n";
-                 return s;
-             }() +
-             "\",15,15,8,8,2005\n" + kGood + "\n",
+         kHeader + kGood + "\n1967,\"" + repeat(400 << 10, 'a') + "\n" + repeat(400 << 10, 'a') + "\r\n" +
+             repeat(400 << 10, 'a') + "\n\",15,15,8,8,2005\n" + kGood + "\n",
          1,
-         goodRows({2, 300004}),
-         "-:3: the record is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n"},
+         goodRows({2, 7}),
+         "-:3: an unclosed quote\n-:4: 1 field, the header has 7\n-:5: 1 field, the header has 7\n"
+         "-:6: an unclosed quote\n-: 6 rows: 2 written, 4 rejected\n"},
         {"quoted_cell_past_the_limit_then_its_row_on_one_line",
          {},
          kHeader + "1967,\"" + repeat(2 << 20, 'm') + "\",15,15,8,8,2005\n" + kGood + "\n",
@@ -164,14 +160,22 @@ const std::vector<Fault> &faults()
          {},
          kHeader + "1967," + repeat(2 << 20, 'm') + ",\"15\n" + kGood + "\n",
          1,
-         kOutHeader,
-         "-:2: the line is longer than 1 MiB\n-: 1 row: 0 written, 1 rejected\n"},
+         goodRows({3}),
+         "-:2: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n"},
         {"quote_open_past_the_limit",
          {},
          kHeader + "\"" + kGood + "\n" + kGood + "\n" + repeat((1 << 20) + 1, 'x') + "\n" + kGood + "\n",
          1,
-         kOutHeader,
-         "-:2: an unclosed quote\n-: 1 row: 0 written, 1 rejected\n"},
+         goodRows({3, 5}),
+         "-:2: an unclosed quote\n-:4: the line is longer than 1 MiB\n-: 4 rows: 2 written, 2 rejected\n"},
+        {"two_lines_over_the_limit_inside_one_open_quote",
+         {},
+         kHeader + "\"" + kGood + "\n" + repeat((1 << 20) + 1, 'x') + "\n" + repeat((1 << 20) + 1, 'y') + "\n" +
+             kGood + "\n",
+         1,
+         goodRows({5}),
+         "-:2: an unclosed quote\n-:3: the line is longer than 1 MiB\n-:4: the line is longer than 1 MiB\n"
+         "-: 4 rows: 1 written, 3 rejected\n"},
         // A quote left open is reported where it opened, even when a later
         // quote closes it; the lines after it are rows of their own.
         {"open_quote_closed_by_a_later_quoted_cell",
@@ -540,7 +544,7 @@ private:
 
 // An endless source made up as it is read: a header, a line of `length`
 // bytes, a good row; or in place of the line a quoted cell of `length` bytes,
-// a line end in every four.
+// a line end in every kQuotedLine.
 class LongLineSource : public cli::Source {
 public:
     explicit LongLineSource(std::size_t length, bool quoted = false) : m_length(length), m_quoted(quoted) {}
@@ -556,14 +560,15 @@ public:
         return n;
     }
     // The lines the cell takes beyond its first.
-    std::size_t lineEnds() const { return m_quoted ? (m_length - 2) / 4 : 0; }
+    std::size_t lineEnds() const { return m_quoted ? (m_length - 2) / kQuotedLine : 0; }
+    static constexpr std::size_t kQuotedLine = 256 << 10;
 
 private:
     char middle(std::size_t i) const
     {
         if (!m_quoted)
             return '7';
-        return i == 0 || i == m_length - 1 ? '"' : i % 4 == 0 ? '\n' : 'a';
+        return i == 0 || i == m_length - 1 ? '"' : i % kQuotedLine == 0 ? '\n' : 'a';
     }
 
     std::size_t m_length;
@@ -580,9 +585,21 @@ TEST(Batch, memoryStaysBoundedOnALongLine)
         LongLineSource line(64 << 20, quoted);
         WatchedSource in(line, watch);
         EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 1);
-        EXPECT_EQ(out.text, goodRows({3 + static_cast<int>(line.lineEnds())}));
-        EXPECT_EQ(err.text, std::string("-:2: the ") + (quoted ? "record" : "line") +
-                                " is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+        const long ends = static_cast<long>(line.lineEnds());
+        EXPECT_EQ(out.text, goodRows({3 + static_cast<int>(ends)}));
+        if (quoted) {
+            // The open quote, then each line of the cell as a row of its own;
+            // the last with the closing quote.
+            std::string want = "-:2: an unclosed quote\n";
+            for (long l = 3; l < 2 + ends; ++l)
+                want += "-:" + std::to_string(l) + ": 1 field, the header has 7\n";
+            want += "-:" + std::to_string(2 + ends) +
+                    ": a quote inside a field that is not quoted, or text after a closing quote\n";
+            EXPECT_EQ(err.text, want + "-: " + std::to_string(ends + 2) + " rows: 1 written, " +
+                                    std::to_string(ends + 1) + " rejected\n");
+        } else {
+            EXPECT_EQ(err.text, "-:2: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+        }
         EXPECT_LT(watch.peak(), 4l << 20);
     }
 }

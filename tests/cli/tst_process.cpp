@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -286,22 +287,81 @@ TEST(Process, aQuarterGibibyteLineInLittleMemory)
     EXPECT_EQ(c.err, "-:3: the line is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n");
 }
 
-// A quoted cell as long, over many lines: one error, and the row after it.
+// A quoted cell as long, over long lines: the open quote is one error, and
+// its lines are read again as rows, which are errors of their own.
 TEST(Process, aQuarterGibibyteQuotedCellInLittleMemory)
 {
+    constexpr int kLines = 256 * 4;
     const auto feed = [](int fd) {
         writeAll(fd, kHeader + "1967,\"");
-        std::string block;
-        while (block.size() < (1 << 20))
-            block += "abc\n";
-        for (int i = 0; i < 256; ++i)
-            writeAll(fd, block);
+        const std::string line((256 << 10) - 1, 'a');
+        for (int i = 0; i < kLines; ++i)
+            writeAll(fd, line + "\n");
         writeAll(fd, "\",15,15,8,8,2005\n" + kGood);
     };
-    const Child c = runCli({"--batch", "-"}, {.feed = feed, .dataLimitKiB = 16 * 1024});
+    const Child c = runCli({"--batch", "-", "--quiet"}, {.feed = feed, .dataLimitKiB = 16 * 1024});
     EXPECT_EQ(c.status, 1);
-    EXPECT_EQ(c.out, kOutHeader + std::to_string(2 + 256 * (1 << 18) + 1) + kGoodOut);
-    EXPECT_EQ(c.err, "-:2: the record is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+    // The quote on the last line opens a field that runs to the end: the good
+    // row is read again after it.
+    EXPECT_EQ(c.out, kOutHeader + std::to_string(3 + kLines) + kGoodOut);
+    std::string want = "-:2: an unclosed quote\n";
+    for (int l = 3; l < 2 + kLines; ++l)
+        want += "-:" + std::to_string(l) + ": 1 field, the header has 7\n";
+    EXPECT_EQ(c.err, want + "-:" + std::to_string(2 + kLines) + ": an unclosed quote\n");
+}
+
+// A stray quote before many good rows, past the limit: every good row is
+// read, from a file as from a pipe, in little memory; and when a quote far
+// below closes the field, the rows between are read too.
+TEST(Process, strayQuoteBeforeManyRowsLosesNone)
+{
+    std::string rows;
+    for (int i = 0; i < 50000; ++i)
+        rows += kGood;
+    const std::string tail = [] {
+        std::string s;
+        for (int i = 0; i < 10000; ++i)
+            s += kGood;
+        return s;
+    }();
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string err;
+        int rows;  // good rows out, from line 3 on, but for the one at `skipped`
+        int skipped;
+    };
+    const Case cases[] = {
+        {"left open", kHeader + "\"" + kGood + rows + tail,
+         "-:2: an unclosed quote\n-: 60001 rows: 60000 written, 1 rejected\n", 60000, 0},
+        {"closed 50 000 lines below", kHeader + "\"" + kGood + rows + "1967,m,15,15,8,8,2005\"\n" + tail,
+         "-:2: an unclosed quote\n"
+         "-:50003: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-: 60002 rows: 60000 written, 2 rejected\n",
+         60000, 50003},
+    };
+    const std::string path = testing::TempDir() + "stray-quote.csv";
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        std::string want = kOutHeader;
+        for (int line = 3, n = 0; n < k.rows; ++line)
+            if (line != k.skipped)
+                want += std::to_string(line) + kGoodOut, ++n;
+        std::ofstream(path, std::ios::binary) << k.text;
+        const Child file = runCli({"--batch", path}, {.dataLimitKiB = 16 * 1024});
+        EXPECT_EQ(file.status, 1);
+        EXPECT_TRUE(file.out == want);
+        std::string fileErr;  // each line led by the file's name for "-"
+        for (std::size_t at = 0; at < k.err.size(); at = k.err.find('\n', at) + 1)
+            fileErr += path + k.err.substr(at + 1, k.err.find('\n', at) - at);
+        EXPECT_EQ(file.err, fileErr);
+        const Child pipe = runCli({"--batch", "-"}, {.feed = [&](int fd) { writeAll(fd, k.text); },
+                                                     .dataLimitKiB = 16 * 1024});
+        EXPECT_EQ(pipe.status, 1);
+        EXPECT_TRUE(pipe.out == want);
+        EXPECT_EQ(pipe.err, k.err);
+    }
+    std::remove(path.c_str());
 }
 
 // A row fed slowly through a pipe comes out while the pipe is still open.
