@@ -56,6 +56,9 @@ constexpr bool isOwnUnit(Field field)
             return true;
     return false;
 }
+// An amount of roubles (the savings, the salary in roubles, the programme's
+// contribution and the income), read as a person writes it: "100 000".
+constexpr bool isRoubles(Field field) { return estimate::Describe(field).unit == "₽"; }
 // A batch may leave these columns out, or a cell of them empty: the row then
 // takes the option's value, or its default. The savings and the salary are
 // needed in one form or the other.
