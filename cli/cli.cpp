@@ -308,7 +308,7 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         const estimate::InputRange &range = estimate::Describe(f).range;
         values[f] = f == Field::Sex    ? sexText(estimate::IsMan(range.initial))
                     : f == Field::Year ? std::to_string(currentYear)
-                    : f == Field::Move ? "no"
+                    : f == Field::Move ? moveText(false)
                                        : std::to_string(range.initial);
     }
     std::map<Field, CLI::Option *> options;
@@ -450,6 +450,9 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
             return usage(batchOnly->get_name() + " applies to --batch only");
     if (format != "text" && format != "csv" && format != "json" && format != "jsonl")
         return usage(value("format", format, "the format is text, csv or json"));
+    // The ledger's CSV is its table alone: no room for the comparison's row.
+    if (ledger && format == "csv" && withPds)
+        return usage("--ledger --format csv has no room for --pds: give --format text or json, or one of the two");
     for (Field f : kSettingOrder)
         if (!(isOptional(f) && !options[f]->count()) || f == Field::Year || f == Field::Inflation)
             if (auto problem = setField(inputs, f, values[f]))

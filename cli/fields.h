@@ -93,5 +93,7 @@ std::string kopecksText(std::int64_t kopecks, estimate::DecimalSeparator separat
 
 // The sex as written in output: "m" or "f".
 inline const char *sexText(bool isMale) { return isMale ? "m" : "f"; }
+// The choice to move the savings as written in output and in --move's default.
+inline const char *moveText(bool move) { return move ? "yes" : "no"; }
 
 }  // namespace cli

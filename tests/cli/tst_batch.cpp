@@ -245,6 +245,13 @@ const std::vector<Fault> &faults()
          2,
          "",
          "-:1: the header has no column \"indexation\"\n"},
+        {"header_lacks_every_column",
+         {},
+         "name;age\n",
+         2,
+         "",
+         "-:1: the header has no columns \"born\", \"sex\", \"made\" (or \"savings\"), \"salary\" (or "
+         "\"monthly_salary\"), \"indexation\", \"yield\"\n"},
         {"empty_input", {}, "", 2, "", "-: no header line\n"},
         {"blank_input", {}, "\n \r\n\t\n", 2, "", "-: no header line\n"},
         // Numbers: one sign at most.

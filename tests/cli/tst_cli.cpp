@@ -183,6 +183,8 @@ const BadOption kBadOptions[] = {
      "--born does not apply to --batch: each row gives it\n"},
     {"batch_with_json", {"--batch", "-", "--format", "json"}, "--format json: a batch writes csv or jsonl\n"},
     {"batch_with_ledger", {"--batch", "-", "--ledger"}, "--ledger does not apply to --batch\n"},
+    {"ledger_csv_with_pds", {"--ledger", "--pds", "--format", "csv"},
+     "--ledger --format csv has no room for --pds: give --format text or json, or one of the two\n"},
     {"quiet_without_batch", {"--quiet"}, "--quiet applies to --batch only\n"},
     {"delimiter_without_batch", {"--delimiter", ";"}, "--delimiter applies to --batch only\n"},
     {"delimiter_unknown", {"--batch", "-", "--delimiter", "|"}, "--delimiter |: the delimiter is , ; or tab\n"},

@@ -213,11 +213,16 @@ TEST(OwnUnits, batchColumns)
          "-:3: savings \"-1\": the pension savings (roubles and kopecks) is from 0.00 to 9999999999.99\n"
          "-:4: savings \"\": the pension savings (roubles and kopecks) is an amount such as 312 456,78\n"
          "-: 3 rows: 0 written, 3 rejected\n"},
+        // Both forms, as the command line's own output has them: a row gives
+        // either, or both as one amount.
         {"both_forms_named",
          {},
-         "born,sex,made,savings,salary,indexation,yield\n",
-         2,
-         "-:1: the columns \"savings\" and \"made\" are one input in two forms: keep one\n"},
+         "born,sex,made,savings,salary,indexation,yield,year\n1995,f,15,,15,8,8,2026\n1995,f,,15000,15,8,8,2026\n"
+         "1995,f,15,15000.00,15,8,8,2026\n1995,f,15,15000.01,15,8,8,2026\n1995,f,,,15,8,8,2026\n",
+         1,
+         "-:5: savings \"15000.01\" and made \"15\" differ: they are one input in two forms\n"
+         "-:6: made \"\": the sum already paid in (thousands of roubles) is a whole number\n"
+         "-: 5 rows: 3 written, 2 rejected\n"},
         {"neither_form",
          {},
          "born,sex,monthly_salary,indexation,yield\n",
@@ -257,7 +262,7 @@ TEST(OwnUnits, batchColumns)
     EXPECT_EQ(r.out.substr(0, r.out.find(",\"keep_balance\"")),
               "{\"line\":2,\"born\":1995,\"sex\":\"f\",\"made\":null,\"salary\":null,\"indexation\":8,\"yield\":8,"
               "\"year\":2026" +
-                  clitest::jsonAfterYear(in));
+                  clitest::jsonAfterYear(in) + ",\"pds_monthly\":2500,\"income\":200000,\"tax_rate\":13,\"move\":false");
     EXPECT_NE(r.out.find("\"pds_cofinancing\":\"" + amount(c.Chosen(pds).Nominal.Cofinancing) + "\""),
               std::string::npos);
 }
