@@ -174,10 +174,28 @@ struct Estimate {
     Amounts amounts;
 };
 
+// The first letter a capital, where it is a Latin or a Russian one.
+std::string capitalised(std::string_view s)
+{
+    std::string out(s);
+    auto *b = reinterpret_cast<unsigned char *>(out.data());
+    if (!out.empty() && b[0] >= 'a' && b[0] <= 'z')
+        b[0] = static_cast<unsigned char>(b[0] - 'a' + 'A');
+    else if (out.size() > 1 && b[0] == 0xD0 && b[1] >= 0xB0 && b[1] <= 0xBF)  // а..п
+        b[1] = static_cast<unsigned char>(b[1] - 0x20);
+    else if (out.size() > 1 && b[0] == 0xD1 && b[1] >= 0x80 && b[1] <= 0x8F)  // р..я
+        b[0] = 0xD0, b[1] = static_cast<unsigned char>(b[1] + 0x20);
+    return out;
+}
+
 std::string text(const Estimate &e, bool withLedger)
 {
     const std::string todays = " " + estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
-    std::string out;
+    // Whose estimate, from which year to which (the window's own line), and
+    // the rules of the amounts that follow: the defaults explain themselves.
+    std::string out = estimate::InputsLine(estimate::ShowCalculation(e.in, estimate::Money::Nominal)) + "\n";
+    if (const estimate::RulesChoice *rules = rulesChoiceOf(e.rules))
+        out += capitalised(rules->caption) + ".\n";
     for (const auto &[result, when] : {std::pair{&e.amounts.nominal, std::string()}, {&e.amounts.real, todays}})
         for (const estimate::ResultDescription &r : estimate::kResults)
             out += std::string(r.caption) + when + ": " + estimate::FormatAmount(resultOf(*result, r.result), e.separator) +
@@ -192,6 +210,16 @@ std::string text(const Estimate &e, bool withLedger)
         const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);
         const std::string todays = estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
         out += "\nПДС: " + std::string(chosen.choice.caption) + "\n";
+        // The programme's inputs, as the window captions them.
+        const estimate::PdsInputs &pds = e.amounts.entries.pds;
+        const std::int64_t given[] = {pds.MonthlyContribution, pds.Income, pds.TaxRate};
+        for (std::size_t i = 0; i < std::size(given); ++i) {
+            const estimate::InputDescription &d = estimate::kPdsInputs[i];
+            out += std::string(i ? " " : "") + std::string(d.caption) + ": " +
+                   estimate::GroupDigits(std::to_string(given[i]), estimate::kDigitGroup) + "\u00A0" +
+                   std::string(d.unit) + ".";
+        }
+        out += "\n";
         const std::pair<const char *, const estimate::Extended estimate::PdsAmounts::*> lines[] = {
             {"Счёт ПДС", &estimate::PdsAmounts::Account},
             {"Свои взносы", &estimate::PdsAmounts::Own},

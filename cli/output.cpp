@@ -71,13 +71,19 @@ Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &ru
     return a;
 }
 
-std::string_view rulesKey(const estimate::EstimateRules &rules)
+const estimate::RulesChoice *rulesChoiceOf(const estimate::EstimateRules &rules)
 {
     for (const estimate::RulesChoice &choice : estimate::kRulesChoices)
         if (choice.rules.NewContributions == rules.NewContributions &&
             choice.rules.PayoutMonths == rules.PayoutMonths)
-            return choice.key;
-    return {};
+            return &choice;
+    return nullptr;
+}
+
+std::string_view rulesKey(const estimate::EstimateRules &rules)
+{
+    const estimate::RulesChoice *choice = rulesChoiceOf(rules);
+    return choice ? choice->key : std::string_view();
 }
 
 namespace {

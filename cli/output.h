@@ -53,7 +53,8 @@ Amounts computeAmounts(const Entries &entries, const estimate::EstimateRules &ru
 // The result's amount.
 const estimate::Extended &resultOf(const estimate::EstimateResult &result, estimate::Result which);
 
-// The rules' key: "2002" or "2026".
+// The rules' choice, or nothing; and its key: "2002" or "2026".
+const estimate::RulesChoice *rulesChoiceOf(const estimate::EstimateRules &rules);
 std::string_view rulesKey(const estimate::EstimateRules &rules);
 
 // The heading row: the columns, after `first` when it is given ("line").

@@ -6,6 +6,7 @@
 // the rules of bad options, and batches with bad rows among good ones.
 
 #include "estimate/ledger.h"
+#include "estimate/texts.h"
 #include "cli/output.h"
 #include "tests/cli/harness.h"
 
@@ -47,7 +48,8 @@ TEST(OneEstimate, threeFormatsAgainstTheCore)
         const auto text = run(args);
         EXPECT_EQ(text.status, 0);
         const auto payout = estimate::ComputePayout2026(kWoman1970);
-        EXPECT_EQ(text.out, "Сумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
+        EXPECT_EQ(text.out, estimate::InputsLine(estimate::ShowCalculation(kWoman1970, estimate::Money::Nominal)) +
+                                "\nПравила " + std::string(rules.key) + " года.\nСумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
                                 "\nОжидаемый размер пенсии: " + a[2] + "\nСумма взносов в ценах 2011 года: " + a[3] +
                                 "\nВеличина обязательств в ценах 2011 года: " + a[4] +
                                 "\nОжидаемый размер пенсии в ценах 2011 года: " + a[5] +
@@ -98,6 +100,9 @@ TEST(OneEstimate, defaultsAreTheWindows)
     const auto a = coreAmounts({1967, true, 15, 15, 8, 8, 2005});
     EXPECT_EQ(a[0] + " " + a[1] + " " + a[2], "602245.92 1223221.59 5365.01");
     EXPECT_EQ(run({"--year", "2005"}).out,
+              "Мужчина 1967 года рождения; уже внесено 15\u00A0тыс.\u00A0₽; зарплата 15\u00A0тыс.\u00A0₽ в месяц, индексация 8\u00A0% в год; "
+              "доходность фонда 8\u00A0% в год; инфляция 4\u00A0% в год. Расчёт с 2005 года до выхода на пенсию в 2027 году.\n"
+              "Правила 2002 года.\n"
               "Сумма взносов: 602245.92\nВеличина обязательств: 1223221.59\nОжидаемый размер пенсии: 5365.01\n"
               "Сумма взносов в ценах 2005 года: " + a[3] + "\nВеличина обязательств в ценах 2005 года: " + a[4] +
                   "\nОжидаемый размер пенсии в ценах 2005 года: " + a[5] +
@@ -109,6 +114,27 @@ TEST(OneEstimate, defaultsAreTheWindows)
               "liability,pension,real_sum_payment,real_liability,real_pension,paid_at_once_2026,pension_2026\n"
               "1967,m,15,15,8,8,2026,4,2002,15000.00,15000,25800.00,27000.00,118.42,25800.00,27000.00,118.42,true,"
               "60.00\n");
+}
+
+// On 4 January 2027 the window's default man retires this very year: the
+// text says so before its amounts, which are then the savings alone.
+TEST(OneEstimate, textSaysWhoseAndWhichRulesFirst)
+{
+    clitest::StringSource in("");
+    clitest::StringSink out("standard output"), err("standard error");
+    EXPECT_EQ(cli::Run({}, in, out, err, 2027), 0);
+    EXPECT_EQ(out.text,
+              "Мужчина 1967 года рождения; уже внесено 15\u00A0тыс.\u00A0₽. Расчёт от 2027 года; пенсионный возраст наступил в "
+              "2027 году.\nПравила 2002 года.\nСумма взносов: 15000.00\nВеличина обязательств: 15000.00\n"
+              "Ожидаемый размер пенсии: 65.79\nСумма взносов в ценах 2027 года: 15000.00\n"
+              "Величина обязательств в ценах 2027 года: 15000.00\nОжидаемый размер пенсии в ценах 2027 года: 65.79\n"
+              "Пенсия по правилам 2026 года: 55.56\nВыплата по правилам 2026 года: сразу, одной выплатой\n");
+    // The programme's inputs too, after its heading.
+    const auto pds = run({"--pds", "--pds-monthly", "2000", "--income", "90 000", "--tax-rate", "15"});
+    EXPECT_NE(pds.out.find("\nСвой взнос в ПДС в месяц: 2\u202F000\u00A0₽. Средний доход в месяц: 90\u202F000\u00A0₽. "
+                           "Ставка НДФЛ для вычета: 15\u00A0%.\n"),
+              std::string::npos)
+        << pds.out;
 }
 
 TEST(OneEstimate, ledgerRowsAreTheCores)
