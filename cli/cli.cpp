@@ -37,14 +37,17 @@ constexpr const char *kFooter = R"(The model (a rough estimate on fixed assumpti
   paid_at_once_2026 and pension_2026 are always under the 2026 rules: paid at
   once when that monthly pension would be at most {threshold}.
   --savings and --monthly-salary give the savings and the salary in roubles,
-  instead of --made and --salary in thousands; give one form of each.
+  instead of --made and --salary in thousands; give one form of each. Every
+  amount in roubles may have spaces between digit groups ("100 000").
 
 Output:
-  text, CSV or JSON with the inputs (made and salary empty, or null in JSON,
-  when given in roubles), inflation, rules, savings, monthly_salary, then
-  {results}, the same in today's money (real_...),
-  paid_at_once_2026 and pension_2026. With --pds also keep_balance,
-  pds_balance, pds_own, pds_cofinancing, pds_investment_income, pds_refunds,
+  text: a line of the inputs and the year of retirement, one of the rules,
+  then the amounts. CSV or JSON: the inputs (made and salary empty, or null
+  in JSON, when given in roubles), inflation, rules, savings,
+  monthly_salary, then {results}, the same in today's money
+  (real_...), paid_at_once_2026 and pension_2026. With --pds also
+  pds_monthly, income, tax_rate, move, keep_balance, pds_balance, pds_own,
+  pds_cofinancing, pds_investment_income, pds_refunds,
   pds_first_payout_year, pds_pension and the real_ counterparts of the
   amounts. In JSON every amount is a string with two decimals, so no reader
   rounds it; from 10^18 up an amount is written in exponent form with 15
@@ -58,12 +61,16 @@ Batch (--batch FILE, or - for standard input):
   salary (or monthly_salary), indexation and yield, in any order and any
   case, and optionally year, inflation and rules, and with --pds
   pds_monthly, income, tax_rate and move (an empty or missing cell there
-  takes the option's value, or its default); other columns are ignored. The
+  takes the option's value, or its default); other columns are ignored, so
+  a batch's own CSV output reads back as a batch (with both forms of an
+  amount, a row gives either, or both alike). The
   delimiter is the header line's comma, semicolon or tab (or Excel's first
   line sep=;), unless --delimiter gives it. The text is UTF-8, with or
-  without a byte-order mark, or UTF-16; sex is m or f, м or ж, also in
+  without a byte-order mark, or UTF-16; a cell that is not UTF-8 is read as
   Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
-  cells are skipped; a line may be at most 1 MiB long.
+  cells are skipped; a line may be at most 1 MiB long. A quote left open, or
+  a quoted field past 1 MiB, is one error at its line, and the lines after
+  it are read again as rows.
   Written: one row per good row, led by line (the row's line in FILE), in
   CSV, or with --format jsonl one JSON object per line. Each bad row is
   reported on standard error as FILE:LINE: message and skipped; a closing

@@ -434,4 +434,29 @@ TEST(Process, aReaderThatGoesAwayIsDescribedAsItBehaves)
     }
 }
 
+// The manual's OUTPUT lists the columns in the order the program writes
+// them, the programme's included; a batch writes line, then the same.
+TEST(Process, manualListsTheColumnsInTheProgramsOrder)
+{
+    std::ifstream in(std::string(CLI_SOURCE_DIR) + "/packaging/pension-estimate-cli.1");
+    ASSERT_TRUE(in);
+    const std::string manual(std::istreambuf_iterator<char>(in), {});
+    const std::size_t from = manual.find(".SH OUTPUT"), to = manual.find(".SH", from + 1);
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = manual.substr(from, to - from);
+    const std::string heading = [] {
+        const std::string out = clitest::run({"--format", "csv", "--pds"}).out;
+        return out.substr(0, out.find('\n'));
+    }();
+    std::size_t at = 0;
+    for (std::size_t start = 0, end; start <= heading.size(); start = end + 1) {
+        end = std::min(heading.find(',', start), heading.size());
+        const std::string column = "\\fB" + heading.substr(start, end - start) + "\\fR";
+        at = section.find(column, at);
+        ASSERT_NE(at, std::string::npos) << column << " missing, or out of the program's order";
+    }
+    const std::string batch = clitest::run({"--batch", "-", "--pds"}, "born,sex,made,salary,indexation,yield\n").out;
+    EXPECT_EQ(batch, "line," + heading + "\n");
+}
+
 }  // namespace
