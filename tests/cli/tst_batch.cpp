@@ -3,7 +3,8 @@
 //
 // Batches as people's files are, and as an attacker makes them: a table of
 // faults with their exact output and messages, the encodings and delimiters
-// spreadsheets save, memory on endless lines, and a seeded fuzz run against a
+// spreadsheets save, memory on endless lines, and a seeded fuzz run of a fixed
+// number of files against a
 // line-by-line model of the result.
 
 #include "cli/batch.h"
@@ -773,7 +774,7 @@ Generated generate(std::mt19937_64 &rng)
         const estimate::EstimateRules rules = rulesPick == 2 ? estimate::kRules2026 : estimate::EstimateRules{};
         value["rules"] = rulesPick == 0 ? "" : rulesPick == 1 ? "2002" : "2026";
         // A bad row: one fault of the kinds that keep to their record.
-        int fault = kind < 12 ? -1 : pick(11);
+        int fault = kind < 12 ? -1 : pick(12);
         if ((fault == 6 && !longLines) || (fault == 9 && !withInflation) || (fault == 10 && !withRules))
             fault = 0;
         switch (fault) {
@@ -807,12 +808,16 @@ Generated generate(std::mt19937_64 &rng)
         case 10:
             value["rules"] = "1990";
             break;
+        case 11:
+            value["born"] = "\"" + value["born"];
+            break;  // a stray quote that opens a field: the lines after are rows again
+
         default:
             break;
         }
         // A line break where it is harmless: in a quoted ignored column (not
         // after a stray quote, which ends the record's reading at its line).
-        if (fault != 4 && fault != 6 && fault != 8 && pick(10) == 0)
+        if (fault != 4 && fault != 6 && fault != 8 && fault != 11 && pick(10) == 0)
             value["note"] = "\"a" + std::string(ends[pick(3)]) + "b\"";
         const bool noteShown = std::find(columns.begin(), columns.end(), "note") != columns.end();
         if (fault == 6 && !noteShown)
@@ -899,13 +904,14 @@ Generated generate(std::mt19937_64 &rng)
 
 TEST(Batch, fuzzAgainstALineModel)
 {
-    // A fixed seed and a few seconds; CLI_FUZZ_SEED and CLI_FUZZ_SECONDS for a longer hunt.
-    const char *seed = std::getenv("CLI_FUZZ_SEED"), *seconds = std::getenv("CLI_FUZZ_SECONDS");
+    // A fixed seed and a fixed number of files, the same cases on every
+    // machine; CLI_FUZZ_SEED and CLI_FUZZ_CASES for a longer hunt.
+    const char *seed = std::getenv("CLI_FUZZ_SEED"), *cases = std::getenv("CLI_FUZZ_CASES");
     std::mt19937_64 rng(seed ? std::stoull(seed) : 20261223);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds ? std::stoi(seconds) : 3);
+    const int count = cases ? std::stoi(cases) : 200;
     int files = 0;
     long peak = 0;
-    for (; files < 20 || std::chrono::steady_clock::now() < until; ++files) {
+    for (; files < count; ++files) {
         const Generated g = generate(rng);
         // Pieces of 1 byte to whole blocks and more, as pipes and files give them.
         const std::size_t piece = std::size_t{1} << std::uniform_int_distribution<int>(0, 17)(rng);
@@ -915,8 +921,9 @@ TEST(Batch, fuzzAgainstALineModel)
         WatchedSource in(text, watch);
         const int status = cli::Run(g.args, in, out, err, 2026);
         peak = std::max(peak, watch.peak());
-        // Bounded: records of at most 1 MiB, held at most twice over.
-        EXPECT_LT(watch.peak(), 4l << 20);
+        // Bounded: a record of at most 1 MiB, and the lines after an open
+        // quote held to be read again (as much), each at most twice over.
+        EXPECT_LT(watch.peak(), 6l << 20);
         SCOPED_TRACE("file " + std::to_string(files) + ", pieces of " + std::to_string(piece));
 
         EXPECT_EQ(status, g.badLines.empty() ? 0 : 1);
