@@ -4,8 +4,7 @@
 // Batches as people's files are, and as an attacker makes them: a table of
 // faults with their exact output and messages, the encodings and delimiters
 // spreadsheets save, memory on endless lines, and a seeded fuzz run of a fixed
-// number of files against a
-// line-by-line model of the result.
+// number of files against a line-by-line model of the result.
 
 #include "cli/batch.h"
 #include "estimate/estimate.h"
