@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -318,17 +319,25 @@ struct OpenFile {
     }
 };
 
-int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear)
-{
-    const auto say = [&err](const std::string &line) { err.write(line + '\n'); };
-    const auto usage = [&say](const std::string &line) {
-        say(line);
-        return kExitUnusable;
-    };
+// The options as CLI11 reads them, and what they were read into.
+struct Options {
+    explicit Options(int currentYear);
+
+    bool given(Field f) const { return inputs.at(f)->count() > 0; }
 
     CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same "
                  "exact arithmetic as the pension-estimate window.",
                  kProgram};
+    std::map<Field, std::string> values;
+    std::map<Field, CLI::Option *> inputs;
+    bool withPds = false, ledger = false, quiet = false;
+    std::string rulesName{estimate::kOwnRules.key};
+    std::string separator = ".", format = "text", batch, delimiter, maxErrors;
+    CLI::Option *formatOption, *ledgerOption, *batchOption, *delimiterOption, *maxErrorsOption, *quietOption;
+};
+
+Options::Options(int currentYear)
+{
     app.set_version_flag("--version", kVersion);
     std::string footer = kFooter;
     footer.replace(footer.find("{threshold}"), 11,
@@ -338,7 +347,6 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
         results += std::string(results.empty() ? "" : ", ") + std::string(r.key);
     footer.replace(footer.find("{results}"), 9, results);
     app.footer(footer);
-    std::map<Field, std::string> values;
     for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
         values[f] = f == Field::Sex    ? sexText(estimate::IsMan(range.initial))
@@ -346,158 +354,207 @@ int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
                     : f == Field::Move ? moveText(false)
                                        : std::to_string(range.initial);
     }
-    std::map<Field, CLI::Option *> options;
     // In the descriptions' order: the estimate's, in roubles, the programme's.
-    for (const auto *inputs : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0]}) {
-        const std::size_t n = inputs == &estimate::kInputs[0]           ? estimate::kInputs.size()
-                              : inputs == &estimate::kOwnUnitInputs[0] ? estimate::kOwnUnitInputs.size()
-                                                                        : estimate::kPdsInputs.size();
-        for (const estimate::InputDescription *d = inputs; d != inputs + n; ++d)
-            options[d->input] =
-                app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
-                    ->type_name(valueName(d->input));
+    for (const auto *described : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0]}) {
+        const std::size_t n = described == &estimate::kInputs[0]           ? estimate::kInputs.size()
+                              : described == &estimate::kOwnUnitInputs[0] ? estimate::kOwnUnitInputs.size()
+                                                                           : estimate::kPdsInputs.size();
+        for (const estimate::InputDescription *d = described; d != described + n; ++d)
+            inputs[d->input] = app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
+                                   ->type_name(valueName(d->input));
     }
-    bool withPds = false;
-    app.add_flag("--pds", withPds,
-                                   "add the comparison with the long-term savings programme (ПДС) for --move")
-                          ->disable_flag_override();
-    std::string rulesName(estimate::kOwnRules.key);
+    app.add_flag("--pds", withPds, "add the comparison with the long-term savings programme (ПДС) for --move")
+        ->disable_flag_override();
     app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name("RULES");
-    std::string separator = ".", format = "text", batch, delimiter, maxErrors;
-    bool ledger = false, quiet = false;
     app.add_option("--separator", separator, "decimal separator of the amounts, one character (default .)")
         ->type_name("C");
-    auto *formatOption = app.add_option("--format", format,
-                                        "text, csv or json (default text); a batch: csv (default) or jsonl")
-                             ->type_name("FORMAT");
-    auto *ledgerOption =
-        app.add_flag("--ledger", ledger, "add the year-by-year ledger")->disable_flag_override();
-    auto *batchOption =
+    formatOption =
+        app.add_option("--format", format, "text, csv or json (default text); a batch: csv (default) or jsonl")
+            ->type_name("FORMAT");
+    ledgerOption = app.add_flag("--ledger", ledger, "add the year-by-year ledger")->disable_flag_override();
+    batchOption =
         app.add_option("--batch", batch, "estimate every row of a CSV file (- for standard input)")->type_name("FILE");
-    auto *delimiterOption =
+    delimiterOption =
         app.add_option("--delimiter", delimiter, "a batch's delimiter: , ; or tab (default: found from its header)")
             ->type_name("D");
-    auto *maxErrorsOption =
-        app.add_option("--max-errors", maxErrors, "give a batch up after N rejected rows (exit status 2)")
-            ->type_name("N");
-    auto *quietOption =
-        app.add_flag("--quiet", quiet, "no closing line after a batch")->disable_flag_override();
+    maxErrorsOption = app.add_option("--max-errors", maxErrors, "give a batch up after N rejected rows (exit status 2)")
+                          ->type_name("N");
+    quietOption = app.add_flag("--quiet", quiet, "no closing line after a batch")->disable_flag_override();
+}
 
-    // "--born --sex f" would take "--sex" for the year of birth.
-    std::vector<const CLI::Option *> withValue{batchOption, delimiterOption, maxErrorsOption};
-    for (const auto &[f, o] : options)
-        withValue.push_back(o);
-    withValue.push_back(app.get_option("--separator"));
-    withValue.push_back(app.get_option("--" + std::string(kRulesName)));
-    withValue.push_back(formatOption);
+// "--born --sex f" would take "--sex" for the year of birth: an option that
+// takes a value, followed by another option or by nothing.
+std::optional<std::string> valueMissing(const Options &o, const std::vector<std::string> &args)
+{
+    std::vector<const CLI::Option *> withValue{o.batchOption, o.delimiterOption, o.maxErrorsOption, o.formatOption};
+    for (const auto &[f, option] : o.inputs)
+        withValue.push_back(option);
+    withValue.push_back(o.app.get_option("--separator"));
+    withValue.push_back(o.app.get_option("--" + std::string(kRulesName)));
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         const std::string &a = args[i];
         const bool needsValue =
-            std::any_of(withValue.begin(), withValue.end(), [&](const CLI::Option *o) { return o->check_name(a); });
+            std::any_of(withValue.begin(), withValue.end(), [&](const CLI::Option *op) { return op->check_name(a); });
         if (needsValue && (i + 1 == args.size() || (args[i + 1].size() > 2 && args[i + 1].rfind("--", 0) == 0)))
-            return usage(a + " needs a value");
+            return a + " needs a value";
     }
+    return std::nullopt;
+}
+
+// CLI11's reading of the arguments: nothing when it is done, or what to say
+// instead (help, the version) or why it failed, in the words and the form
+// of every other usage message.
+struct Parsed {
+    int status;
+    std::string text;  // on standard output for status 0, else on standard error
+};
+std::optional<Parsed> parse(Options &o, const std::vector<std::string> &args)
+{
+    if (auto missing = valueMissing(o, args))
+        return Parsed{kExitUnusable, *missing};
     std::vector<const char *> argv{kProgram};
     for (const std::string &a : args)
         argv.push_back(a.c_str());
     try {
-        app.parse(static_cast<int>(argv.size()), argv.data());
+        o.app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp &) {
-        out.write(wrapped(app.help()));
-        return kExitDone;
+        return Parsed{kExitDone, wrapped(o.app.help())};
     } catch (const CLI::CallForVersion &) {
-        out.write(std::string(kVersion) + '\n');
-        return kExitDone;
+        return Parsed{kExitDone, std::string(kVersion) + '\n'};
     } catch (const CLI::ParseError &e) {
-        // In the words and the form of every other usage message.
         std::string what = e.what();
         if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z')
             what[0] = static_cast<char>(what[0] - 'A' + 'a');
         if (what.find("disallowed flag override") != std::string::npos)
             what = "--" + what.substr(0, what.find(' ')) + " takes no value";
-        return usage(escaped(what, kQuotedCharacters * 5) + "; --help lists the options");
+        return Parsed{kExitUnusable, escaped(what, kQuotedCharacters * 5) + "; --help lists the options"};
     }
+    return std::nullopt;
+}
 
-    const auto value = [](const std::string &option, const std::string &v, const std::string &rule) {
-        return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
-    };
-    const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
+// "--born 19x7: the year of birth is a whole number".
+std::string valueProblem(const std::string &option, const std::string &v, const std::string &rule)
+{
+    return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
+}
+
+// What a batch and a single estimate have alike.
+struct Common {
+    Entries inputs;  // a batch's defaults: the year, the inflation, the programme's given
+    estimate::EstimateRules rules;
+    estimate::DecimalSeparator separator;
+};
+
+// The checks of options that apply either way: a usage message, or nothing.
+std::optional<std::string> checkCommon(Options &o, Common &c)
+{
+    const auto sep = estimate::DecimalSeparator::FromUtf8(o.separator);
     if (!sep)
-        return usage(value("separator", separator, "the separator is one visible character, not a digit, a sign or E"));
+        return valueProblem("separator", o.separator,
+                            "the separator is one visible character, not a digit, a sign or E");
+    c.separator = *sep;
     for (Field f : kSettingOrder) {
         const auto other = alternativeOf(f);
-        if (other && options[f]->count() && options[*other]->count() && isOptional(f))
-            return usage("--" + optionName(f) + " and --" + optionName(*other) +
-                         " are one input in two forms: give one");
-        if (isPds(f) && options[f]->count() && !withPds)
-            return usage("--" + optionName(f) + " applies with --pds only");
+        if (other && o.given(f) && o.given(*other) && isOptional(f))
+            return "--" + optionName(f) + " and --" + optionName(*other) + " are one input in two forms: give one";
+        if (isPds(f) && o.given(f) && !o.withPds)
+            return "--" + optionName(f) + " applies with --pds only";
     }
     // What a batch takes as the default of its rows is checked for either.
-    Entries inputs;
     for (Field f : kSettingOrder)
-        if (f == Field::Year || f == Field::Inflation || (isPds(f) && options[f]->count()))
-            if (auto problem = setField(inputs, f, values[f]))
-                return usage(value(optionName(f), values[f], *problem));
-    estimate::EstimateRules rules;
-    if (auto problem = setRules(rules, rulesName))
-        return usage(value(std::string(kRulesName), rulesName, *problem));
+        if (f == Field::Year || f == Field::Inflation || (isPds(f) && o.given(f)))
+            if (auto problem = setField(c.inputs, f, o.values[f]))
+                return valueProblem(optionName(f), o.values[f], *problem);
+    if (auto problem = setRules(c.rules, o.rulesName))
+        return valueProblem(std::string(kRulesName), o.rulesName, *problem);
+    return std::nullopt;
+}
 
-    if (batchOption->count()) {
-        if (batch.empty())
-            return usage("--batch: the file name is empty");
-        for (Field f : kFields)
-            if (f != Field::Year && f != Field::Inflation && options[f]->count())
-                return usage("--" + optionName(f) + " does not apply to --batch: each row gives it");
-        if (ledgerOption->count())
-            return usage("--ledger does not apply to --batch");
-        BatchOptions o;
-        o.defaults = inputs;
-        o.rules = rules;
-        o.withPds = withPds;
-        o.separator = *sep;
-        o.quiet = quiet;
-        if (format == "jsonl")
-            o.format = BatchFormat::JsonLines;
-        else if (formatOption->count() && format != "csv")
-            return usage(value("format", format, "a batch writes csv or jsonl"));
-        if (delimiterOption->count()) {
-            if (delimiter == "," || delimiter == ";")
-                o.delimiter = delimiter[0];
-            else if (delimiter == "tab" || delimiter == "\t")
-                o.delimiter = '\t';
-            else
-                return usage(value("delimiter", delimiter, "the delimiter is , ; or tab"));
-        }
-        if (maxErrorsOption->count() && (o.maxErrors = positiveOf(maxErrors)) == 0)
-            return usage(value("max-errors", maxErrors,
-                               "the most rejected rows is a whole number from 1 to " + std::to_string(kMostErrors)));
-        if (batch == "-")
-            return RunBatch(in, "-", out, err, o);
-        OpenFile file{::open(batch.c_str(), O_RDONLY | O_CLOEXEC)};
-        if (file.fd < 0)
-            return usage(escaped(batch) + ": " + errorText(errno));
-        FdSource source(file.fd);
-        return RunBatch(source, batch, out, err, o);
+// --batch: its options checked, its file opened, its rows run.
+int runBatch(Options &o, const Common &c, Source &in, Sink &out, Sink &err)
+{
+    const auto usage = [&err](const std::string &line) {
+        err.write(line + '\n');
+        return kExitUnusable;
+    };
+    if (o.batch.empty())
+        return usage("--batch: the file name is empty");
+    for (Field f : kFields)
+        if (f != Field::Year && f != Field::Inflation && o.given(f))
+            return usage("--" + optionName(f) + " does not apply to --batch: each row gives it");
+    if (o.ledgerOption->count())
+        return usage("--ledger does not apply to --batch");
+    BatchOptions b;
+    b.defaults = c.inputs;
+    b.rules = c.rules;
+    b.withPds = o.withPds;
+    b.separator = c.separator;
+    b.quiet = o.quiet;
+    if (o.format == "jsonl")
+        b.format = BatchFormat::JsonLines;
+    else if (o.formatOption->count() && o.format != "csv")
+        return usage(valueProblem("format", o.format, "a batch writes csv or jsonl"));
+    if (o.delimiterOption->count()) {
+        if (o.delimiter == "," || o.delimiter == ";")
+            b.delimiter = o.delimiter[0];
+        else if (o.delimiter == "tab" || o.delimiter == "\t")
+            b.delimiter = '\t';
+        else
+            return usage(valueProblem("delimiter", o.delimiter, "the delimiter is , ; or tab"));
     }
+    if (o.maxErrorsOption->count() && (b.maxErrors = positiveOf(o.maxErrors)) == 0)
+        return usage(valueProblem("max-errors", o.maxErrors,
+                                  "the most rejected rows is a whole number from 1 to " + std::to_string(kMostErrors)));
+    if (o.batch == "-")
+        return RunBatch(in, "-", out, err, b);
+    OpenFile file{::open(o.batch.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return usage(escaped(o.batch) + ": " + errorText(errno));
+    FdSource source(file.fd);
+    return RunBatch(source, o.batch, out, err, b);
+}
 
-    for (const CLI::Option *batchOnly : {delimiterOption, maxErrorsOption, quietOption})
+// One person's estimate: its options checked, its amounts written.
+int runEstimate(Options &o, Common &c, Sink &out, Sink &err)
+{
+    const auto usage = [&err](const std::string &line) {
+        err.write(line + '\n');
+        return kExitUnusable;
+    };
+    for (const CLI::Option *batchOnly : {o.delimiterOption, o.maxErrorsOption, o.quietOption})
         if (batchOnly->count())
             return usage(batchOnly->get_name() + " applies to --batch only");
-    if (format != "text" && format != "csv" && format != "json" && format != "jsonl")
-        return usage(value("format", format, "the format is text, csv or json"));
+    if (o.format != "text" && o.format != "csv" && o.format != "json" && o.format != "jsonl")
+        return usage(valueProblem("format", o.format, "the format is text, csv or json"));
     // The ledger's CSV is its table alone: no room for the comparison's row.
-    if (ledger && format == "csv" && withPds)
+    if (o.ledger && o.format == "csv" && o.withPds)
         return usage("--ledger --format csv has no room for --pds: give --format text or json, or one of the two");
+    Entries &inputs = c.inputs;
     for (Field f : kSettingOrder)
-        if (!(isOptional(f) && !options[f]->count()) || f == Field::Year || f == Field::Inflation)
-            if (auto problem = setField(inputs, f, values[f]))
-                return usage(value(optionName(f), values[f], *problem));
+        if (!(isOptional(f) && !o.given(f)) || f == Field::Year || f == Field::Inflation)
+            if (auto problem = setField(inputs, f, o.values[f]))
+                return usage(valueProblem(optionName(f), o.values[f], *problem));
     if (auto problem = checkBirthYear(inputs.in))
-        return usage(value("born", values[Field::Born], *problem));
+        return usage(valueProblem("born", o.values[Field::Born], *problem));
 
-    const Estimate e{inputs.in, rules, *sep, computeAmounts(inputs, rules, withPds)};
-    out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
+    const Estimate e{inputs.in, c.rules, c.separator, computeAmounts(inputs, c.rules, o.withPds)};
+    out.write(o.format == "csv" ? csv(e, o.ledger) : o.format == "text" ? text(e, o.ledger) : json(e, o.ledger));
     return kExitDone;
+}
+
+int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear)
+{
+    Options o(currentYear);
+    if (const auto parsed = parse(o, args)) {
+        (parsed->status == kExitDone ? out : err).write(parsed->text + (parsed->status == kExitDone ? "" : "\n"));
+        return parsed->status;
+    }
+    Common c;
+    if (auto problem = checkCommon(o, c)) {
+        err.write(*problem + '\n');
+        return kExitUnusable;
+    }
+    return o.batchOption->count() ? runBatch(o, c, in, out, err) : runEstimate(o, c, out, err);
 }
 
 }  // namespace
