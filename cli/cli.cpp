@@ -386,6 +386,8 @@ Options::Options(int currentYear)
 // takes a value, followed by another option or by nothing.
 std::optional<std::string> valueMissing(const Options &o, const std::vector<std::string> &args)
 {
+    // Given twice: which value was meant is not known.
+    std::map<const CLI::Option *, int> times;
     std::vector<const CLI::Option *> withValue{o.batchOption, o.delimiterOption, o.maxErrorsOption, o.formatOption};
     for (const auto &[f, option] : o.inputs)
         withValue.push_back(option);
@@ -397,6 +399,9 @@ std::optional<std::string> valueMissing(const Options &o, const std::vector<std:
             std::any_of(withValue.begin(), withValue.end(), [&](const CLI::Option *op) { return op->check_name(a); });
         if (needsValue && (i + 1 == args.size() || (args[i + 1].size() > 2 && args[i + 1].rfind("--", 0) == 0)))
             return a + " needs a value";
+        for (const CLI::Option *op : withValue)
+            if ((op->check_name(a) || op->check_name(a.substr(0, a.find('=')))) && ++times[op] == 2)
+                return a.substr(0, a.find('=')) + " is given twice: give it once";
     }
     return std::nullopt;
 }
@@ -421,6 +426,20 @@ std::optional<Parsed> parse(Options &o, const std::vector<std::string> &args)
         return Parsed{kExitDone, wrapped(o.app.help())};
     } catch (const CLI::CallForVersion &) {
         return Parsed{kExitDone, std::string(kVersion) + '\n'};
+    } catch (const CLI::ExtrasError &) {
+        // Each argument left over, in the order given: an unknown option, or
+        // a value that no option takes.
+        std::vector<std::string> left = o.app.remaining();
+        std::string what;
+        for (const std::string &a : args) {
+            const auto it = std::find(left.begin(), left.end(), a);
+            if (it == left.end())
+                continue;
+            left.erase(it);
+            const bool option = a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+            what += escaped(a, kQuotedCharacters) + (option ? ": no such option; " : ": a value without its option; ");
+        }
+        return Parsed{kExitUnusable, what + "--help lists the options"};
     } catch (const CLI::ParseError &e) {
         std::string what = e.what();
         if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z')
@@ -433,8 +452,12 @@ std::optional<Parsed> parse(Options &o, const std::vector<std::string> &args)
 }
 
 // "--born 19x7: the year of birth is a whole number".
+// An empty value is said to be missing, whatever it should have been (but a
+// space is a separator's value).
 std::string valueProblem(const std::string &option, const std::string &v, const std::string &rule)
 {
+    if (option != "separator" && v.find_first_not_of(" \t") == std::string::npos)
+        return "--" + option + ": the value is empty";
     return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
 }
 

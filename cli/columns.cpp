@@ -134,6 +134,9 @@ std::optional<std::string> Columns::check(Entries &entries, estimate::EstimateRu
         const auto column = static_cast<std::size_t>(f);
         if (!given(column))
             continue;
+        // A needed cell left empty is missing, whatever it should have held.
+        if (m_values[column].find_first_not_of(" \t") == std::string::npos)
+            return std::string(fieldName(f)) + ": the cell is empty";
         if (auto problem = setField(entries, f, m_values[column]))
             return std::string(fieldName(f)) + " " + quoted(m_values[column]) + ": " + *problem;
     }

@@ -315,7 +315,7 @@ const std::vector<Fault> &faults()
          "born\tsex\tmade\tsalary\tindexation\tyield\tyear\n1967\tm\t15\t \t8\t8\t2005\n1967\tm\t15\t15\t8\t8\t2005\n",
          1,
          goodRows({3}),
-         "-:2: salary \"\": the salary (thousands of roubles a month) is a whole number\n"
+         "-:2: salary: the cell is empty\n"
          "-: 2 rows: 1 written, 1 rejected\n"},
         {"windows_1251",
          {},

@@ -195,7 +195,9 @@ const BadOption kBadOptions[] = {
     {"inflation_negative", {"--inflation", "-1"}, "--inflation -1: the inflation (per cent) is from 0 to 99\n"},
     {"inflation_fraction", {"--inflation", "4.5"}, "--inflation 4.5: the inflation (per cent) is a whole number\n"},
     {"rules_unknown", {"--rules", "1990s"}, "--rules 1990s: the rules are 2002 or 2026\n"},
-    {"rules_unknown_in_batch", {"--batch", "-", "--rules", ""}, "--rules : the rules are 2002 or 2026\n"},
+    {"rules_empty_in_batch", {"--batch", "-", "--rules", ""}, "--rules: the value is empty\n"},
+    {"born_empty", {"--born", " "}, "--born: the value is empty\n"},
+    {"born_twice", {"--born", "1970", "--born=1971"}, "--born is given twice: give it once\n"},
     {"plus_minus_zero", {"--made", "+-0"}, "--made +-0: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"plus_minus_one", {"--made", "+-1"}, "--made +-1: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"exponent", {"--made", "1e1"}, "--made 1e1: the sum already paid in (thousands of roubles) is a whole number\n"},
@@ -219,7 +221,10 @@ const BadOption kBadOptions[] = {
     {"max_errors_too_many", {"--batch", "-", "--max-errors", "99999999999"},
      "--max-errors 99999999999: the most rejected rows is a whole number from 1 to 1000000000\n"},
     // The parser's messages in the same form as the rest.
-    {"no_such_option", {"--no-such"}, "the following argument was not expected: --no-such; --help lists the options\n"},
+    {"no_such_option", {"--no-such"}, "--no-such: no such option; --help lists the options\n"},
+    {"arguments_left_over_in_their_order", {"1970", "--bor", "-5"},
+     "1970: a value without its option; --bor: no such option; -5: a value without its option; --help lists the "
+     "options\n"},
     {"flag_with_a_value", {"--ledger=yes"}, "--ledger takes no value; --help lists the options\n"},
     // A long value is cut between characters, never inside one.
     {"long_value_cut_between_characters",

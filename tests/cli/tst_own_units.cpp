@@ -211,7 +211,7 @@ TEST(OwnUnits, batchColumns)
          1,
          "-:2: savings \"1,234\": the pension savings (roubles and kopecks) has at most two decimals\n"
          "-:3: savings \"-1\": the pension savings (roubles and kopecks) is from 0.00 to 9999999999.99\n"
-         "-:4: savings \"\": the pension savings (roubles and kopecks) is an amount such as 312 456,78\n"
+         "-:4: savings: the cell is empty\n"
          "-: 3 rows: 0 written, 3 rejected\n"},
         // Both forms, as the command line's own output has them: a row gives
         // either, or both as one amount.
@@ -221,7 +221,7 @@ TEST(OwnUnits, batchColumns)
          "1995,f,15,15000.00,15,8,8,2026\n1995,f,15,15000.01,15,8,8,2026\n1995,f,,,15,8,8,2026\n",
          1,
          "-:5: savings \"15000.01\" and made \"15\" differ: they are one input in two forms\n"
-         "-:6: made \"\": the sum already paid in (thousands of roubles) is a whole number\n"
+         "-:6: made: the cell is empty\n"
          "-: 5 rows: 3 written, 2 rejected\n"},
         {"neither_form",
          {},
