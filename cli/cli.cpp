@@ -5,6 +5,7 @@
 
 #include "cli/batch.h"
 #include "cli/fields.h"
+#include "cli/i18n.h"
 #include "cli/message.h"
 #include "cli/output.h"
 #include "estimate/amount.h"
@@ -76,6 +77,9 @@ Batch (--batch FILE, or - for standard input):
   CSV, or with --format jsonl one JSON object per line. Each bad row is
   reported on standard error as FILE:LINE: message and skipped; a closing
   line counts the rows.
+
+Messages: in Russian under a Russian locale (LANG, LC_MESSAGES, LC_ALL,
+  LANGUAGE), in English otherwise; the output is the same under any locale.
 
 Exit status:
   0  done
@@ -398,10 +402,10 @@ std::optional<std::string> valueMissing(const Options &o, const std::vector<std:
         const bool needsValue =
             std::any_of(withValue.begin(), withValue.end(), [&](const CLI::Option *op) { return op->check_name(a); });
         if (needsValue && (i + 1 == args.size() || (args[i + 1].size() > 2 && args[i + 1].rfind("--", 0) == 0)))
-            return a + " needs a value";
+            return tr("%1 needs a value", {a});
         for (const CLI::Option *op : withValue)
             if ((op->check_name(a) || op->check_name(a.substr(0, a.find('=')))) && ++times[op] == 2)
-                return a.substr(0, a.find('=')) + " is given twice: give it once";
+                return tr("%1 is given twice: give it once", {a.substr(0, a.find('='))});
     }
     return std::nullopt;
 }
@@ -437,16 +441,17 @@ std::optional<Parsed> parse(Options &o, const std::vector<std::string> &args)
                 continue;
             left.erase(it);
             const bool option = a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
-            what += escaped(a, kQuotedCharacters) + (option ? ": no such option; " : ": a value without its option; ");
+            what += tr(option ? "%1: no such option; " : "%1: a value without its option; ",
+                       {escaped(a, kQuotedCharacters)});
         }
-        return Parsed{kExitUnusable, what + "--help lists the options"};
+        return Parsed{kExitUnusable, what + tr("--help lists the options")};
     } catch (const CLI::ParseError &e) {
         std::string what = e.what();
         if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z')
             what[0] = static_cast<char>(what[0] - 'A' + 'a');
         if (what.find("disallowed flag override") != std::string::npos)
-            what = "--" + what.substr(0, what.find(' ')) + " takes no value";
-        return Parsed{kExitUnusable, escaped(what, kQuotedCharacters * 5) + "; --help lists the options"};
+            what = tr("--%1 takes no value", {what.substr(0, what.find(' '))});
+        return Parsed{kExitUnusable, escaped(what, kQuotedCharacters * 5) + "; " + tr("--help lists the options")};
     }
     return std::nullopt;
 }
@@ -457,7 +462,7 @@ std::optional<Parsed> parse(Options &o, const std::vector<std::string> &args)
 std::string valueProblem(const std::string &option, const std::string &v, const std::string &rule)
 {
     if (option != "separator" && v.find_first_not_of(" \t") == std::string::npos)
-        return "--" + option + ": the value is empty";
+        return tr("--%1: the value is empty", {option});
     return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
 }
 
@@ -474,14 +479,14 @@ std::optional<std::string> checkCommon(Options &o, Common &c)
     const auto sep = estimate::DecimalSeparator::FromUtf8(o.separator);
     if (!sep)
         return valueProblem("separator", o.separator,
-                            "the separator is one visible character, not a digit, a sign or E");
+                            tr("the separator is one visible character, not a digit, a sign or E"));
     c.separator = *sep;
     for (Field f : kSettingOrder) {
         const auto other = alternativeOf(f);
         if (other && o.given(f) && o.given(*other) && isOptional(f))
-            return "--" + optionName(f) + " and --" + optionName(*other) + " are one input in two forms: give one";
+            return tr("--%1 and --%2 are one input in two forms: give one", {optionName(f), optionName(*other)});
         if (isPds(f) && o.given(f) && !o.withPds)
-            return "--" + optionName(f) + " applies with --pds only";
+            return tr("--%1 applies with --pds only", {optionName(f)});
     }
     // What a batch takes as the default of its rows is checked for either.
     for (Field f : kSettingOrder)
@@ -501,12 +506,12 @@ int runBatch(Options &o, const Common &c, Source &in, Sink &out, Sink &err)
         return kExitUnusable;
     };
     if (o.batch.empty())
-        return usage("--batch: the file name is empty");
+        return usage(tr("--batch: the file name is empty"));
     for (Field f : kFields)
         if (f != Field::Year && f != Field::Inflation && o.given(f))
-            return usage("--" + optionName(f) + " does not apply to --batch: each row gives it");
+            return usage(tr("--%1 does not apply to --batch: each row gives it", {optionName(f)}));
     if (o.ledgerOption->count())
-        return usage("--ledger does not apply to --batch");
+        return usage(tr("--ledger does not apply to --batch"));
     BatchOptions b;
     b.defaults = c.inputs;
     b.rules = c.rules;
@@ -516,18 +521,19 @@ int runBatch(Options &o, const Common &c, Source &in, Sink &out, Sink &err)
     if (o.format == "jsonl")
         b.format = BatchFormat::JsonLines;
     else if (o.formatOption->count() && o.format != "csv")
-        return usage(valueProblem("format", o.format, "a batch writes csv or jsonl"));
+        return usage(valueProblem("format", o.format, tr("a batch writes csv or jsonl")));
     if (o.delimiterOption->count()) {
         if (o.delimiter == "," || o.delimiter == ";")
             b.delimiter = o.delimiter[0];
         else if (o.delimiter == "tab" || o.delimiter == "\t")
             b.delimiter = '\t';
         else
-            return usage(valueProblem("delimiter", o.delimiter, "the delimiter is , ; or tab"));
+            return usage(valueProblem("delimiter", o.delimiter, tr("the delimiter is , ; or tab")));
     }
     if (o.maxErrorsOption->count() && (b.maxErrors = positiveOf(o.maxErrors)) == 0)
         return usage(valueProblem("max-errors", o.maxErrors,
-                                  "the most rejected rows is a whole number from 1 to " + std::to_string(kMostErrors)));
+                                  tr("the most rejected rows is a whole number from 1 to %1",
+                                     {std::to_string(kMostErrors)})));
     if (o.batch == "-")
         return RunBatch(in, "-", out, err, b);
     OpenFile file{::open(o.batch.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -546,12 +552,12 @@ int runEstimate(Options &o, Common &c, Sink &out, Sink &err)
     };
     for (const CLI::Option *batchOnly : {o.delimiterOption, o.maxErrorsOption, o.quietOption})
         if (batchOnly->count())
-            return usage(batchOnly->get_name() + " applies to --batch only");
+            return usage(tr("%1 applies to --batch only", {batchOnly->get_name()}));
     if (o.format != "text" && o.format != "csv" && o.format != "json" && o.format != "jsonl")
-        return usage(valueProblem("format", o.format, "the format is text, csv or json"));
+        return usage(valueProblem("format", o.format, tr("the format is text, csv or json")));
     // The ledger's CSV is its table alone: no room for the comparison's row.
     if (o.ledger && o.format == "csv" && o.withPds)
-        return usage("--ledger --format csv has no room for --pds: give --format text or json, or one of the two");
+        return usage(tr("--ledger --format csv has no room for --pds: give --format text or json, or one of the two"));
     Entries &inputs = c.inputs;
     for (Field f : kSettingOrder)
         if (!(isOptional(f) && !o.given(f)) || f == Field::Year || f == Field::Inflation)
@@ -589,7 +595,7 @@ int Run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     } catch (const WriteError &e) {
         if (e.sink != &err) {
             try {
-                err.write(std::string(kProgram) + ": " + std::string(e.sink->what()) + ": " + errorText(e.error) +
+                err.write(std::string(kProgram) + ": " + tr(std::string(e.sink->what()).c_str()) + ": " + errorText(e.error) +
                           '\n');
             } catch (const WriteError &) {
             }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/columns.h"
+#include "cli/i18n.h"
 
 #include "cli/message.h"
 
@@ -63,7 +64,7 @@ std::optional<std::string> Columns::takeHeader()
     for (std::size_t column = 0; column < kColumnCount; ++column)
         m_needed[column] = needed(column);
     if (m_twice >= 0)
-        return "the column " + quoted(columnName(static_cast<std::size_t>(m_twice))) + " is named twice";
+        return tr("the column %1 is named twice", {quoted(columnName(static_cast<std::size_t>(m_twice)))});
     // Every column missing, in one message, in the order of the output's.
     std::string missing;
     std::size_t count = 0;
@@ -72,11 +73,11 @@ std::optional<std::string> Columns::takeHeader()
         if (isOptional(f) || m_columnOf[static_cast<std::size_t>(f)] >= 0 ||
             (other && m_columnOf[static_cast<std::size_t>(*other)] >= 0))
             continue;
-        missing += std::string(count++ ? ", " : "") + quoted(fieldName(f)) +
-                   (other ? " (or " + quoted(fieldName(*other)) + ")" : std::string());
+        missing += std::string(count++ ? ", " : "") +
+                   (other ? tr("%1 (or %2)", {quoted(fieldName(f)), quoted(fieldName(*other))}) : quoted(fieldName(f)));
     }
     if (count)
-        return "the header has no column" + std::string(count > 1 ? "s " : " ") + missing;
+        return trn("the header has no column %1", "the header has no columns %1", static_cast<long>(count), {missing});
     return std::nullopt;
 }
 
@@ -136,7 +137,7 @@ std::optional<std::string> Columns::check(Entries &entries, estimate::EstimateRu
             continue;
         // A needed cell left empty is missing, whatever it should have held.
         if (m_values[column].find_first_not_of(" \t") == std::string::npos)
-            return std::string(fieldName(f)) + ": the cell is empty";
+            return tr("%1: the cell is empty", {fieldName(f)});
         if (auto problem = setField(entries, f, m_values[column]))
             return std::string(fieldName(f)) + " " + quoted(m_values[column]) + ": " + *problem;
     }
@@ -151,9 +152,9 @@ std::optional<std::string> Columns::check(Entries &entries, estimate::EstimateRu
         const bool same = savings ? estimate::SavingsKopecks(in) == estimate::SavingsKopecks(inThousands)
                                   : estimate::MonthlySalaryRoubles(in) == estimate::MonthlySalaryRoubles(inThousands);
         if (!same)
-            return std::string(fieldName(own.input)) + " " + quoted(m_values[roubles]) + " and " +
-                   std::string(fieldName(*own.alternativeTo)) + " " + quoted(m_values[thousands]) +
-                   " differ: they are one input in two forms";
+            return tr("%1 %2 and %3 %4 differ: they are one input in two forms",
+                      {fieldName(own.input), quoted(m_values[roubles]), fieldName(*own.alternativeTo),
+                       quoted(m_values[thousands])});
         (savings ? entries.in.SavingsKopecks : entries.in.MonthlySalaryRoubles) = std::nullopt;
     }
     if (given(kRulesColumn)) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/fields.h"
+#include "cli/i18n.h"
 
 #include "estimate/amount.h"
 
@@ -99,11 +100,11 @@ std::string boundText(const estimate::InputDescription &d, std::int64_t bound)
     return d.decimals == 2 ? kopecksText(bound, estimate::DecimalSeparator::Point) : std::to_string(bound);
 }
 
-std::string taxRates()
+std::string taxRates(const std::string &orWord = " or ")
 {
     std::string rates;
     for (std::size_t i = 0; i < estimate::kTaxRates.size(); ++i)
-        rates += std::string(i == 0 ? "" : i + 1 == estimate::kTaxRates.size() ? " or " : ", ") +
+        rates += (i == 0 ? std::string() : i + 1 == estimate::kTaxRates.size() ? orWord : ", ") +
                  std::to_string(estimate::kTaxRates[i]);
     return rates;
 }
@@ -111,9 +112,8 @@ std::string taxRates()
 std::string rangeProblem(const estimate::InputDescription &d)
 {
     if (d.input == Field::TaxRate)
-        return "the tax rate is " + taxRates();
-    return "the " + std::string(d.what) + " is from " + boundText(d, d.range.min) + " to " +
-           boundText(d, d.range.max);
+        return tr("the tax rate is %1", {taxRates(tr(" or "))});
+    return tr("the %1 is from %2 to %3", {tr(d.what.data()), boundText(d, d.range.min), boundText(d, d.range.max)});
 }
 
 }  // namespace
@@ -156,14 +156,14 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
             else if (word == "f" || word == "ж")
                 in.IsMale = false;
             else
-                return "the sex is m or f (м or ж)";
+                return tr("the sex is m or f (м or ж)");
         } else {
             if (word == "yes" || word == "да")
                 entries.pds.Move = true;
             else if (word == "no" || word == "нет")
                 entries.pds.Move = false;
             else
-                return "move is yes or no (да or нет)";
+                return tr("move is yes or no (да or нет)");
         }
         return std::nullopt;
     }
@@ -174,10 +174,9 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
         const estimate::ParsedMoney money = estimate::ParseMoney(text, d.decimals);
         using estimate::MoneyError;
         if (money.error == MoneyError::Empty || money.error == MoneyError::NotANumber)
-            return "the " + std::string(d.what) + " is an amount such as " +
-                   (d.decimals ? "312 456,78" : "100 000");
+            return tr("the %1 is an amount such as %2", {tr(d.what.data()), d.decimals ? "312 456,78" : "100 000"});
         if (money.error == MoneyError::TooManyDecimals)
-            return "the " + std::string(d.what) + (d.decimals ? " has at most two decimals" : " is whole roubles");
+            return tr(d.decimals ? "the %1 has at most two decimals" : "the %1 is whole roubles", {tr(d.what.data())});
         if (!money.value || !estimate::InRange(d, *money.value))
             return rangeProblem(d);
         value = *money.value;
@@ -186,10 +185,10 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
         std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-');
         const bool negative = i && text[0] == '-';
         if (i == text.size())
-            return "the " + std::string(d.what) + " is a whole number";
+            return tr("the %1 is a whole number", {tr(d.what.data())});
         for (; i < text.size(); ++i) {
             if (text[i] < '0' || text[i] > '9')
-                return "the " + std::string(d.what) + " is a whole number";
+                return tr("the %1 is a whole number", {tr(d.what.data())});
             value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t{1} << 40);
         }
         if (negative)
@@ -227,15 +226,15 @@ std::optional<std::string> setRules(estimate::EstimateRules &rules, std::string_
     }
     std::string keys;
     for (std::size_t i = 0; i < estimate::kRulesChoices.size(); ++i)
-        keys += std::string(i == 0 ? "" : i + 1 == estimate::kRulesChoices.size() ? " or " : ", ") +
+        keys += (i == 0 ? std::string() : i + 1 == estimate::kRulesChoices.size() ? tr(" or ") : ", ") +
                 std::string(estimate::kRulesChoices[i].key);
-    return "the rules are " + keys;
+    return tr("the rules are %1", {keys});
 }
 
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &in)
 {
     if (in.BirthYear < estimate::EarliestBirthYear(in.IsMale))
-        return "for a woman the earliest year of birth is " + std::to_string(estimate::EarliestBirthYear(false));
+        return tr("for a woman the earliest year of birth is %1", {std::to_string(estimate::EarliestBirthYear(false))});
     return std::nullopt;
 }
 

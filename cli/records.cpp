@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/records.h"
+#include "cli/i18n.h"
 
 #include <csv.h>
 
@@ -11,10 +12,11 @@
 namespace cli {
 namespace {
 
-const std::string kStrayQuote = "a quote inside a field that is not quoted, or text after a closing quote";
-const std::string kUnclosedQuote = "an unclosed quote";
-const std::string kLineTooLong = std::string("the line is longer than ") + kLongestRecordText;
-const std::string kRecordTooLong = std::string("the record is longer than ") + kLongestRecordText;
+// In the reader's language, so made when they are said.
+std::string strayQuote() { return tr("a quote inside a field that is not quoted, or text after a closing quote"); }
+std::string unclosedQuote() { return tr("an unclosed quote"); }
+std::string lineTooLong() { return tr("the line is longer than %1", {kLongestRecordText}); }
+std::string recordTooLong() { return tr("the record is longer than %1", {kLongestRecordText}); }
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -226,8 +228,8 @@ void RecordReader::segment(std::string_view s)
         const bool openSinceEarlier = m_lineStartQuoted && m_fieldCount == m_lineStartFields &&
                                       (insideQuotes() || m_parser->pstate == kFieldMightHaveEnded);
         if (openSinceEarlier)
-            return broken(kUnclosedQuote, s, true);
-        m_handler.broken(m_recordStart, m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
+            return broken(unclosedQuote(), s, true);
+        m_handler.broken(m_recordStart, m_recordLines > 0 ? recordTooLong() : lineTooLong());
         csv_free(m_parser.get());
         startParser(m_delimiter);
         m_open = false;
@@ -246,7 +248,7 @@ void RecordReader::segment(std::string_view s)
         // field's own opening quote was left open.
         const bool closedLater = m_lineStartQuoted && m_fieldCount == m_lineStartFields &&
                                  m_parser->pstate == kFieldMightHaveEnded && opensAField(s, parsed);
-        return closedLater ? broken(kUnclosedQuote, s, true) : broken(kStrayQuote, s);
+        return closedLater ? broken(unclosedQuote(), s, true) : broken(strayQuote(), s);
     }
     keepTail(s);
     if (m_recordEnded)
@@ -345,7 +347,7 @@ void RecordReader::finish()
                 recordEnded();
             break;
         }
-        broken(kUnclosedQuote, "\n", true);
+        broken(unclosedQuote(), "\n", true);
         scan({});
     }
 }

@@ -16,7 +16,7 @@ sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
 packages=(
   cmake g++ make pkg-config bc
   qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins libjpeg62-turbo-dev libjpeg-turbo-progs
-  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libcli11-dev libcsv-dev poppler-utils
+  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libcli11-dev libcsv-dev gettext poppler-utils
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils imagemagick fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file binutils locales lintian mmdebstrap man-db

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <locale.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,6 +78,8 @@ struct Options {
     // (A spawned child's peak resident size can't be read: it counts the
     // parent's memory from before the child's exec.)
     long dataLimitKiB = 0;
+    // The locale's variables, in place of the caller's: "LANG=C".
+    std::vector<std::string> locale = {};
 };
 
 // Runs the program to its end. A child that does not end within five minutes
@@ -124,7 +127,18 @@ Child runCli(const std::vector<std::string> &args, const Options &o)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (o.locale.empty() || !(v.rfind("LANG", 0) == 0 || v.rfind("LC_", 0) == 0))
+            env.push_back(v);
+    }
+    env.insert(env.end(), o.locale.begin(), o.locale.end());
+    std::vector<char *> envp;
+    for (std::string &v : env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     Child c;
@@ -457,6 +471,45 @@ TEST(Process, manualListsTheColumnsInTheProgramsOrder)
     }
     const std::string batch = clitest::run({"--batch", "-", "--pds"}, "born,sex,made,salary,indexation,yield\n").out;
     EXPECT_EQ(batch, "line," + heading + "\n");
+}
+
+// Messages in the reader's language, the output the same byte for byte
+// whatever the locale.
+TEST(Process, messagesInTheReadersLanguageOutputInNone)
+{
+    const std::string catalogue = std::string(CLI_PROGRAM).substr(0, std::string(CLI_PROGRAM).rfind('/')) +
+                                  "/locale/ru/LC_MESSAGES/pension-estimate-cli.mo";
+    locale_t russian = newlocale(LC_ALL_MASK, "ru_RU.UTF-8", locale_t{});
+    if (!russian || !std::ifstream(catalogue))
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale, or no catalogue (msgfmt)";
+    freelocale(russian);
+    const std::string path = testing::TempDir() + "messages.csv";
+    std::ofstream(path, std::ios::binary) << kHeader + kGood + "1950,x,15,15,8,8,2005\n,m,15,15,8,8,2005\nx\n";
+    const std::vector<std::vector<std::string>> runs = {
+        {"--batch", path},
+        {"--batch", path, "--format", "jsonl", "--separator", ","},
+        {"--year", "2005", "--pds", "--ledger"},
+        {"--year", "2005", "--format", "csv", "--separator", ","},
+        {"--year", "2005", "--format", "json", "--ledger"}};
+    for (const auto &args : runs) {
+        const Child c = runCli(args, {.locale = {"LANG=C"}});
+        for (const char *ru : {"LANG=ru_RU.UTF-8", "LC_ALL=ru_RU.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"}) {
+            const Child r = runCli(args, {.locale = {ru}});
+            EXPECT_EQ(r.status, c.status) << ru;
+            EXPECT_TRUE(r.out == c.out) << ru << " " << args[0];
+        }
+    }
+    const Child batch = runCli({"--batch", path}, {.locale = {"LANG=ru_RU.UTF-8"}});
+    EXPECT_EQ(batch.err, path + ":3: sex \"x\": пол — m или f (м или ж)\n" + path + ":4: born: ячейка пустая\n" + path +
+                             ":5: 1 поле, а в заголовке 7\n" + path + ": 4 строки: записано 1, отклонено 3\n");
+    EXPECT_EQ(runCli({"--born", "1970", "--born", "1971"}, {.locale = {"LANG=ru_RU.UTF-8"}}).err,
+              "--born указан дважды: укажите один раз\n");
+    EXPECT_EQ(runCli({"--batch", "/nonexistent/people.csv"}, {.locale = {"LANG=ru_RU.UTF-8"}}).err,
+              "/nonexistent/people.csv: Нет такого файла или каталога\n");
+    // English where the locale is English, or none.
+    EXPECT_EQ(runCli({"--born", "1970", "--born", "1971"}, {.locale = {"LANG=C"}}).err,
+              "--born is given twice: give it once\n");
+    std::remove(path.c_str());
 }
 
 }  // namespace
