@@ -65,9 +65,9 @@ Batch (--batch FILE, or - for standard input):
   pds_monthly, income, tax_rate and move (an empty or missing cell there
   takes the option's value, or its default); other columns are ignored, so
   a batch's own CSV output reads back as a batch (with both forms of an
-  amount, a row gives either, or both alike). The
-  delimiter is the header line's comma, semicolon or tab (or Excel's first
-  line sep=;), unless --delimiter gives it. The text is UTF-8, with or
+  amount, a row gives either, or both alike). The delimiter is the header
+  line's comma, semicolon or tab (or Excel's first line sep=;), unless
+  --delimiter gives it. The text is UTF-8, with or
   without a byte-order mark, or UTF-16; a cell that is not UTF-8 is read as
   Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
   cells are skipped; a line may be at most 1 MiB long. A quote left open, or
