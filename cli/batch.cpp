@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/batch.h"
+#include "cli/i18n.h"
 
 #include "cli/columns.h"
 #include "cli/message.h"
@@ -32,7 +33,7 @@ public:
         if (!m_report.stopped()) {
             m_records.finish();
             if (!m_columns.headerRead() && !m_report.stopped())
-                m_report.giveUp(m_report.name() + ": no header line");
+                m_report.giveUp(m_report.name() + ": " + tr("no header line"));
         }
         m_report.flush();
     }
@@ -53,7 +54,7 @@ private:
     void broken(long line, const std::string &what) override
     {
         if (!m_columns.headerRead())
-            return m_report.giveUp(m_report.at(line, "the header: " + what));
+            return m_report.giveUp(m_report.at(line, tr("the header: %1", {what})));
         m_report.reject(line, what);
     }
 
@@ -64,8 +65,8 @@ private:
         if (!m_columns.headerRead())
             return header(line);
         if (!m_columns.complete(fields)) {
-            broken(line, std::to_string(fields) + (fields == 1 ? " field" : " fields") + ", the header has " +
-                             std::to_string(m_columns.count()));
+            broken(line, trn("%n field, the header has %1", "%n fields, the header has %1", static_cast<long>(fields),
+                             {std::to_string(m_columns.count())}));
         } else {
             Entries entries = m_options.defaults;
             RulesKey rules = m_options.rules;

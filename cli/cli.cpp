@@ -5,6 +5,7 @@
 
 #include "cli/batch.h"
 #include "cli/fields.h"
+#include "cli/i18n.h"
 #include "cli/message.h"
 #include "cli/output.h"
 #include "estimate/amount.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,15 +44,19 @@ constexpr const char *kFooter = R"(The model (a rough estimate on fixed assumpti
   force in the calculation year: paid at once when that monthly pension would
   be at most the one-payment threshold ({{threshold}} a month in {{threshold_year}}), taken to
   grow with prices at --inflation to the retirement year.
+  The indexation, the yield and the inflation take one decimal (7.5 or 7,5).
   --savings and --monthly-salary give the savings and the salary in roubles,
-  instead of --made and --salary in thousands; give one form of each.
+  instead of --made and --salary in thousands; give one form of each. Every
+  amount in roubles may have spaces between digit groups ("100 000").
 
 Output:
-  text, CSV or JSON with the inputs (made and salary empty, or null in JSON,
-  when given in roubles), inflation, rules, savings, monthly_salary, then
-  {{results}}, the same in today's money (real_...),
-  rules_year, paid_at_once and pension_in_force. With --pds also keep_balance,
-  pds_balance, pds_own, pds_cofinancing, pds_investment_income, pds_refunds,
+  text: a line of the inputs and the year of retirement, one of the rules,
+  then the amounts. CSV or JSON: the inputs (made and salary empty, or null
+  in JSON, when given in roubles), inflation, rules, savings,
+  monthly_salary, then {{results}}, the same in today's money
+  (real_...), rules_year, paid_at_once and pension_in_force. With --pds also
+  pds_monthly, income, tax_rate, move, keep_balance, pds_balance, pds_own,
+  pds_cofinancing, pds_investment_income, pds_refunds,
   pds_first_payout_year, pds_pension and the real_ counterparts of the
   amounts. In JSON every amount is a string with two decimals, so no reader
   rounds it; from 10^18 up an amount is written in exponent form with 15
@@ -64,16 +70,23 @@ Batch (--batch FILE, or - for standard input):
   salary (or monthly_salary), indexation and yield, in any order and any
   case, and optionally year, inflation and rules, and with --pds
   pds_monthly, income, tax_rate and move (an empty or missing cell there
-  takes the option's value, or its default); other columns are ignored. The
-  delimiter is the header line's comma, semicolon or tab (or Excel's first
-  line sep=;), unless --delimiter gives it. The text is UTF-8, with or
-  without a byte-order mark, or UTF-16; sex is m or f, м or ж, also in
+  takes the option's value, or its default); other columns are ignored, so
+  a batch's own CSV output reads back as a batch (with both forms of an
+  amount, a row gives either, or both alike). The delimiter is the header
+  line's comma, semicolon or tab (or Excel's first line sep=;), unless
+  --delimiter gives it. The text is UTF-8, with or
+  without a byte-order mark, or UTF-16; a cell that is not UTF-8 is read as
   Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
-  cells are skipped; a line may be at most 1 MiB long.
+  cells are skipped; a line may be at most 1 MiB long. A quote left open, or
+  a quoted field past 1 MiB, is one error at its line, and the lines after
+  it are read again as rows.
   Written: one row per good row, led by line (the row's line in FILE), in
   CSV, or with --format jsonl one JSON object per line. Each bad row is
   reported on standard error as FILE:LINE: message and skipped; a closing
   line counts the rows.
+
+Messages: in Russian under a Russian locale (LANG, LC_MESSAGES, LC_ALL,
+  LANGUAGE), in English otherwise; the output is the same under any locale.
 
 Exit status:
   0  done
@@ -201,10 +214,28 @@ struct Estimate {
     Amounts amounts;
 };
 
+// The first letter a capital, where it is a Latin or a Russian one.
+std::string capitalised(std::string_view s)
+{
+    std::string out(s);
+    auto *b = reinterpret_cast<unsigned char *>(out.data());
+    if (!out.empty() && b[0] >= 'a' && b[0] <= 'z')
+        b[0] = static_cast<unsigned char>(b[0] - 'a' + 'A');
+    else if (out.size() > 1 && b[0] == 0xD0 && b[1] >= 0xB0 && b[1] <= 0xBF)  // а..п
+        b[1] = static_cast<unsigned char>(b[1] - 0x20);
+    else if (out.size() > 1 && b[0] == 0xD1 && b[1] >= 0x80 && b[1] <= 0x8F)  // р..я
+        b[0] = 0xD0, b[1] = static_cast<unsigned char>(b[1] + 0x20);
+    return out;
+}
+
 std::string text(const Estimate &e, bool withLedger)
 {
     const std::string todays = " " + estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
-    std::string out;
+    // Whose estimate, from which year to which (the window's own line), and
+    // the rules of the amounts that follow: the defaults explain themselves.
+    std::string out = estimate::InputsLine(estimate::ShowCalculation(e.in, estimate::Money::Nominal)) + "\n";
+    if (const auto rules = estimate::FindRules(rulesKey(e.amounts), e.in.CurrentYear))
+        out += capitalised(rules->caption) + ".\n";
     for (const auto &[result, when] : {std::pair{&e.amounts.nominal, std::string()}, {&e.amounts.real, todays}})
         for (const estimate::ResultDescription &r : estimate::kResults)
             out += std::string(r.caption) + when + ": " + estimate::FormatAmount(resultOf(*result, r.result), e.separator) +
@@ -223,6 +254,16 @@ std::string text(const Estimate &e, bool withLedger)
         const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);
         const std::string todays = estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
         out += "\nПДС: " + std::string(chosen.choice.caption) + "\n";
+        // The programme's inputs, as the window captions them.
+        const estimate::PdsInputs &pds = e.amounts.entries.pds;
+        const std::int64_t given[] = {pds.MonthlyContribution, pds.Income, pds.TaxRate};
+        for (std::size_t i = 0; i < std::size(given); ++i) {
+            const estimate::InputDescription &d = estimate::kPdsInputs[i];
+            out += std::string(i ? " " : "") + std::string(d.caption) + ": " +
+                   estimate::GroupDigits(std::to_string(given[i]), estimate::kDigitGroup) + "\u00A0" +
+                   std::string(d.unit) + ".";
+        }
+        out += "\n";
         const std::pair<const char *, const estimate::Extended estimate::PdsAmounts::*> lines[] = {
             {"Счёт ПДС", &estimate::PdsAmounts::Account},
             {"Свои взносы", &estimate::PdsAmounts::Own},
@@ -314,176 +355,261 @@ struct OpenFile {
     }
 };
 
-int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear)
-{
-    const auto say = [&err](const std::string &line) { err.write(line + '\n'); };
-    const auto usage = [&say](const std::string &line) {
-        say(line);
-        return kExitUnusable;
-    };
+// The options as CLI11 reads them, and what they were read into.
+struct Options {
+    explicit Options(int currentYear);
+
+    bool given(Field f) const { return inputs.at(f)->count() > 0; }
 
     CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same "
                  "exact arithmetic as the pension-estimate window.",
                  kProgram};
+    std::map<Field, std::string> values;
+    std::map<Field, CLI::Option *> inputs;
+    bool withPds = false, ledger = false, quiet = false;
+    std::string rulesName{estimate::kOwnRulesKey};
+    std::string separator = ".", format = "text", batch, delimiter, maxErrors;
+    CLI::Option *formatOption, *ledgerOption, *batchOption, *delimiterOption, *maxErrorsOption, *quietOption;
+};
+
+Options::Options(int currentYear)
+{
     app.set_version_flag("--version", kVersion);
     app.footer(footerText());
-    std::map<Field, std::string> values;
     for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
         values[f] = f == Field::Sex    ? sexText(estimate::IsMan(range.initial))
                     : f == Field::Year ? std::to_string(currentYear)
-                    : f == Field::Move ? "no"
+                    : f == Field::Move ? moveText(false)
                                        : std::to_string(range.initial);
     }
-    std::map<Field, CLI::Option *> options;
     // In the descriptions' order: the estimate's, in roubles, the programme's.
-    for (const auto *inputs : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0]}) {
-        const std::size_t n = inputs == &estimate::kInputs[0]           ? estimate::kInputs.size()
-                              : inputs == &estimate::kOwnUnitInputs[0] ? estimate::kOwnUnitInputs.size()
-                                                                        : estimate::kPdsInputs.size();
-        for (const estimate::InputDescription *d = inputs; d != inputs + n; ++d)
-            options[d->input] =
-                app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
-                    ->type_name(valueName(d->input));
+    for (const auto *described : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0]}) {
+        const std::size_t n = described == &estimate::kInputs[0]           ? estimate::kInputs.size()
+                              : described == &estimate::kOwnUnitInputs[0] ? estimate::kOwnUnitInputs.size()
+                                                                           : estimate::kPdsInputs.size();
+        for (const estimate::InputDescription *d = described; d != described + n; ++d)
+            inputs[d->input] = app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
+                                   ->type_name(valueName(d->input));
     }
-    bool withPds = false;
-    app.add_flag("--pds", withPds,
-                                   "add the comparison with the long-term savings programme (ПДС) for --move")
-                          ->disable_flag_override();
-    std::string rulesName(estimate::kOwnRulesKey);
+    app.add_flag("--pds", withPds, "add the comparison with the long-term savings programme (ПДС) for --move")
+        ->disable_flag_override();
     app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name("RULES");
-    std::string separator = ".", format = "text", batch, delimiter, maxErrors;
-    bool ledger = false, quiet = false;
     app.add_option("--separator", separator, "decimal separator of the amounts, one character (default .)")
         ->type_name("C");
-    auto *formatOption = app.add_option("--format", format,
-                                        "text, csv or json (default text); a batch: csv (default) or jsonl")
-                             ->type_name("FORMAT");
-    auto *ledgerOption =
-        app.add_flag("--ledger", ledger, "add the year-by-year ledger")->disable_flag_override();
-    auto *batchOption =
+    formatOption =
+        app.add_option("--format", format, "text, csv or json (default text); a batch: csv (default) or jsonl")
+            ->type_name("FORMAT");
+    ledgerOption = app.add_flag("--ledger", ledger, "add the year-by-year ledger")->disable_flag_override();
+    batchOption =
         app.add_option("--batch", batch, "estimate every row of a CSV file (- for standard input)")->type_name("FILE");
-    auto *delimiterOption =
+    delimiterOption =
         app.add_option("--delimiter", delimiter, "a batch's delimiter: , ; or tab (default: found from its header)")
             ->type_name("D");
-    auto *maxErrorsOption =
-        app.add_option("--max-errors", maxErrors, "give a batch up after N rejected rows (exit status 2)")
-            ->type_name("N");
-    auto *quietOption =
-        app.add_flag("--quiet", quiet, "no closing line after a batch")->disable_flag_override();
+    maxErrorsOption = app.add_option("--max-errors", maxErrors, "give a batch up after N rejected rows (exit status 2)")
+                          ->type_name("N");
+    quietOption = app.add_flag("--quiet", quiet, "no closing line after a batch")->disable_flag_override();
+}
 
-    // "--born --sex f" would take "--sex" for the year of birth.
-    std::vector<const CLI::Option *> withValue{batchOption, delimiterOption, maxErrorsOption};
-    for (const auto &[f, o] : options)
-        withValue.push_back(o);
-    withValue.push_back(app.get_option("--separator"));
-    withValue.push_back(app.get_option("--" + std::string(kRulesName)));
-    withValue.push_back(formatOption);
+// "--born --sex f" would take "--sex" for the year of birth: an option that
+// takes a value, followed by another option or by nothing.
+std::optional<std::string> valueMissing(const Options &o, const std::vector<std::string> &args)
+{
+    // Given twice: which value was meant is not known.
+    std::map<const CLI::Option *, int> times;
+    std::vector<const CLI::Option *> withValue{o.batchOption, o.delimiterOption, o.maxErrorsOption, o.formatOption};
+    for (const auto &[f, option] : o.inputs)
+        withValue.push_back(option);
+    withValue.push_back(o.app.get_option("--separator"));
+    withValue.push_back(o.app.get_option("--" + std::string(kRulesName)));
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         const std::string &a = args[i];
         const bool needsValue =
-            std::any_of(withValue.begin(), withValue.end(), [&](const CLI::Option *o) { return o->check_name(a); });
+            std::any_of(withValue.begin(), withValue.end(), [&](const CLI::Option *op) { return op->check_name(a); });
         if (needsValue && (i + 1 == args.size() || (args[i + 1].size() > 2 && args[i + 1].rfind("--", 0) == 0)))
-            return usage(a + " needs a value");
+            return tr("%1 needs a value", {a});
+        for (const CLI::Option *op : withValue)
+            if ((op->check_name(a) || op->check_name(a.substr(0, a.find('=')))) && ++times[op] == 2)
+                return tr("%1 is given twice: give it once", {a.substr(0, a.find('='))});
     }
+    return std::nullopt;
+}
+
+// CLI11's reading of the arguments: nothing when it is done, or what to say
+// instead (help, the version) or why it failed, in the words and the form
+// of every other usage message.
+struct Parsed {
+    int status;
+    std::string text;  // on standard output for status 0, else on standard error
+};
+std::optional<Parsed> parse(Options &o, const std::vector<std::string> &args)
+{
+    if (auto missing = valueMissing(o, args))
+        return Parsed{kExitUnusable, *missing};
     std::vector<const char *> argv{kProgram};
     for (const std::string &a : args)
         argv.push_back(a.c_str());
     try {
-        app.parse(static_cast<int>(argv.size()), argv.data());
+        o.app.parse(static_cast<int>(argv.size()), argv.data());
     } catch (const CLI::CallForHelp &) {
-        out.write(wrapped(app.help()));
-        return kExitDone;
+        return Parsed{kExitDone, wrapped(o.app.help())};
     } catch (const CLI::CallForVersion &) {
-        out.write(std::string(kVersion) + '\n');
-        return kExitDone;
+        return Parsed{kExitDone, std::string(kVersion) + '\n'};
+    } catch (const CLI::ExtrasError &) {
+        // Each argument left over, in the order given: an unknown option, or
+        // a value that no option takes.
+        std::vector<std::string> left = o.app.remaining();
+        std::string what;
+        for (const std::string &a : args) {
+            const auto it = std::find(left.begin(), left.end(), a);
+            if (it == left.end())
+                continue;
+            left.erase(it);
+            const bool option = a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9');
+            what += tr(option ? "%1: no such option; " : "%1: a value without its option; ",
+                       {escaped(a, kQuotedCharacters)});
+        }
+        return Parsed{kExitUnusable, what + tr("--help lists the options")};
     } catch (const CLI::ParseError &e) {
-        // In the words and the form of every other usage message.
         std::string what = e.what();
         if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z')
             what[0] = static_cast<char>(what[0] - 'A' + 'a');
         if (what.find("disallowed flag override") != std::string::npos)
-            what = "--" + what.substr(0, what.find(' ')) + " takes no value";
-        return usage(escaped(what, kQuotedCharacters * 5) + "; --help lists the options");
+            what = tr("--%1 takes no value", {what.substr(0, what.find(' '))});
+        return Parsed{kExitUnusable, escaped(what, kQuotedCharacters * 5) + "; " + tr("--help lists the options")};
     }
+    return std::nullopt;
+}
 
-    const auto value = [](const std::string &option, const std::string &v, const std::string &rule) {
-        return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
-    };
-    const auto sep = estimate::DecimalSeparator::FromUtf8(separator);
+// "--born 19x7: the year of birth is a whole number".
+// An empty value is said to be missing, whatever it should have been (but a
+// space is a separator's value).
+std::string valueProblem(const std::string &option, const std::string &v, const std::string &rule)
+{
+    if (option != "separator" && v.find_first_not_of(" \t") == std::string::npos)
+        return tr("--%1: the value is empty", {option});
+    return "--" + option + ' ' + escaped(v, kQuotedCharacters) + ": " + rule;
+}
+
+// What a batch and a single estimate have alike.
+struct Common {
+    Entries inputs;  // a batch's defaults: the year, the inflation, the programme's given
+    RulesKey rules;
+    estimate::DecimalSeparator separator;
+};
+
+// The checks of options that apply either way: a usage message, or nothing.
+std::optional<std::string> checkCommon(Options &o, Common &c)
+{
+    const auto sep = estimate::DecimalSeparator::FromUtf8(o.separator);
     if (!sep)
-        return usage(value("separator", separator, "the separator is one visible character, not a digit, a sign or E"));
+        return valueProblem("separator", o.separator,
+                            tr("the separator is one visible character, not a digit, a sign or E"));
+    c.separator = *sep;
     for (Field f : kSettingOrder) {
         const auto other = alternativeOf(f);
-        if (other && options[f]->count() && options[*other]->count() && isOptional(f))
-            return usage("--" + optionName(f) + " and --" + optionName(*other) +
-                         " are one input in two forms: give one");
-        if (isPds(f) && options[f]->count() && !withPds)
-            return usage("--" + optionName(f) + " applies with --pds only");
+        if (other && o.given(f) && o.given(*other) && isOptional(f))
+            return tr("--%1 and --%2 are one input in two forms: give one", {optionName(f), optionName(*other)});
+        if (isPds(f) && o.given(f) && !o.withPds)
+            return tr("--%1 applies with --pds only", {optionName(f)});
     }
     // What a batch takes as the default of its rows is checked for either.
-    Entries inputs;
     for (Field f : kSettingOrder)
-        if (f == Field::Year || f == Field::Inflation || (isPds(f) && options[f]->count()))
-            if (auto problem = setField(inputs, f, values[f]))
-                return usage(value(optionName(f), values[f], *problem));
-    RulesKey rules;
-    if (auto problem = setRules(rules, rulesName))
-        return usage(value(std::string(kRulesName), rulesName, *problem));
+        if (f == Field::Year || f == Field::Inflation || (isPds(f) && o.given(f)))
+            if (auto problem = setField(c.inputs, f, o.values[f]))
+                return valueProblem(optionName(f), o.values[f], *problem);
+    if (auto problem = setRules(c.rules, o.rulesName))
+        return valueProblem(std::string(kRulesName), o.rulesName, *problem);
+    return std::nullopt;
+}
 
-    if (batchOption->count()) {
-        if (batch.empty())
-            return usage("--batch: the file name is empty");
-        for (Field f : kFields)
-            if (f != Field::Year && f != Field::Inflation && options[f]->count())
-                return usage("--" + optionName(f) + " does not apply to --batch: each row gives it");
-        if (ledgerOption->count())
-            return usage("--ledger does not apply to --batch");
-        BatchOptions o;
-        o.defaults = inputs;
-        o.rules = rules;
-        o.withPds = withPds;
-        o.separator = *sep;
-        o.quiet = quiet;
-        if (format == "jsonl")
-            o.format = BatchFormat::JsonLines;
-        else if (formatOption->count() && format != "csv")
-            return usage(value("format", format, "a batch writes csv or jsonl"));
-        if (delimiterOption->count()) {
-            if (delimiter == "," || delimiter == ";")
-                o.delimiter = delimiter[0];
-            else if (delimiter == "tab" || delimiter == "\t")
-                o.delimiter = '\t';
-            else
-                return usage(value("delimiter", delimiter, "the delimiter is , ; or tab"));
-        }
-        if (maxErrorsOption->count() && (o.maxErrors = positiveOf(maxErrors)) == 0)
-            return usage(value("max-errors", maxErrors,
-                               "the most rejected rows is a whole number from 1 to " + std::to_string(kMostErrors)));
-        if (batch == "-")
-            return RunBatch(in, "-", out, err, o);
-        OpenFile file{::open(batch.c_str(), O_RDONLY | O_CLOEXEC)};
-        if (file.fd < 0)
-            return usage(escaped(batch) + ": " + errorText(errno));
-        FdSource source(file.fd);
-        return RunBatch(source, batch, out, err, o);
+// --batch: its options checked, its file opened, its rows run.
+int runBatch(Options &o, const Common &c, Source &in, Sink &out, Sink &err)
+{
+    const auto usage = [&err](const std::string &line) {
+        err.write(line + '\n');
+        return kExitUnusable;
+    };
+    if (o.batch.empty())
+        return usage(tr("--batch: the file name is empty"));
+    for (Field f : kFields)
+        if (f != Field::Year && f != Field::Inflation && o.given(f))
+            return usage(tr("--%1 does not apply to --batch: each row gives it", {optionName(f)}));
+    if (o.ledgerOption->count())
+        return usage(tr("--ledger does not apply to --batch"));
+    BatchOptions b;
+    b.defaults = c.inputs;
+    b.rules = c.rules;
+    b.withPds = o.withPds;
+    b.separator = c.separator;
+    b.quiet = o.quiet;
+    if (o.format == "jsonl")
+        b.format = BatchFormat::JsonLines;
+    else if (o.formatOption->count() && o.format != "csv")
+        return usage(valueProblem("format", o.format, tr("a batch writes csv or jsonl")));
+    if (o.delimiterOption->count()) {
+        if (o.delimiter == "," || o.delimiter == ";")
+            b.delimiter = o.delimiter[0];
+        else if (o.delimiter == "tab" || o.delimiter == "\t")
+            b.delimiter = '\t';
+        else
+            return usage(valueProblem("delimiter", o.delimiter, tr("the delimiter is , ; or tab")));
     }
+    if (o.maxErrorsOption->count() && (b.maxErrors = positiveOf(o.maxErrors)) == 0)
+        return usage(valueProblem("max-errors", o.maxErrors,
+                                  tr("the most rejected rows is a whole number from 1 to %1",
+                                     {std::to_string(kMostErrors)})));
+    if (o.batch == "-")
+        return RunBatch(in, "-", out, err, b);
+    OpenFile file{::open(o.batch.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return usage(escaped(o.batch) + ": " + errorText(errno));
+    FdSource source(file.fd);
+    return RunBatch(source, o.batch, out, err, b);
+}
 
-    for (const CLI::Option *batchOnly : {delimiterOption, maxErrorsOption, quietOption})
+// One person's estimate: its options checked, its amounts written.
+int runEstimate(Options &o, Common &c, Sink &out, Sink &err)
+{
+    const auto usage = [&err](const std::string &line) {
+        err.write(line + '\n');
+        return kExitUnusable;
+    };
+    for (const CLI::Option *batchOnly : {o.delimiterOption, o.maxErrorsOption, o.quietOption})
         if (batchOnly->count())
-            return usage(batchOnly->get_name() + " applies to --batch only");
-    if (format != "text" && format != "csv" && format != "json" && format != "jsonl")
-        return usage(value("format", format, "the format is text, csv or json"));
+            return usage(tr("%1 applies to --batch only", {batchOnly->get_name()}));
+    if (o.format != "text" && o.format != "csv" && o.format != "json" && o.format != "jsonl")
+        return usage(valueProblem("format", o.format, tr("the format is text, csv or json")));
+    // The ledger's CSV is its table alone: no room for the comparison's row.
+    if (o.ledger && o.format == "csv" && o.withPds)
+        return usage(tr("--ledger --format csv has no room for --pds: give --format text or json, or one of the two"));
+    Entries &inputs = c.inputs;
     for (Field f : kSettingOrder)
-        if (!(isOptional(f) && !options[f]->count()) || f == Field::Year || f == Field::Inflation)
-            if (auto problem = setField(inputs, f, values[f]))
-                return usage(value(optionName(f), values[f], *problem));
+        if (!(isOptional(f) && !o.given(f)) || f == Field::Year || f == Field::Inflation)
+            if (auto problem = setField(inputs, f, o.values[f]))
+                return usage(valueProblem(optionName(f), o.values[f], *problem));
     if (auto problem = checkBirthYear(inputs.in))
-        return usage(value("born", values[Field::Born], *problem));
+        return usage(valueProblem("born", o.values[Field::Born], *problem));
 
-    const Estimate e{inputs.in, resolveRules(rules, inputs.in.CurrentYear), *sep, computeAmounts(inputs, rules, withPds)};
-    out.write(format == "csv" ? csv(e, ledger) : format == "text" ? text(e, ledger) : json(e, ledger));
+    const Estimate e{inputs.in, resolveRules(c.rules, inputs.in.CurrentYear), c.separator,
+                     computeAmounts(inputs, c.rules, o.withPds)};
+    out.write(o.format == "csv" ? csv(e, o.ledger) : o.format == "text" ? text(e, o.ledger) : json(e, o.ledger));
     return kExitDone;
+}
+
+int run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, int currentYear)
+{
+    Options o(currentYear);
+    if (const auto parsed = parse(o, args)) {
+        (parsed->status == kExitDone ? out : err).write(parsed->text + (parsed->status == kExitDone ? "" : "\n"));
+        return parsed->status;
+    }
+    Common c;
+    if (auto problem = checkCommon(o, c)) {
+        err.write(*problem + '\n');
+        return kExitUnusable;
+    }
+    return o.batchOption->count() ? runBatch(o, c, in, out, err) : runEstimate(o, c, out, err);
 }
 
 }  // namespace
@@ -495,7 +621,7 @@ int Run(const std::vector<std::string> &args, Source &in, Sink &out, Sink &err, 
     } catch (const WriteError &e) {
         if (e.sink != &err) {
             try {
-                err.write(std::string(kProgram) + ": " + std::string(e.sink->what()) + ": " + errorText(e.error) +
+                err.write(std::string(kProgram) + ": " + tr(std::string(e.sink->what()).c_str()) + ": " + errorText(e.error) +
                           '\n');
             } catch (const WriteError &) {
             }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/columns.h"
+#include "cli/i18n.h"
 
 #include "cli/message.h"
 
@@ -63,32 +64,34 @@ std::optional<std::string> Columns::takeHeader()
     for (std::size_t column = 0; column < kColumnCount; ++column)
         m_needed[column] = needed(column);
     if (m_twice >= 0)
-        return "the column " + quoted(columnName(static_cast<std::size_t>(m_twice))) + " is named twice";
-    for (Field f : kSettingOrder) {
+        return tr("the column %1 is named twice", {quoted(columnName(static_cast<std::size_t>(m_twice)))});
+    // Every column missing, in one message, in the order of the output's.
+    std::string missing;
+    std::size_t count = 0;
+    for (Field f : kFields) {
         const auto other = alternativeOf(f);
-        const bool here = m_columnOf[static_cast<std::size_t>(f)] >= 0;
-        if (other && here && m_columnOf[static_cast<std::size_t>(*other)] >= 0 && isOptional(f))
-            return "the columns " + quoted(fieldName(f)) + " and " + quoted(fieldName(*other)) +
-                   " are one input in two forms: keep one";
-        if (!isOptional(f) && !here) {
-            if (other && m_columnOf[static_cast<std::size_t>(*other)] >= 0)
-                continue;
-            return "the header has no column " + quoted(fieldName(f)) +
-                   (other ? " (or " + quoted(fieldName(*other)) + ")" : std::string());
-        }
+        if (isOptional(f) || m_columnOf[static_cast<std::size_t>(f)] >= 0 ||
+            (other && m_columnOf[static_cast<std::size_t>(*other)] >= 0))
+            continue;
+        missing += std::string(count++ ? ", " : "") +
+                   (other ? tr("%1 (or %2)", {quoted(fieldName(f)), quoted(fieldName(*other))}) : quoted(fieldName(f)));
     }
+    if (count)
+        return trn("the header has no column %1", "the header has no columns %1", static_cast<long>(count), {missing});
     return std::nullopt;
 }
 
-// A column every row gives: a needed one, or the form of the savings or the
-// salary that the header chose.
+// A column every row gives: a needed one, or the one form of the savings or
+// the salary that the header has. With both forms (as the command line's own
+// output has them) a row gives either.
 bool Columns::needed(std::size_t column) const
 {
     if (column == kRulesColumn)
         return false;
     const auto f = static_cast<Field>(column);
-    const auto other = alternativeOf(f);
-    return !isOptional(f) || (other && m_columnOf[static_cast<std::size_t>(*other)] < 0);
+    if (const auto other = alternativeOf(f))
+        return m_columnOf[static_cast<std::size_t>(*other)] < 0;
+    return !isOptional(f);
 }
 
 bool Columns::complete(std::size_t fields)
@@ -106,14 +109,23 @@ bool Columns::complete(std::size_t fields)
     return true;
 }
 
-// An optional column's empty cell keeps the default.
+// An optional column's empty cell keeps the default. Of the two forms of
+// one input, a row gives the one that is filled, or both; when neither is,
+// the thousands' form is the one missing.
 bool Columns::given(std::size_t column) const
 {
     if (m_columnOf[column] < 0)
         return false;
     if (m_needed[column])
         return true;
-    return m_values[column].find_first_not_of(" \t") != std::string::npos;
+    const auto filled = [this](std::size_t c) { return m_values[c].find_first_not_of(" \t") != std::string::npos; };
+    if (column < kFieldCount) {
+        const auto f = static_cast<Field>(column);
+        const auto other = alternativeOf(f);
+        if (other && !isOptional(f) && m_columnOf[static_cast<std::size_t>(*other)] >= 0)
+            return filled(column) || !filled(static_cast<std::size_t>(*other));
+    }
+    return filled(column);
 }
 
 std::optional<std::string> Columns::check(Entries &entries, RulesKey &rules) const
@@ -123,8 +135,27 @@ std::optional<std::string> Columns::check(Entries &entries, RulesKey &rules) con
         const auto column = static_cast<std::size_t>(f);
         if (!given(column))
             continue;
+        // A needed cell left empty is missing, whatever it should have held.
+        if (m_values[column].find_first_not_of(" \t") == std::string::npos)
+            return tr("%1: the cell is empty", {fieldName(f)});
         if (auto problem = setField(entries, f, m_values[column]))
             return std::string(fieldName(f)) + " " + quoted(m_values[column]) + ": " + *problem;
+    }
+    // Both forms given: one amount, kept in the thousands' form, or the row's error.
+    for (const estimate::InputDescription &own : estimate::kOwnUnitInputs) {
+        const auto roubles = static_cast<std::size_t>(own.input), thousands = static_cast<std::size_t>(*own.alternativeTo);
+        if (!given(roubles) || !given(thousands))
+            continue;
+        estimate::EstimateInputs inThousands = in;
+        inThousands.SavingsKopecks = inThousands.MonthlySalaryRoubles = std::nullopt;
+        const bool savings = own.input == Field::Savings;
+        const bool same = savings ? estimate::SavingsKopecks(in) == estimate::SavingsKopecks(inThousands)
+                                  : estimate::MonthlySalaryRoubles(in) == estimate::MonthlySalaryRoubles(inThousands);
+        if (!same)
+            return tr("%1 %2 and %3 %4 differ: they are one input in two forms",
+                      {fieldName(own.input), quoted(m_values[roubles]), fieldName(*own.alternativeTo),
+                       quoted(m_values[thousands])});
+        (savings ? entries.in.SavingsKopecks : entries.in.MonthlySalaryRoubles) = std::nullopt;
     }
     if (given(kRulesColumn)) {
         if (auto problem = setRules(rules, m_values[kRulesColumn]))

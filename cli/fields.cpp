@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/fields.h"
+#include "cli/i18n.h"
 
 #include "estimate/amount.h"
 
 #include <algorithm>
+
+#include <iconv.h>
 
 namespace cli {
 namespace {
@@ -17,6 +20,52 @@ std::string_view trimmed(std::string_view s)
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
         s.remove_suffix(1);
     return s;
+}
+
+// A cell that is not UTF-8 is Windows-1251, as Russian Excel saves its CSV: its
+// letters and its no-break space (0xA0) between digit groups, through glibc's
+// iconv. The text as it is when it is UTF-8, or can't be converted.
+std::string_view utf8Of(std::string_view text, std::string &buffer)
+{
+    bool valid = true;
+    for (std::size_t i = 0; i < text.size() && valid;)
+        valid = estimate::NextCodePoint(text, i) >= 0;
+    if (valid)
+        return text;
+    const iconv_t cd = iconv_open("UTF-8", "WINDOWS-1251");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return text;
+    buffer.assign(text.size() * 3, '\0');  // a byte of it is at most three of UTF-8
+    char *in = const_cast<char *>(text.data()), *out = buffer.data();
+    std::size_t inLeft = text.size(), outLeft = buffer.size();
+    const bool done = iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!done)
+        return text;
+    buffer.resize(buffer.size() - outLeft);
+    return buffer;
+}
+
+// Latin and Russian capitals as small letters, the rest as it is: "ДА" as "да".
+std::string lowered(std::string_view utf8)
+{
+    std::string out(utf8);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto &c = reinterpret_cast<unsigned char &>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+        } else if (c == 0xD0 && i + 1 < out.size()) {
+            auto &next = reinterpret_cast<unsigned char &>(out[i + 1]);
+            if (next >= 0x90 && next <= 0x9F)  // А..П
+                next = static_cast<unsigned char>(next + 0x20);
+            else if (next >= 0xA0 && next <= 0xAF)  // Р..Я
+                c = 0xD1, next = static_cast<unsigned char>(next - 0x20);
+            else if (next == 0x81)  // Ё
+                c = 0xD1, next = 0x91;
+            ++i;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -51,11 +100,11 @@ std::string boundText(const estimate::InputDescription &d, std::int64_t bound)
     return d.decimals == 2 ? kopecksText(bound, estimate::DecimalSeparator::Point) : std::to_string(bound);
 }
 
-std::string taxRates()
+std::string taxRates(const std::string &orWord = " or ")
 {
     std::string rates;
     for (std::size_t i = 0; i < estimate::kTaxRates.size(); ++i)
-        rates += std::string(i == 0 ? "" : i + 1 == estimate::kTaxRates.size() ? " or " : ", ") +
+        rates += (i == 0 ? std::string() : i + 1 == estimate::kTaxRates.size() ? orWord : ", ") +
                  std::to_string(estimate::kTaxRates[i]);
     return rates;
 }
@@ -63,9 +112,8 @@ std::string taxRates()
 std::string rangeProblem(const estimate::InputDescription &d)
 {
     if (d.input == Field::TaxRate)
-        return "the tax rate is " + taxRates();
-    return "the " + std::string(d.what) + " is from " + boundText(d, d.range.min) + " to " +
-           boundText(d, d.range.max);
+        return tr("the tax rate is %1", {taxRates(tr(" or "))});
+    return tr("the %1 is from %2 to %3", {tr(d.what.data()), boundText(d, d.range.min), boundText(d, d.range.max)});
 }
 
 }  // namespace
@@ -76,7 +124,7 @@ std::string fieldHelp(Field field)
     if (field == Field::Sex)
         return std::string("m or f (also м or ж) (default ") + sexText(estimate::IsMan(d.range.initial)) + ")";
     if (field == Field::Move)
-        return "move the savings into the programme: yes or no (default no)";
+        return "move the savings into the programme: yes or no (also да or нет) (default no)";
     if (field == Field::TaxRate)
         return "income-tax rate for the deduction: " + taxRates() + " (default " + std::to_string(d.range.initial) +
                ")";
@@ -84,9 +132,11 @@ std::string fieldHelp(Field field)
     if (field == Field::Born)
         help += ", " + std::to_string(estimate::EarliestBirthYear(false)) + ".." + std::to_string(d.range.max) +
                 " for a woman";
+    if (isRoubles(field))
+        help += d.decimals ? ", a decimal comma or point and spaces between digit groups allowed"
+                           : ", spaces between digit groups allowed";
     if (d.alternativeTo)
-        return help + (d.decimals ? ", a decimal comma or point and spaces between digit groups allowed" : "") +
-               "; instead of --" + optionName(*d.alternativeTo);
+        return help + "; instead of --" + optionName(*d.alternativeTo);
     return help + " (default " + (field == Field::Year ? std::string("this year") : boundText(d, d.range.initial)) +
            ")";
 }
@@ -95,35 +145,38 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
 {
     estimate::EstimateInputs &in = entries.in;
     text = trimmed(text);
-    if (field == Field::Sex) {
-        // m/f, or the Russian м/ж, in either case; a lone byte of Windows-1251
-        // too, which is never UTF-8, so no UTF-8 text is read as it.
-        if (text == "m" || text == "M" || text == "м" || text == "М" || text == "\xEC" || text == "\xCC")
-            in.IsMale = true;
-        else if (text == "f" || text == "F" || text == "ж" || text == "Ж" || text == "\xE6" || text == "\xC6")
-            in.IsMale = false;
-        else
-            return "the sex is m or f (м or ж)";
-        return std::nullopt;
-    }
-    if (field == Field::Move) {
-        if (text == "yes" || text == "no")
-            entries.pds.Move = text == "yes";
-        else
-            return "move is yes or no";
+    std::string converted;
+    text = utf8Of(text, converted);
+    if (field == Field::Sex || field == Field::Move) {
+        // In either case, Latin or Russian.
+        const std::string word = lowered(text);
+        if (field == Field::Sex) {
+            if (word == "m" || word == "м")
+                in.IsMale = true;
+            else if (word == "f" || word == "ж")
+                in.IsMale = false;
+            else
+                return tr("the sex is m or f (м or ж)");
+        } else {
+            if (word == "yes" || word == "да")
+                entries.pds.Move = true;
+            else if (word == "no" || word == "нет")
+                entries.pds.Move = false;
+            else
+                return tr("move is yes or no (да or нет)");
+        }
         return std::nullopt;
     }
     const estimate::InputDescription &d = estimate::Describe(field);
     std::int64_t value = 0;
-    if (d.alternativeTo) {
+    if (isRoubles(field)) {
         // An amount as a person writes it, through the core's one parser.
         const estimate::ParsedMoney money = estimate::ParseMoney(text, d.decimals);
         using estimate::MoneyError;
         if (money.error == MoneyError::Empty || money.error == MoneyError::NotANumber)
-            return "the " + std::string(d.what) + " is an amount such as " +
-                   (d.decimals ? "312 456,78" : "100 000");
+            return tr("the %1 is an amount such as %2", {tr(d.what.data()), d.decimals ? "312 456,78" : "100 000"});
         if (money.error == MoneyError::TooManyDecimals)
-            return "the " + std::string(d.what) + (d.decimals ? " has at most two decimals" : " is whole roubles");
+            return tr(d.decimals ? "the %1 has at most two decimals" : "the %1 is whole roubles", {tr(d.what.data())});
         if (!money.value || !estimate::InRange(d, *money.value))
             return rangeProblem(d);
         value = *money.value;
@@ -132,10 +185,10 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
         std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-');
         const bool negative = i && text[0] == '-';
         if (i == text.size())
-            return "the " + std::string(d.what) + " is a whole number";
+            return tr("the %1 is a whole number", {tr(d.what.data())});
         for (; i < text.size(); ++i) {
             if (text[i] < '0' || text[i] > '9')
-                return "the " + std::string(d.what) + " is a whole number";
+                return tr("the %1 is a whole number", {tr(d.what.data())});
             value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), std::int64_t{1} << 40);
         }
         if (negative)
@@ -173,7 +226,9 @@ std::optional<std::string> setRules(RulesKey &rules, std::string_view text)
         rules = std::string(key);
         return std::nullopt;
     }
-    return "the rules are " + estimate::RulesKeysText();
+    return tr("the rules are %1, %2 or a year from %3 to %4",
+              {std::string(estimate::kOwnRulesKey), std::string(estimate::kInForceRulesKey),
+               std::to_string(estimate::FirstRulesYear()), std::to_string(estimate::NewestRulesYear())});
 }
 
 estimate::EstimateRules resolveRules(const RulesKey &rules, std::int64_t calculationYear)
@@ -186,7 +241,7 @@ estimate::EstimateRules resolveRules(const RulesKey &rules, std::int64_t calcula
 std::optional<std::string> checkBirthYear(const estimate::EstimateInputs &in)
 {
     if (in.BirthYear < estimate::EarliestBirthYear(in.IsMale))
-        return "for a woman the earliest year of birth is " + std::to_string(estimate::EarliestBirthYear(false));
+        return tr("for a woman the earliest year of birth is %1", {std::to_string(estimate::EarliestBirthYear(false))});
     return std::nullopt;
 }
 

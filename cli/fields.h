@@ -56,6 +56,9 @@ constexpr bool isOwnUnit(Field field)
             return true;
     return false;
 }
+// An amount of roubles (the savings, the salary in roubles, the programme's
+// contribution and the income), read as a person writes it: "100 000".
+constexpr bool isRoubles(Field field) { return estimate::Describe(field).unit == "₽"; }
 // A batch may leave these columns out, or a cell of them empty: the row then
 // takes the option's value, or its default. The savings and the salary are
 // needed in one form or the other.
@@ -96,5 +99,7 @@ std::string kopecksText(std::int64_t kopecks, estimate::DecimalSeparator separat
 
 // The sex as written in output: "m" or "f".
 inline const char *sexText(bool isMale) { return isMale ? "m" : "f"; }
+// The choice to move the savings as written in output and in --move's default.
+inline const char *moveText(bool move) { return move ? "yes" : "no"; }
 
 }  // namespace cli

@@ -3,6 +3,8 @@
 
 #include "cli/io.h"
 
+#include "cli/i18n.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -40,6 +42,6 @@ void FdSink::write(std::string_view bytes)
     }
 }
 
-std::string errorText(int error) { return std::strerror(error); }
+std::string errorText(int error) { return systemErrorText(error); }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/cli.h"
+#include "cli/i18n.h"
 
 #include <cerrno>
 #include <ctime>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
         if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
             open("/dev/null", O_RDONLY);
 
+    cli::UseReadersLanguage();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);

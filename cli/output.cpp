@@ -25,6 +25,8 @@ void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_v
     for (std::string_view key : kPayoutColumns)
         csv.field(key);
     if (withPds) {
+        for (Field f : kPdsFields)
+            csv.field(fieldName(f));
         for (std::string_view key : kPdsColumns)
             csv.field(key);
         for (std::string_view key : kRealPdsColumns)
@@ -156,6 +158,11 @@ void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimat
     csv.field(amounts.payout.PaidAtOnce ? "true" : "false");
     amount(amounts.payout.Pension);
     if (amounts.pds) {
+        const estimate::PdsInputs &pds = amounts.entries.pds;
+        csv.number(pds.MonthlyContribution);
+        csv.number(pds.Income);
+        csv.number(pds.TaxRate);
+        csv.field(moveText(pds.Move));
         const auto nominal = pdsAmountsOf(*amounts.pds, amounts.entries.pds, false);
         for (std::size_t i = 0; i < nominal.size(); ++i) {
             if (i + 1 == nominal.size())
@@ -223,6 +230,14 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
     out += amounts.payout.PaidAtOnce ? "true" : "false";
     appendAmount(out, kPayoutColumns[2], amounts.payout.Pension, separator);
     if (amounts.pds) {
+        const estimate::PdsInputs &pds = amounts.entries.pds;
+        const std::int64_t numbers[] = {pds.MonthlyContribution, pds.Income, pds.TaxRate};
+        for (std::size_t i = 0; i < std::size(numbers); ++i) {
+            appendKey(out, fieldName(kPdsFields[i]));
+            appendNumber(out, numbers[i]);
+        }
+        appendKey(out, fieldName(Field::Move));
+        out += pds.Move ? "true" : "false";
         const auto nominal = pdsAmountsOf(*amounts.pds, amounts.entries.pds, false);
         for (std::size_t i = 0, k = 0; i < kPdsColumns.size(); ++i) {
             if (kPdsColumns[i] == "pds_first_payout_year") {

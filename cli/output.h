@@ -29,8 +29,9 @@ inline constexpr std::size_t kAmountColumnCount = 2 * estimate::kResults.size();
 const std::array<std::string, kAmountColumnCount> &amountColumns();
 inline constexpr std::array<std::string_view, 3> kPayoutColumns{"rules_year", "paid_at_once", "pension_in_force"};
 // With --pds, the comparison with the long-term savings programme, for the
-// person's own choice (--move): the amounts, the first payout year, and the
-// amounts in today's money.
+// person's own choice (--move): its inputs (move as yes or no, in JSON true or
+// false), the amounts, the first payout year, and the amounts in today's money.
+inline constexpr std::array<Field, 4> kPdsFields{Field::PdsMonthly, Field::Income, Field::TaxRate, Field::Move};
 inline constexpr std::array<std::string_view, 8> kPdsColumns{
     "keep_balance", "pds_balance", "pds_own", "pds_cofinancing", "pds_investment_income", "pds_refunds",
     "pds_first_payout_year", "pds_pension"};

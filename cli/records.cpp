@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/records.h"
+#include "cli/i18n.h"
 
 #include <csv.h>
 
@@ -11,10 +12,11 @@
 namespace cli {
 namespace {
 
-const std::string kStrayQuote = "a quote inside a field that is not quoted, or text after a closing quote";
-const std::string kUnclosedQuote = "an unclosed quote";
-const std::string kLineTooLong = std::string("the line is longer than ") + kLongestRecordText;
-const std::string kRecordTooLong = std::string("the record is longer than ") + kLongestRecordText;
+// In the reader's language, so made when they are said.
+std::string strayQuote() { return tr("a quote inside a field that is not quoted, or text after a closing quote"); }
+std::string unclosedQuote() { return tr("an unclosed quote"); }
+std::string lineTooLong() { return tr("the line is longer than %1", {kLongestRecordText}); }
+std::string recordTooLong() { return tr("the record is longer than %1", {kLongestRecordText}); }
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
@@ -200,8 +202,6 @@ void RecordReader::segment(std::string_view s)
         lineEnd(s);
         return;
     }
-    if (m_past != Past::no)
-        return overLong(s);
     if (!m_open) {
         if (isBlank(s)) {
             lineEnd(s);
@@ -220,27 +220,26 @@ void RecordReader::segment(std::string_view s)
     if (m_recordLines > 0)
         m_retained.append(s);
     if (m_recordBytes - ends > kLongestRecord) {
-        // Past the limit the record is dropped but read on to its real end,
-        // its quotes followed by hand: a long quoted cell is one error, not
-        // one for each of its lines.
-        const int state = m_parser->pstate;
-        m_past = state == kFieldMightHaveEnded ? Past::maybeClosed
-                 : state == kFieldBegun        ? (m_parser->quoted ? Past::quoted : Past::unquoted)
-                                               : Past::fieldStart;
+        // Past the limit the record is dropped. A quoted field open since an
+        // earlier line is most likely a stray quote: the lines after the one
+        // it opened on are read again as rows of their own, from what is held
+        // (the limit's worth at most). Otherwise this line is too long, and
+        // its rest is skipped; /dev/zero has no end, and costs nothing.
+        const bool openSinceEarlier = m_lineStartQuoted && m_fieldCount == m_lineStartFields &&
+                                      (insideQuotes() || m_parser->pstate == kFieldMightHaveEnded);
+        if (openSinceEarlier)
+            return broken(unclosedQuote(), s, true);
+        m_handler.broken(m_recordStart, m_recordLines > 0 ? recordTooLong() : lineTooLong());
         csv_free(m_parser.get());
         startParser(m_delimiter);
+        m_open = false;
         m_fieldCount = 0;
         m_anyText = false;
         m_recordEnded = false;
-        m_retained.clear();
-        if (m_retained.capacity() > kLongestRecord / 4)
-            std::string().swap(m_retained);
-        // Outside quotes the line is too long, whatever follows (and /dev/zero
-        // has no end); inside them the end tells a long cell from an open quote.
-        m_pastReported = m_past != Past::quoted && m_past != Past::maybeClosed;
-        if (m_pastReported)
-            m_handler.broken(m_recordStart, m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
-        return overLong(s);
+        dropRetained();
+        m_skipping = !ends;
+        lineEnd(s);
+        return;
     }
     const std::size_t parsed = csv_parse(m_parser.get(), s.data(), s.size(), onField, onRecordEnd, this);
     if (parsed != s.size()) {
@@ -249,7 +248,7 @@ void RecordReader::segment(std::string_view s)
         // field's own opening quote was left open.
         const bool closedLater = m_lineStartQuoted && m_fieldCount == m_lineStartFields &&
                                  m_parser->pstate == kFieldMightHaveEnded && opensAField(s, parsed);
-        return closedLater ? broken(kUnclosedQuote, s, true) : broken(kStrayQuote, s);
+        return closedLater ? broken(unclosedQuote(), s, true) : broken(strayQuote(), s);
     }
     keepTail(s);
     if (m_recordEnded)
@@ -303,45 +302,6 @@ bool RecordReader::opensAField(std::string_view s, std::size_t at) const
     return found[0] == '"' && (found[1] == m_delimiter || isLineEnd(found[1]));
 }
 
-// A record past the limit, read on to its end: a line end outside quotes, or
-// the end of the text.
-void RecordReader::overLong(std::string_view s)
-{
-    for (char c : s) {
-        switch (m_past) {
-        case Past::fieldStart:
-            if (c == '"')
-                m_past = Past::quoted, m_quoteLine = m_line;
-            else if (c != m_delimiter && c != ' ' && c != '\t' && !isLineEnd(c))
-                m_past = Past::unquoted;
-            break;
-        case Past::unquoted:
-            if (c == m_delimiter)
-                m_past = Past::fieldStart;
-            break;
-        case Past::quoted:
-            if (c == '"')
-                m_past = Past::maybeClosed;
-            break;
-        case Past::maybeClosed:
-            m_past = c == '"' ? Past::quoted : c == m_delimiter ? Past::fieldStart : Past::unquoted;
-            break;
-        case Past::no:
-            break;
-        }
-    }
-    const bool ends = !s.empty() && isLineEnd(s.back());
-    if (ends && m_past != Past::quoted) {
-        m_past = Past::no;
-        m_open = false;
-        if (!m_pastReported)
-            m_handler.broken(m_recordStart, m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
-    } else if (ends) {
-        ++m_recordLines;
-    }
-    lineEnd(s);
-}
-
 // A record that can't be read: reported at its first line, or at the line
 // where its open quote opened. A one-line record is skipped to its line end;
 // the lines after that one of a longer one (a quote left open) are read again
@@ -366,6 +326,11 @@ void RecordReader::broken(const std::string &what, std::string_view s, bool atQu
     m_retained.append(m_again, m_againAt);
     m_again.swap(m_retained);
     m_againAt = 0;
+    dropRetained();
+}
+
+void RecordReader::dropRetained()
+{
     m_retained.clear();
     if (m_retained.capacity() > kLongestRecord / 4)
         std::string().swap(m_retained);
@@ -375,15 +340,6 @@ void RecordReader::finish()
 {
     if (m_delimiter == 0)  // no line end in the whole text
         findDelimiter({}, true);
-    if (m_past != Past::no) {  // a record past the limit ends with the text
-        const bool open = m_past == Past::quoted;
-        m_past = Past::no;
-        m_open = false;
-        if (!m_handler.stopped() && !m_pastReported)
-            m_handler.broken(open ? m_quoteLine : m_recordStart,
-                             open ? kUnclosedQuote : m_recordLines > 0 ? kRecordTooLong : kLineTooLong);
-        return;
-    }
     // Lines read again after an unclosed quote need their own end.
     while (!m_handler.stopped() && m_open) {
         if (csv_fini(m_parser.get(), onField, onRecordEnd, this) == 0) {
@@ -391,7 +347,7 @@ void RecordReader::finish()
                 recordEnded();
             break;
         }
-        broken(kUnclosedQuote, "\n", true);
+        broken(unclosedQuote(), "\n", true);
         scan({});
     }
 }

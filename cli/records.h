@@ -58,7 +58,7 @@ private:
     void lineEnd(std::string_view s);
     void segment(std::string_view s);
     void broken(const std::string &what, std::string_view s, bool atQuote = false);
-    void overLong(std::string_view s);
+    void dropRetained();
     bool insideQuotes() const;
     bool isSpaceHere(char c) const;
     void keepTail(std::string_view s);
@@ -97,11 +97,6 @@ private:
     bool m_lineStartQuoted = false;  // the line being read started inside quotes
     std::size_t m_lineStartFields = 0;
     char m_tail[2] = {'\n', '\n'};  // the open record's last two characters that are no spaces
-    // A record past kLongestRecord, read on only to find its end: where its
-    // reading is within a field, by the same rules libcsv follows.
-    enum class Past { no, fieldStart, unquoted, quoted, maybeClosed };
-    Past m_past = Past::no;
-    bool m_pastReported = false;
 
     std::size_t m_fieldCount = 0;
     bool m_anyText = false;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/report.h"
+#include "cli/i18n.h"
 
 #include "cli/cli.h"
 
@@ -10,11 +11,6 @@ namespace {
 
 constexpr std::size_t kOutputBlock = 64 * 1024;
 constexpr auto kFlushInterval = std::chrono::seconds(1);
-
-std::string count(long n, const char *one, const char *many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 }  // namespace
 
@@ -41,7 +37,8 @@ void Report::reject(long line, const std::string &what)
     message(at(line, what));
     if (m_maxErrors > 0 && m_rejected >= m_maxErrors) {
         flush();
-        giveUp(at(line, "given up after " + count(m_rejected, "rejected row", "rejected rows") + " (--max-errors)"));
+        giveUp(at(line, trn("given up after %n rejected row (--max-errors)",
+                             "given up after %n rejected rows (--max-errors)", m_rejected)));
     }
 }
 
@@ -79,8 +76,9 @@ void Report::flush()
 int Report::finish(bool summary)
 {
     if (summary && !m_quiet)
-        message(m_name + ": " + count(m_written + m_rejected, "row", "rows") + ": " + std::to_string(m_written) +
-                " written, " + std::to_string(m_rejected) + " rejected");
+        message(m_name + ": " +
+                trn("%n row: %1 written, %2 rejected", "%n rows: %1 written, %2 rejected", m_written + m_rejected,
+                    {std::to_string(m_written), std::to_string(m_rejected)}));
     flush();
     if (m_stopped)
         return kExitUnusable;

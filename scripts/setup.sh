@@ -23,7 +23,7 @@ sudo=""; [ "$(id -u)" = 0 ] || sudo="sudo"
 run_packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins libjpeg62-turbo-dev
-  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libcli11-dev libcsv-dev
+  qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n libcli11-dev libcsv-dev gettext
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth openbox xdotool xclip x11-utils x11-xkb-utils
 )

@@ -3,8 +3,8 @@
 //
 // Batches as people's files are, and as an attacker makes them: a table of
 // faults with their exact output and messages, the encodings and delimiters
-// spreadsheets save, memory on endless lines, and a seeded fuzz run against a
-// line-by-line model of the result.
+// spreadsheets save, memory on endless lines, and a seeded fuzz run of a fixed
+// number of files against a line-by-line model of the result.
 
 #include "cli/batch.h"
 #include "estimate/estimate.h"
@@ -142,21 +142,17 @@ const std::vector<Fault> &faults()
          1,
          goodRows({2}),
          "-:3: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n"},
-        // A quoted cell past the limit is one error, to its closing quote;
-        // a quote open past the limit to the end takes the rest with it.
+        // Past the limit a line is its row's error, quotes and all; a quoted
+        // field open since an earlier line is taken for a stray quote, and the
+        // lines after the one it opened on are read again as rows.
         {"quoted_cell_over_many_lines_past_the_limit",
          {},
-         kHeader + kGood + "\n1967,\"" +
-             [] {
-                 std::string s;
-                 for (int i = 0; i < 300000; ++i)
-                     s += i % 2 ? "abc\r\n" : "abc\n";
-                 return s;
-             }() +
-             "\",15,15,8,8,2005\n" + kGood + "\n",
+         kHeader + kGood + "\n1967,\"" + repeat(400 << 10, 'a') + "\n" + repeat(400 << 10, 'a') + "\r\n" +
+             repeat(400 << 10, 'a') + "\n\",15,15,8,8,2005\n" + kGood + "\n",
          1,
-         goodRows({2, 300004}),
-         "-:3: the record is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n"},
+         goodRows({2, 7}),
+         "-:3: an unclosed quote\n-:4: 1 field, the header has 7\n-:5: 1 field, the header has 7\n"
+         "-:6: an unclosed quote\n-: 6 rows: 2 written, 4 rejected\n"},
         {"quoted_cell_past_the_limit_then_its_row_on_one_line",
          {},
          kHeader + "1967,\"" + repeat(2 << 20, 'm') + "\",15,15,8,8,2005\n" + kGood + "\n",
@@ -167,14 +163,22 @@ const std::vector<Fault> &faults()
          {},
          kHeader + "1967," + repeat(2 << 20, 'm') + ",\"15\n" + kGood + "\n",
          1,
-         kOutHeader,
-         "-:2: the line is longer than 1 MiB\n-: 1 row: 0 written, 1 rejected\n"},
+         goodRows({3}),
+         "-:2: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n"},
         {"quote_open_past_the_limit",
          {},
          kHeader + "\"" + kGood + "\n" + kGood + "\n" + repeat((1 << 20) + 1, 'x') + "\n" + kGood + "\n",
          1,
-         kOutHeader,
-         "-:2: an unclosed quote\n-: 1 row: 0 written, 1 rejected\n"},
+         goodRows({3, 5}),
+         "-:2: an unclosed quote\n-:4: the line is longer than 1 MiB\n-: 4 rows: 2 written, 2 rejected\n"},
+        {"two_lines_over_the_limit_inside_one_open_quote",
+         {},
+         kHeader + "\"" + kGood + "\n" + repeat((1 << 20) + 1, 'x') + "\n" + repeat((1 << 20) + 1, 'y') + "\n" +
+             kGood + "\n",
+         1,
+         goodRows({5}),
+         "-:2: an unclosed quote\n-:3: the line is longer than 1 MiB\n-:4: the line is longer than 1 MiB\n"
+         "-: 4 rows: 1 written, 3 rejected\n"},
         // A quote left open is reported where it opened, even when a later
         // quote closes it; the lines after it are rows of their own.
         {"open_quote_closed_by_a_later_quoted_cell",
@@ -244,6 +248,13 @@ const std::vector<Fault> &faults()
          2,
          "",
          "-:1: the header has no column \"indexation\"\n"},
+        {"header_lacks_every_column",
+         {},
+         "name;age\n",
+         2,
+         "",
+         "-:1: the header has no columns \"born\", \"sex\", \"made\" (or \"savings\"), \"salary\" (or "
+         "\"monthly_salary\"), \"indexation\", \"yield\"\n"},
         {"empty_input", {}, "", 2, "", "-: no header line\n"},
         {"blank_input", {}, "\n \r\n\t\n", 2, "", "-: no header line\n"},
         // Numbers: one sign at most.
@@ -307,7 +318,7 @@ const std::vector<Fault> &faults()
          "born\tsex\tmade\tsalary\tindexation\tyield\tyear\n1967\tm\t15\t \t8\t8\t2005\n1967\tm\t15\t15\t8\t8\t2005\n",
          1,
          goodRows({3}),
-         "-:2: salary \"\": the salary (thousands of roubles a month) is a whole number\n"
+         "-:2: salary: the cell is empty\n"
          "-: 2 rows: 1 written, 1 rejected\n"},
         {"windows_1251",
          {},
@@ -543,7 +554,7 @@ private:
 
 // An endless source made up as it is read: a header, a line of `length`
 // bytes, a good row; or in place of the line a quoted cell of `length` bytes,
-// a line end in every four.
+// a line end in every kQuotedLine.
 class LongLineSource : public cli::Source {
 public:
     explicit LongLineSource(std::size_t length, bool quoted = false) : m_length(length), m_quoted(quoted) {}
@@ -559,14 +570,15 @@ public:
         return n;
     }
     // The lines the cell takes beyond its first.
-    std::size_t lineEnds() const { return m_quoted ? (m_length - 2) / 4 : 0; }
+    std::size_t lineEnds() const { return m_quoted ? (m_length - 2) / kQuotedLine : 0; }
+    static constexpr std::size_t kQuotedLine = 256 << 10;
 
 private:
     char middle(std::size_t i) const
     {
         if (!m_quoted)
             return '7';
-        return i == 0 || i == m_length - 1 ? '"' : i % 4 == 0 ? '\n' : 'a';
+        return i == 0 || i == m_length - 1 ? '"' : i % kQuotedLine == 0 ? '\n' : 'a';
     }
 
     std::size_t m_length;
@@ -583,9 +595,21 @@ TEST(Batch, memoryStaysBoundedOnALongLine)
         LongLineSource line(64 << 20, quoted);
         WatchedSource in(line, watch);
         EXPECT_EQ(cli::Run({"--batch", "-"}, in, out, err, 2026), 1);
-        EXPECT_EQ(out.text, goodRows({3 + static_cast<int>(line.lineEnds())}));
-        EXPECT_EQ(err.text, std::string("-:2: the ") + (quoted ? "record" : "line") +
-                                " is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+        const long ends = static_cast<long>(line.lineEnds());
+        EXPECT_EQ(out.text, goodRows({3 + static_cast<int>(ends)}));
+        if (quoted) {
+            // The open quote, then each line of the cell as a row of its own;
+            // the last with the closing quote.
+            std::string want = "-:2: an unclosed quote\n";
+            for (long l = 3; l < 2 + ends; ++l)
+                want += "-:" + std::to_string(l) + ": 1 field, the header has 7\n";
+            want += "-:" + std::to_string(2 + ends) +
+                    ": a quote inside a field that is not quoted, or text after a closing quote\n";
+            EXPECT_EQ(err.text, want + "-: " + std::to_string(ends + 2) + " rows: 1 written, " +
+                                    std::to_string(ends + 1) + " rejected\n");
+        } else {
+            EXPECT_EQ(err.text, "-:2: the line is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+        }
         EXPECT_LT(watch.peak(), 4l << 20);
     }
 }
@@ -752,7 +776,7 @@ Generated generate(std::mt19937_64 &rng)
         const estimate::EstimateRules rules = rulesPick == 2 ? kRules2026 : estimate::EstimateRules{};
         value["rules"] = rulesPick == 0 ? "" : rulesPick == 1 ? "2002" : "2026";
         // A bad row: one fault of the kinds that keep to their record.
-        int fault = kind < 12 ? -1 : pick(11);
+        int fault = kind < 12 ? -1 : pick(12);
         if ((fault == 6 && !longLines) || (fault == 9 && !withInflation) || (fault == 10 && !withRules))
             fault = 0;
         switch (fault) {
@@ -786,12 +810,16 @@ Generated generate(std::mt19937_64 &rng)
         case 10:
             value["rules"] = "1990";
             break;
+        case 11:
+            value["born"] = "\"" + value["born"];
+            break;  // a stray quote that opens a field: the lines after are rows again
+
         default:
             break;
         }
         // A line break where it is harmless: in a quoted ignored column (not
         // after a stray quote, which ends the record's reading at its line).
-        if (fault != 4 && fault != 6 && fault != 8 && pick(10) == 0)
+        if (fault != 4 && fault != 6 && fault != 8 && fault != 11 && pick(10) == 0)
             value["note"] = "\"a" + std::string(ends[pick(3)]) + "b\"";
         const bool noteShown = std::find(columns.begin(), columns.end(), "note") != columns.end();
         if (fault == 6 && !noteShown)
@@ -878,13 +906,14 @@ Generated generate(std::mt19937_64 &rng)
 
 TEST(Batch, fuzzAgainstALineModel)
 {
-    // A fixed seed and a few seconds; CLI_FUZZ_SEED and CLI_FUZZ_SECONDS for a longer hunt.
-    const char *seed = std::getenv("CLI_FUZZ_SEED"), *seconds = std::getenv("CLI_FUZZ_SECONDS");
+    // A fixed seed and a fixed number of files, the same cases on every
+    // machine; CLI_FUZZ_SEED and CLI_FUZZ_CASES for a longer hunt.
+    const char *seed = std::getenv("CLI_FUZZ_SEED"), *cases = std::getenv("CLI_FUZZ_CASES");
     std::mt19937_64 rng(seed ? std::stoull(seed) : 20261223);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds ? std::stoi(seconds) : 3);
+    const int count = cases ? std::stoi(cases) : 200;
     int files = 0;
     long peak = 0;
-    for (; files < 20 || std::chrono::steady_clock::now() < until; ++files) {
+    for (; files < count; ++files) {
         const Generated g = generate(rng);
         // Pieces of 1 byte to whole blocks and more, as pipes and files give them.
         const std::size_t piece = std::size_t{1} << std::uniform_int_distribution<int>(0, 17)(rng);
@@ -894,8 +923,9 @@ TEST(Batch, fuzzAgainstALineModel)
         WatchedSource in(text, watch);
         const int status = cli::Run(g.args, in, out, err, 2026);
         peak = std::max(peak, watch.peak());
-        // Bounded: records of at most 1 MiB, held at most twice over.
-        EXPECT_LT(watch.peak(), 4l << 20);
+        // Bounded: a record of at most 1 MiB, and the lines after an open
+        // quote held to be read again (as much), each at most twice over.
+        EXPECT_LT(watch.peak(), 6l << 20);
         SCOPED_TRACE("file " + std::to_string(files) + ", pieces of " + std::to_string(piece));
 
         EXPECT_EQ(status, g.badLines.empty() ? 0 : 1);

@@ -53,7 +53,8 @@ TEST(OneEstimate, threeFormatsAgainstTheCore)
         EXPECT_EQ(text.status, 0);
         const auto payout = estimate::ComputePayout(kWoman1970);
         const estimate::RulesInForce inForce = estimate::RulesFor(kWoman1970.CurrentYear);
-        EXPECT_EQ(text.out, "Сумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
+        EXPECT_EQ(text.out, estimate::InputsLine(estimate::ShowCalculation(kWoman1970, estimate::Money::Nominal)) +
+                                "\nПравила " + std::string(rules.key) + " года.\nСумма взносов: " + a[0] + "\nВеличина обязательств: " + a[1] +
                                 "\nОжидаемый размер пенсии: " + a[2] + "\nСумма взносов в ценах 2011 года: " + a[3] +
                                 "\nВеличина обязательств в ценах 2011 года: " + a[4] +
                                 "\nОжидаемый размер пенсии в ценах 2011 года: " + a[5] +
@@ -122,6 +123,9 @@ TEST(OneEstimate, defaultsAreTheWindows)
     const auto a = coreAmounts({1967, true, 15, 15, 8, 8, 2005});
     EXPECT_EQ(a[0] + " " + a[1] + " " + a[2], "602245.92 1223221.59 5365.01");
     EXPECT_EQ(run({"--year", "2005"}).out,
+              "Мужчина 1967 года рождения; уже внесено 15\u00A0тыс.\u00A0₽; зарплата 15\u00A0тыс.\u00A0₽ в месяц, индексация 8\u00A0% в год; "
+              "доходность фонда 8\u00A0% в год; инфляция 4\u00A0% в год. Расчёт с 2005 года до выхода на пенсию в 2027 году.\n"
+              "Правила 2002 года.\n"
               "Сумма взносов: 602245.92\nВеличина обязательств: 1223221.59\nОжидаемый размер пенсии: 5365.01\n"
               "Сумма взносов в ценах 2005 года: " + a[3] + "\nВеличина обязательств в ценах 2005 года: " + a[4] +
                   "\nОжидаемый размер пенсии в ценах 2005 года: " + a[5] +
@@ -137,6 +141,33 @@ TEST(OneEstimate, defaultsAreTheWindows)
               "liability,pension,real_sum_payment,real_liability,real_pension,rules_year,paid_at_once,pension_in_force\n"
               "1967,m,15,15,8,8,2026,4,2002,15000.00,15000,25800.00,27000.00,118.42,25800.00,27000.00,118.42,2026,"
               "true,60.00\n");
+}
+
+// On 4 January 2027 the window's default man retires this very year: the
+// text says so before its amounts, which are then the savings alone.
+TEST(OneEstimate, textSaysWhoseAndWhichRulesFirst)
+{
+    clitest::StringSource in("");
+    clitest::StringSink out("standard output"), err("standard error");
+    EXPECT_EQ(cli::Run({}, in, out, err, 2027), 0);
+    EXPECT_EQ(out.text,
+              "Мужчина 1967 года рождения; уже внесено 15\u00A0тыс.\u00A0₽. Расчёт от 2027 года; пенсионный возраст наступил в "
+              "2027 году.\nПравила 2002 года.\nСумма взносов: 15000.00\nВеличина обязательств: 15000.00\n"
+              "Ожидаемый размер пенсии: 65.79\nСумма взносов в ценах 2027 года: 15000.00\n"
+              "Величина обязательств в ценах 2027 года: 15000.00\nОжидаемый размер пенсии в ценах 2027 года: 65.79\n"
+              "Пенсия по правилам 2026 года: 55.56\nВыплата по правилам 2026 года: сразу, одной выплатой\n"
+              "Значения на 2027 год ещё не известны; использованы значения 2026 года.\n" +
+                  estimate::ThresholdSentence(estimate::EstimateInputs{1967, true, 15, 15, 8, 8, 2027},
+                                              estimate::RulesFor(2027),
+                                              estimate::ComputePayout({1967, true, 15, 15, 8, 8, 2027}),
+                                              estimate::DecimalSeparator::Point) +
+                  "\n");
+    // The programme's inputs too, after its heading.
+    const auto pds = run({"--pds", "--pds-monthly", "2000", "--income", "90 000", "--tax-rate", "15"});
+    EXPECT_NE(pds.out.find("\nСвой взнос в ПДС в месяц: 2\u202F000\u00A0₽. Средний доход в месяц: 90\u202F000\u00A0₽. "
+                           "Ставка НДФЛ для вычета: 15\u00A0%.\n"),
+              std::string::npos)
+        << pds.out;
 }
 
 TEST(OneEstimate, ledgerRowsAreTheCores)
@@ -197,7 +228,9 @@ const BadOption kBadOptions[] = {
     {"inflation_negative", {"--inflation", "-1"}, "--inflation -1: the inflation (per cent) is from 0 to 99\n"},
     {"inflation_fraction", {"--inflation", "4.5"}, "--inflation 4.5: the inflation (per cent) is a whole number\n"},
     {"rules_unknown", {"--rules", "1990s"}, "--rules 1990s: the rules are 2002, in-force or a year from 2002 to 2026\n"},
-    {"rules_unknown_in_batch", {"--batch", "-", "--rules", ""}, "--rules : the rules are 2002, in-force or a year from 2002 to 2026\n"},
+    {"rules_empty_in_batch", {"--batch", "-", "--rules", ""}, "--rules: the value is empty\n"},
+    {"born_empty", {"--born", " "}, "--born: the value is empty\n"},
+    {"born_twice", {"--born", "1970", "--born=1971"}, "--born is given twice: give it once\n"},
     {"plus_minus_zero", {"--made", "+-0"}, "--made +-0: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"plus_minus_one", {"--made", "+-1"}, "--made +-1: the sum already paid in (thousands of roubles) is a whole number\n"},
     {"exponent", {"--made", "1e1"}, "--made 1e1: the sum already paid in (thousands of roubles) is a whole number\n"},
@@ -211,6 +244,8 @@ const BadOption kBadOptions[] = {
      "--born does not apply to --batch: each row gives it\n"},
     {"batch_with_json", {"--batch", "-", "--format", "json"}, "--format json: a batch writes csv or jsonl\n"},
     {"batch_with_ledger", {"--batch", "-", "--ledger"}, "--ledger does not apply to --batch\n"},
+    {"ledger_csv_with_pds", {"--ledger", "--pds", "--format", "csv"},
+     "--ledger --format csv has no room for --pds: give --format text or json, or one of the two\n"},
     {"quiet_without_batch", {"--quiet"}, "--quiet applies to --batch only\n"},
     {"delimiter_without_batch", {"--delimiter", ";"}, "--delimiter applies to --batch only\n"},
     {"delimiter_unknown", {"--batch", "-", "--delimiter", "|"}, "--delimiter |: the delimiter is , ; or tab\n"},
@@ -219,7 +254,10 @@ const BadOption kBadOptions[] = {
     {"max_errors_too_many", {"--batch", "-", "--max-errors", "99999999999"},
      "--max-errors 99999999999: the most rejected rows is a whole number from 1 to 1000000000\n"},
     // The parser's messages in the same form as the rest.
-    {"no_such_option", {"--no-such"}, "the following argument was not expected: --no-such; --help lists the options\n"},
+    {"no_such_option", {"--no-such"}, "--no-such: no such option; --help lists the options\n"},
+    {"arguments_left_over_in_their_order", {"1970", "--bor", "-5"},
+     "1970: a value without its option; --bor: no such option; -5: a value without its option; --help lists the "
+     "options\n"},
     {"flag_with_a_value", {"--ledger=yes"}, "--ledger takes no value; --help lists the options\n"},
     // A long value is cut between characters, never inside one.
     {"long_value_cut_between_characters",

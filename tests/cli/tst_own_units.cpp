@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -95,7 +96,7 @@ TEST(OwnUnits, badInputOneLine)
         {{"--monthly-salary", "0"}, "--monthly-salary 0: the salary (roubles a month) is from 1 to 99999999"},
         {{"--monthly-salary", "1000,5"}, "--monthly-salary 1000,5: the salary (roubles a month) is whole roubles"},
         {{"--pds", "--tax-rate", "14"}, "--tax-rate 14: the tax rate is 13, 15, 18, 20 or 22"},
-        {{"--pds", "--move", "maybe"}, "--move maybe: move is yes or no"},
+        {{"--pds", "--move", "maybe"}, "--move maybe: move is yes or no (да or нет)"},
         {{"--pds", "--income", "1000000000"},
          "--income 1000000000: the average monthly income (roubles) is from 0 to 999999999"},
         {{"--pds", "--pds-monthly", "10000000"},
@@ -145,6 +146,46 @@ TEST(Pds, singleEstimateAgainstTheCore)
     EXPECT_EQ(run({"--format", "json"}).out.find("pds_"), std::string::npos);
 }
 
+// Every amount of roubles as a person writes it, digit groups and all, and
+// the choice in either case and language: each as its plain form, in the
+// options and in a batch's cells, UTF-8 or Windows-1251 (Russian Excel's CSV,
+// with its no-break space 0xA0 between digit groups).
+TEST(OwnUnits, amountsAndWordsAsWritten)
+{
+    const std::vector<std::string> plain{"--pds", "--pds-monthly", "2000", "--income", "100000", "--move", "yes",
+                                         "--savings", "312456.78"};
+    const auto want = run(with(kPerson, plain));
+    ASSERT_EQ(want.status, 0) << want.err;
+    for (const auto &[monthly, income, move] :
+         {std::tuple{"2 000", "100 000", "Yes"}, {"2\u00A0000", "100\u202F000", "ДА"}, {"2000", "100 000 ₽", "да"}}) {
+        const auto r = run(with(kPerson, {"--pds", "--pds-monthly", monthly, "--income", income, "--move", move,
+                                          "--savings", "312 456,78"}));
+        EXPECT_EQ(r.err, "") << monthly << income << move;
+        EXPECT_EQ(r.out, want.out) << monthly << income << move;
+    }
+    for (const char *no : {"NO", "No", "нет", "Нет", "НЕТ"})
+        EXPECT_EQ(run(with(kPerson, {"--pds", "--move", no})).out, run(with(kPerson, {"--pds"})).out) << no;
+
+    const std::string header = "born;sex;savings;salary;indexation;yield;year;pds_monthly;income;move\r\n";
+    const auto batch = [&](const std::string &row) { return run({"--batch", "-", "--pds"}, header + row + "\r\n"); };
+    const auto wanted = batch("1995;f;312456,78;15;8;8;2026;2000;100000;yes");
+    ASSERT_EQ(wanted.status, 0) << wanted.err;
+    for (const std::string row : {"1995;f;312 456,78;15;8;8;2026;2 000;100 000;YES",
+                                  "1995;Ж;312\u00A0456,78;15;8;8;2026;2\u00A0000;100 000;Да",
+                                  // Windows-1251: ж, no-break spaces, "ДА"
+                                  "1995;\xE6;312\xA0" "456,78;15;8;8;2026;2\xA0" "000;100\xA0" "000;\xC4\xC0"}) {
+        const auto r = batch(row);
+        EXPECT_EQ(r.err, wanted.err) << row;
+        EXPECT_EQ(r.out, wanted.out) << row;
+    }
+    const auto no = batch("1995;f;312456,78;15;8;8;2026;2000;100000;\xCD\xC5\xD2");  // "НЕТ"
+    EXPECT_EQ(no.out, batch("1995;f;312456,78;15;8;8;2026;2000;100000;no").out);
+    EXPECT_NE(no.out, wanted.out);
+    // A byte that is no letter in either is still refused.
+    EXPECT_EQ(batch("1995;f;312456,78;15;8;8;2026;2000;100000;\x98").err,
+              "-:2: move \"\\x98\": move is yes or no (да or нет)\n-: 1 row: 0 written, 1 rejected\n");
+}
+
 struct BatchCase {
     const char *name;
     std::vector<std::string> args;
@@ -170,13 +211,18 @@ TEST(OwnUnits, batchColumns)
          1,
          "-:2: savings \"1,234\": the pension savings (roubles and kopecks) has at most two decimals\n"
          "-:3: savings \"-1\": the pension savings (roubles and kopecks) is from 0.00 to 9999999999.99\n"
-         "-:4: savings \"\": the pension savings (roubles and kopecks) is an amount such as 312 456,78\n"
+         "-:4: savings: the cell is empty\n"
          "-: 3 rows: 0 written, 3 rejected\n"},
+        // Both forms, as the command line's own output has them: a row gives
+        // either, or both as one amount.
         {"both_forms_named",
          {},
-         "born,sex,made,savings,salary,indexation,yield\n",
-         2,
-         "-:1: the columns \"savings\" and \"made\" are one input in two forms: keep one\n"},
+         "born,sex,made,savings,salary,indexation,yield,year\n1995,f,15,,15,8,8,2026\n1995,f,,15000,15,8,8,2026\n"
+         "1995,f,15,15000.00,15,8,8,2026\n1995,f,15,15000.01,15,8,8,2026\n1995,f,,,15,8,8,2026\n",
+         1,
+         "-:5: savings \"15000.01\" and made \"15\" differ: they are one input in two forms\n"
+         "-:6: made: the cell is empty\n"
+         "-: 5 rows: 3 written, 2 rejected\n"},
         {"neither_form",
          {},
          "born,sex,monthly_salary,indexation,yield\n",
@@ -187,7 +233,7 @@ TEST(OwnUnits, batchColumns)
          "born,sex,made,salary,indexation,yield,year,pds_monthly,tax_rate,move\n1985,m,15,15,8,8,2026,3000,22,yes\n"
          "1985,m,15,15,8,8,2026,3000,21,yes\n1985,m,15,15,8,8,2026,3000,13,maybe\n",
          1,
-         "-:3: tax_rate \"21\": the tax rate is 13, 15, 18, 20 or 22\n-:4: move \"maybe\": move is yes or no\n"
+         "-:3: tax_rate \"21\": the tax rate is 13, 15, 18, 20 or 22\n-:4: move \"maybe\": move is yes or no (да or нет)\n"
          "-: 3 rows: 1 written, 2 rejected\n"},
         {"pds_columns_ignored_without_pds",
          {},
@@ -216,7 +262,7 @@ TEST(OwnUnits, batchColumns)
     EXPECT_EQ(r.out.substr(0, r.out.find(",\"keep_balance\"")),
               "{\"line\":2,\"born\":1995,\"sex\":\"f\",\"made\":null,\"salary\":null,\"indexation\":8,\"yield\":8,"
               "\"year\":2026" +
-                  clitest::jsonAfterYear(in));
+                  clitest::jsonAfterYear(in) + ",\"pds_monthly\":2500,\"income\":200000,\"tax_rate\":13,\"move\":false");
     EXPECT_NE(r.out.find("\"pds_cofinancing\":\"" + amount(c.Chosen(pds).Nominal.Cofinancing) + "\""),
               std::string::npos);
 }

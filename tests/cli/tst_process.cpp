@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <locale.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -76,6 +78,8 @@ struct Options {
     // (A spawned child's peak resident size can't be read: it counts the
     // parent's memory from before the child's exec.)
     long dataLimitKiB = 0;
+    // The locale's variables, in place of the caller's: "LANG=C".
+    std::vector<std::string> locale = {};
 };
 
 // Runs the program to its end. A child that does not end within five minutes
@@ -123,7 +127,18 @@ Child runCli(const std::vector<std::string> &args, const Options &o)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e) {
+        const std::string v = *e;
+        if (o.locale.empty() || !(v.rfind("LANG", 0) == 0 || v.rfind("LC_", 0) == 0))
+            env.push_back(v);
+    }
+    env.insert(env.end(), o.locale.begin(), o.locale.end());
+    std::vector<char *> envp;
+    for (std::string &v : env)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     Child c;
@@ -286,22 +301,81 @@ TEST(Process, aQuarterGibibyteLineInLittleMemory)
     EXPECT_EQ(c.err, "-:3: the line is longer than 1 MiB\n-: 3 rows: 2 written, 1 rejected\n");
 }
 
-// A quoted cell as long, over many lines: one error, and the row after it.
+// A quoted cell as long, over long lines: the open quote is one error, and
+// its lines are read again as rows, which are errors of their own.
 TEST(Process, aQuarterGibibyteQuotedCellInLittleMemory)
 {
+    constexpr int kLines = 256 * 4;
     const auto feed = [](int fd) {
         writeAll(fd, kHeader + "1967,\"");
-        std::string block;
-        while (block.size() < (1 << 20))
-            block += "abc\n";
-        for (int i = 0; i < 256; ++i)
-            writeAll(fd, block);
+        const std::string line((256 << 10) - 1, 'a');
+        for (int i = 0; i < kLines; ++i)
+            writeAll(fd, line + "\n");
         writeAll(fd, "\",15,15,8,8,2005\n" + kGood);
     };
-    const Child c = runCli({"--batch", "-"}, {.feed = feed, .dataLimitKiB = 16 * 1024});
+    const Child c = runCli({"--batch", "-", "--quiet"}, {.feed = feed, .dataLimitKiB = 16 * 1024});
     EXPECT_EQ(c.status, 1);
-    EXPECT_EQ(c.out, kOutHeader + std::to_string(2 + 256 * (1 << 18) + 1) + kGoodOut);
-    EXPECT_EQ(c.err, "-:2: the record is longer than 1 MiB\n-: 2 rows: 1 written, 1 rejected\n");
+    // The quote on the last line opens a field that runs to the end: the good
+    // row is read again after it.
+    EXPECT_EQ(c.out, kOutHeader + std::to_string(3 + kLines) + kGoodOut);
+    std::string want = "-:2: an unclosed quote\n";
+    for (int l = 3; l < 2 + kLines; ++l)
+        want += "-:" + std::to_string(l) + ": 1 field, the header has 7\n";
+    EXPECT_EQ(c.err, want + "-:" + std::to_string(2 + kLines) + ": an unclosed quote\n");
+}
+
+// A stray quote before many good rows, past the limit: every good row is
+// read, from a file as from a pipe, in little memory; and when a quote far
+// below closes the field, the rows between are read too.
+TEST(Process, strayQuoteBeforeManyRowsLosesNone)
+{
+    std::string rows;
+    for (int i = 0; i < 50000; ++i)
+        rows += kGood;
+    const std::string tail = [] {
+        std::string s;
+        for (int i = 0; i < 10000; ++i)
+            s += kGood;
+        return s;
+    }();
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string err;
+        int rows;  // good rows out, from line 3 on, but for the one at `skipped`
+        int skipped;
+    };
+    const Case cases[] = {
+        {"left open", kHeader + "\"" + kGood + rows + tail,
+         "-:2: an unclosed quote\n-: 60001 rows: 60000 written, 1 rejected\n", 60000, 0},
+        {"closed 50 000 lines below", kHeader + "\"" + kGood + rows + "1967,m,15,15,8,8,2005\"\n" + tail,
+         "-:2: an unclosed quote\n"
+         "-:50003: a quote inside a field that is not quoted, or text after a closing quote\n"
+         "-: 60002 rows: 60000 written, 2 rejected\n",
+         60000, 50003},
+    };
+    const std::string path = testing::TempDir() + "stray-quote.csv";
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        std::string want = kOutHeader;
+        for (int line = 3, n = 0; n < k.rows; ++line)
+            if (line != k.skipped)
+                want += std::to_string(line) + kGoodOut, ++n;
+        std::ofstream(path, std::ios::binary) << k.text;
+        const Child file = runCli({"--batch", path}, {.dataLimitKiB = 16 * 1024});
+        EXPECT_EQ(file.status, 1);
+        EXPECT_TRUE(file.out == want);
+        std::string fileErr;  // each line led by the file's name for "-"
+        for (std::size_t at = 0; at < k.err.size(); at = k.err.find('\n', at) + 1)
+            fileErr += path + k.err.substr(at + 1, k.err.find('\n', at) - at);
+        EXPECT_EQ(file.err, fileErr);
+        const Child pipe = runCli({"--batch", "-"}, {.feed = [&](int fd) { writeAll(fd, k.text); },
+                                                     .dataLimitKiB = 16 * 1024});
+        EXPECT_EQ(pipe.status, 1);
+        EXPECT_TRUE(pipe.out == want);
+        EXPECT_EQ(pipe.err, k.err);
+    }
+    std::remove(path.c_str());
 }
 
 // A row fed slowly through a pipe comes out while the pipe is still open.
@@ -375,9 +449,8 @@ TEST(Process, aReaderThatGoesAwayIsDescribedAsItBehaves)
 }
 
 // The manual page is written by hand: the model's figures it states are the
-// core's, and the columns it names are those the program writes, renamed
-// ones included, so that a change to either shows here.
-TEST(Process, manualPageStatesTheCoresFiguresAndColumns)
+// core's, so that a change to either shows here.
+TEST(Process, manualPageStatesTheCoresFigures)
 {
     std::ifstream in(std::string(CLI_SOURCE_DIR) + "/packaging/pension-estimate-cli.1");
     ASSERT_TRUE(in);
@@ -395,13 +468,70 @@ TEST(Process, manualPageStatesTheCoresFiguresAndColumns)
               number(estimate::kFirstYearOfHigherRate),
           "divided over " + number(estimate::kPayoutMonths) + " months"})
         EXPECT_NE(page.find(want), std::string::npos) << want;
-    const auto heading = clitest::run({"--year", "2027", "--format", "csv"}).out;
-    std::string columns = heading.substr(0, heading.find('\n'));
-    for (std::size_t from = 0, comma; from < columns.size(); from = comma + 1) {
-        comma = std::min(columns.find(',', from), columns.size());
-        const std::string column = columns.substr(from, comma - from);
-        EXPECT_NE(page.find("\\fB" + column + "\\fR"), std::string::npos) << column;
+}
+
+// The manual's OUTPUT lists the columns in the order the program writes
+// them, the programme's included; a batch writes line, then the same.
+TEST(Process, manualListsTheColumnsInTheProgramsOrder)
+{
+    std::ifstream in(std::string(CLI_SOURCE_DIR) + "/packaging/pension-estimate-cli.1");
+    ASSERT_TRUE(in);
+    const std::string manual(std::istreambuf_iterator<char>(in), {});
+    const std::size_t from = manual.find(".SH OUTPUT"), to = manual.find(".SH", from + 1);
+    ASSERT_NE(from, std::string::npos);
+    const std::string section = manual.substr(from, to - from);
+    const std::string heading = [] {
+        const std::string out = clitest::run({"--format", "csv", "--pds"}).out;
+        return out.substr(0, out.find('\n'));
+    }();
+    std::size_t at = 0;
+    for (std::size_t start = 0, end; start <= heading.size(); start = end + 1) {
+        end = std::min(heading.find(',', start), heading.size());
+        const std::string column = "\\fB" + heading.substr(start, end - start) + "\\fR";
+        at = section.find(column, at);
+        ASSERT_NE(at, std::string::npos) << column << " missing, or out of the program's order";
     }
+    const std::string batch = clitest::run({"--batch", "-", "--pds"}, "born,sex,made,salary,indexation,yield\n").out;
+    EXPECT_EQ(batch, "line," + heading + "\n");
+}
+
+// Messages in the reader's language, the output the same byte for byte
+// whatever the locale.
+TEST(Process, messagesInTheReadersLanguageOutputInNone)
+{
+    const std::string catalogue = std::string(CLI_PROGRAM).substr(0, std::string(CLI_PROGRAM).rfind('/')) +
+                                  "/locale/ru/LC_MESSAGES/pension-estimate-cli.mo";
+    locale_t russian = newlocale(LC_ALL_MASK, "ru_RU.UTF-8", locale_t{});
+    if (!russian || !std::ifstream(catalogue))
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale, or no catalogue (msgfmt)";
+    freelocale(russian);
+    const std::string path = testing::TempDir() + "messages.csv";
+    std::ofstream(path, std::ios::binary) << kHeader + kGood + "1950,x,15,15,8,8,2005\n,m,15,15,8,8,2005\nx\n";
+    const std::vector<std::vector<std::string>> runs = {
+        {"--batch", path},
+        {"--batch", path, "--format", "jsonl", "--separator", ","},
+        {"--year", "2005", "--pds", "--ledger"},
+        {"--year", "2005", "--format", "csv", "--separator", ","},
+        {"--year", "2005", "--format", "json", "--ledger"}};
+    for (const auto &args : runs) {
+        const Child c = runCli(args, {.locale = {"LANG=C"}});
+        for (const char *ru : {"LANG=ru_RU.UTF-8", "LC_ALL=ru_RU.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"}) {
+            const Child r = runCli(args, {.locale = {ru}});
+            EXPECT_EQ(r.status, c.status) << ru;
+            EXPECT_TRUE(r.out == c.out) << ru << " " << args[0];
+        }
+    }
+    const Child batch = runCli({"--batch", path}, {.locale = {"LANG=ru_RU.UTF-8"}});
+    EXPECT_EQ(batch.err, path + ":3: sex \"x\": пол — m или f (м или ж)\n" + path + ":4: born: ячейка пустая\n" + path +
+                             ":5: 1 поле, а в заголовке 7\n" + path + ": 4 строки: записано 1, отклонено 3\n");
+    EXPECT_EQ(runCli({"--born", "1970", "--born", "1971"}, {.locale = {"LANG=ru_RU.UTF-8"}}).err,
+              "--born указан дважды: укажите один раз\n");
+    EXPECT_EQ(runCli({"--batch", "/nonexistent/people.csv"}, {.locale = {"LANG=ru_RU.UTF-8"}}).err,
+              "/nonexistent/people.csv: Нет такого файла или каталога\n");
+    // English where the locale is English, or none.
+    EXPECT_EQ(runCli({"--born", "1970", "--born", "1971"}, {.locale = {"LANG=C"}}).err,
+              "--born is given twice: give it once\n");
+    std::remove(path.c_str());
 }
 
 }  // namespace
