@@ -11,6 +11,7 @@
 #include "estimate/amount.h"
 #include "estimate/csv.h"
 #include "estimate/ledger.h"
+#include "estimate/insurancetexts.h"
 #include "estimate/texts.h"
 
 #include <CLI/CLI.hpp>
@@ -152,6 +153,10 @@ std::string valueName(Field field)
         return "RATE";
     case Field::Move:
         return "yes|no";
+    case Field::Points:
+        return "POINTS";
+    case Field::Record:
+        return "YEARS";
     default:
         return estimate::Describe(field).unit == "%" ? "PERCENT" : "RUB";
     }
@@ -249,6 +254,10 @@ std::string text(const Estimate &e, bool withLedger)
     if (const std::string sentence = estimate::RulesYearSentence(inForce); !sentence.empty())
         out += sentence + "\n";
     out += estimate::ThresholdSentence(e.in, inForce, payout, e.separator) + "\n";
+    // The whole pension, or what its insurance part needs.
+    const estimate::WholeAnswer whole{payout, estimate::InsuranceRulesOf(inForce), e.amounts.insurance,
+                                      e.amounts.whole};
+    out += estimate::WholePensionSentence(e.in, whole, e.separator) + "\n";
     if (e.amounts.pds) {
         const estimate::PdsComparison &c = *e.amounts.pds;
         const estimate::PdsColumn &chosen = c.Chosen(e.amounts.entries.pds);
@@ -384,10 +393,12 @@ Options::Options(int currentYear)
                                        : std::to_string(range.initial);
     }
     // In the descriptions' order: the estimate's, in roubles, the programme's.
-    for (const auto *described : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0]}) {
+    for (const auto *described : {&estimate::kInputs[0], &estimate::kOwnUnitInputs[0], &estimate::kPdsInputs[0],
+                                  &estimate::kInsuranceInputs[0]}) {
         const std::size_t n = described == &estimate::kInputs[0]           ? estimate::kInputs.size()
                               : described == &estimate::kOwnUnitInputs[0] ? estimate::kOwnUnitInputs.size()
-                                                                           : estimate::kPdsInputs.size();
+                              : described == &estimate::kPdsInputs[0]     ? estimate::kPdsInputs.size()
+                                                                           : estimate::kInsuranceInputs.size();
         for (const estimate::InputDescription *d = described; d != described + n; ++d)
             inputs[d->input] = app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
                                    ->type_name(valueName(d->input));

@@ -97,6 +97,12 @@ namespace {
 // A bound as the input is written: kopecks as roubles.
 std::string boundText(const estimate::InputDescription &d, std::int64_t bound)
 {
+    if (d.decimals == 3) {
+        std::string text = std::to_string(bound / 1000);
+        if (bound % 1000)
+            text += "." + std::to_string(1000 + bound % 1000).substr(1);
+        return text;
+    }
     return d.decimals == 2 ? kopecksText(bound, estimate::DecimalSeparator::Point) : std::to_string(bound);
 }
 
@@ -135,6 +141,10 @@ std::string fieldHelp(Field field)
     if (isRoubles(field))
         help += d.decimals ? ", a decimal comma or point and spaces between digit groups allowed"
                            : ", spaces between digit groups allowed";
+    if (d.ownDecimals == 1)
+        help += ", one decimal allowed (7.5 or 7,5)";
+    if (d.decimals == 3)
+        help += ", up to three decimals, as the statement of the personal account gives them";
     if (d.alternativeTo)
         return help + "; instead of --" + optionName(*d.alternativeTo);
     return help + " (default " + (field == Field::Year ? std::string("this year") : boundText(d, d.range.initial)) +
@@ -169,6 +179,55 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
     }
     const estimate::InputDescription &d = estimate::Describe(field);
     std::int64_t value = 0;
+    if (d.ownDecimals == 1) {
+        // A rate: digits, then at most one decimal after a comma or a point.
+        std::int64_t tenths = 0;
+        std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-');
+        const bool negative = i && text[0] == '-';
+        std::size_t digits = 0, decimals = 0;
+        bool point = false;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if ((c == ',' || c == '.') && !point && digits > 0) {
+                point = true;
+            } else if (c >= '0' && c <= '9') {
+                if (point && ++decimals > 1)
+                    return tr("the %1 has at most one decimal", {tr(d.what.data())});
+                tenths = std::min<std::int64_t>(tenths * 10 + (c - '0'), std::int64_t{1} << 40);
+                digits += !point;
+            } else {
+                return tr("the %1 is a number such as 7.5", {tr(d.what.data())});
+            }
+        }
+        if (digits == 0 || (point && decimals == 0))
+            return tr("the %1 is a number such as 7.5", {tr(d.what.data())});
+        if (!point)
+            tenths *= 10;
+        if (negative)
+            tenths = -tenths;
+        if (tenths < d.range.min * estimate::kTenthsPerPercent || tenths > d.range.max * estimate::kTenthsPerPercent)
+            return rangeProblem(d);
+        in.*d.member = static_cast<std::int32_t>(tenths / estimate::kTenthsPerPercent);
+        std::optional<std::int32_t> &own = field == Field::Indexation ? in.IndexationTenths
+                                           : field == Field::Yield    ? in.YieldTenths
+                                                                      : in.InflationTenths;
+        own = static_cast<std::int32_t>(tenths);
+        return std::nullopt;
+    }
+    if (field == Field::Points) {
+        // Points as a statement writes them, up to three decimals.
+        const estimate::ParsedMoney points = estimate::ParseMoney(text, d.decimals);
+        using estimate::MoneyError;
+        if (points.error == MoneyError::TooManyDecimals)
+            return tr("the %1 has at most three decimals", {tr(d.what.data())});
+        if (points.error != MoneyError::None && points.error != MoneyError::TooLarge &&
+            points.error != MoneyError::Negative)
+            return tr("the %1 is a number such as 54.321", {tr(d.what.data())});
+        if (!points.value || !estimate::InRange(d, *points.value))
+            return rangeProblem(d);
+        entries.insurance.PointsThousandths = *points.value;
+        return std::nullopt;
+    }
     if (isRoubles(field)) {
         // An amount as a person writes it, through the core's one parser.
         const estimate::ParsedMoney money = estimate::ParseMoney(text, d.decimals);
@@ -211,6 +270,9 @@ std::optional<std::string> setField(Entries &entries, Field field, std::string_v
         break;
     case Field::TaxRate:
         entries.pds.TaxRate = static_cast<std::int32_t>(value);
+        break;
+    case Field::Record:
+        entries.insurance.RecordYears = static_cast<std::int32_t>(value);
         break;
     default:
         in.*d.member = static_cast<std::int32_t>(value);

@@ -8,6 +8,7 @@
 
 #include "estimate/estimate.h"
 #include "estimate/inputs.h"
+#include "estimate/insurance.h"
 #include "estimate/pds.h"
 #include "estimate/separator.h"
 
@@ -22,6 +23,7 @@ using Field = estimate::Input;
 struct Entries {
     estimate::EstimateInputs in;
     estimate::PdsInputs pds;
+    estimate::InsuranceInputs insurance;  // the points none unless given
 };
 // The inputs an estimate's row repeats in its output.
 inline constexpr Field kFields[] = {Field::Born, Field::Sex,  Field::Made,    Field::Salary,
@@ -33,10 +35,12 @@ inline constexpr Field kFields[] = {Field::Born, Field::Sex,  Field::Made,    Fi
 inline constexpr Field kSettingOrder[] = {Field::Sex,        Field::Born,    Field::Made,    Field::Salary,
                                           Field::Indexation, Field::Yield,   Field::Year,    Field::Inflation,
                                           Field::Savings,    Field::MonthlySalary, Field::PdsMonthly, Field::Income,
-                                          Field::TaxRate,    Field::Move};
+                                          Field::TaxRate,    Field::Move,   Field::Points,  Field::Record};
 inline constexpr std::size_t kFieldCount = std::size(kSettingOrder);
 // The comparison with the long-term savings programme's inputs, read with --pds.
-constexpr bool isPds(Field field) { return field >= Field::PdsMonthly; }
+constexpr bool isPds(Field field) { return field >= Field::PdsMonthly && field <= Field::Move; }
+// The insurance pension's, from a statement: optional, the points none unless given.
+constexpr bool isInsurance(Field field) { return field == Field::Points || field == Field::Record; }
 // The savings or the salary in a person's own units, or in the window's
 // thousands: one form of each is given, not both.
 constexpr std::optional<Field> alternativeOf(Field field)
@@ -64,7 +68,7 @@ constexpr bool isRoubles(Field field) { return estimate::Describe(field).unit ==
 // needed in one form or the other.
 constexpr bool isOptional(Field field)
 {
-    return field == Field::Year || field == Field::Inflation || isPds(field) || isOwnUnit(field);
+    return field == Field::Year || field == Field::Inflation || isPds(field) || isOwnUnit(field) || isInsurance(field);
 }
 // The option's name without its dashes: the key with '-' for '_'.
 std::string optionName(Field field);

@@ -24,6 +24,10 @@ void appendEstimateHeading(estimate::CsvWriter &csv, bool withPds, std::string_v
         csv.field(key);
     for (std::string_view key : kPayoutColumns)
         csv.field(key);
+    for (Field f : kInsuranceFields)
+        csv.field(fieldName(f));
+    for (std::string_view key : estimate::kInsuranceKeys)
+        csv.field(key);
     if (withPds) {
         for (Field f : kPdsFields)
             csv.field(fieldName(f));
@@ -67,7 +71,11 @@ Amounts computeAmounts(const Entries &entries, const RulesKey &rules, bool withP
     const estimate::EstimateRules projection = resolveRules(rules, entries.in.CurrentYear);
     // One pass over the years for both moneys and the payout in force.
     const estimate::EstimateAnswers answers = estimate::ComputeAnswers(entries.in, projection, inForce);
-    Amounts a{entries, rules, projection, inForce, answers.Nominal, answers.Real, answers.Payout, std::nullopt};
+    Amounts a{entries, rules, projection, inForce, answers.Nominal, answers.Real, answers.Payout, {}, {}, std::nullopt};
+    // Without the points only the funded part and the years are known.
+    a.insurance = estimate::ComputeInsurance(entries.in, entries.insurance, estimate::InsuranceRulesOf(inForce));
+    a.whole = estimate::ComputeWholePension(entries.in, a.insurance, answers.Payout.Pension, answers.Payout.RealPension,
+                                            answers.Payout.PaidAtOnce);
     if (withPds)
         a.pds = estimate::ComparePds(entries.in, entries.pds, inForce);
     return a;
@@ -104,7 +112,7 @@ std::array<const estimate::Extended *, kRealPdsColumns.size()> pdsAmountsOf(cons
 
 // A field's value: a number, a text, an amount text, or nothing (the
 // thousands' form when the roubles' was given). The text is in `room` or static.
-enum class Kind { Number, Text, Amount, None };
+enum class Kind { Number, Text, Amount, Tenths, None };
 struct Value {
     Kind kind;
     std::int64_t number = 0;
@@ -125,6 +133,12 @@ Value valueOf(Field f, const Amounts &a, estimate::DecimalSeparator separator, R
         return {Kind::Amount, 0, writeKopecks(room.data(), estimate::SavingsKopecks(in), separator)};
     case Field::MonthlySalary:
         return {Kind::Number, estimate::MonthlySalaryRoubles(in)};
+    case Field::Indexation:
+        return {Kind::Tenths, estimate::IndexationTenths(in)};
+    case Field::Yield:
+        return {Kind::Tenths, estimate::YieldTenths(in)};
+    case Field::Inflation:
+        return {Kind::Tenths, estimate::InflationTenths(in)};
     default:
         return {Kind::Number, in.*estimate::Describe(f).member};
     }
@@ -137,6 +151,58 @@ std::string_view amountText(Room &room, const estimate::Extended &amount, estima
     return {room.data(), static_cast<std::size_t>(end - room.data())};
 }
 
+// The points as a statement writes them, "54.321", in `room`.
+std::string_view thousandthsText(Room &room, std::int64_t thousandths, std::string_view separator)
+{
+    char *end = std::to_chars(room.data(), room.data() + room.size(), thousandths / 1000).ptr;
+    if (const std::int64_t rest = thousandths % 1000) {
+        for (const char c : separator)
+            *end++ = c;
+        char digits[3] = {static_cast<char>('0' + rest / 100), static_cast<char>('0' + rest / 10 % 10),
+                          static_cast<char>('0' + rest % 10)};
+        int n = 3;
+        while (n > 1 && digits[n - 1] == '0')
+            --n;
+        for (int i = 0; i < n; ++i)
+            *end++ = digits[i];
+    }
+    return {room.data(), static_cast<std::size_t>(end - room.data())};
+}
+
+// The insurance part's cells, in estimate::kInsuranceKeys' order.
+struct InsuranceCells {
+    bool given = false;  // points given and in range
+    std::int64_t year = 0, record = 0;
+    bool assigned = false;
+    std::array<const estimate::Extended *, 4> amounts{};  // the pension, its real, the whole, its real
+};
+InsuranceCells insuranceCells(const Amounts &a)
+{
+    using estimate::InsuranceStatus;
+    const InsuranceStatus status = a.insurance.Status;
+    InsuranceCells c;
+    c.given = a.entries.insurance.PointsThousandths &&
+              (status == InsuranceStatus::Assigned || status == InsuranceStatus::NotAssigned);
+    c.year = a.insurance.Year;
+    c.record = a.insurance.RecordYears;
+    c.assigned = status == InsuranceStatus::Assigned;
+    c.amounts = {&a.insurance.Nominal, &a.insurance.Real, &a.whole.Nominal, &a.whole.Real};
+    return c;
+}
+
+// A rate in tenths as a person writes it, "7.5", in `room`; a whole per cent
+// as the number alone.
+std::string_view tenthsText(Room &room, std::int64_t tenths, std::string_view separator)
+{
+    std::string_view whole = std::string_view(room.data(), static_cast<std::size_t>(
+        std::to_chars(room.data(), room.data() + room.size(), tenths / 10).ptr - room.data()));
+    char *end = room.data() + whole.size();
+    for (const char c : separator)
+        *end++ = c;
+    *end++ = static_cast<char>('0' + tenths % 10);
+    return {room.data(), static_cast<std::size_t>(end - room.data())};
+}
+
 }  // namespace
 
 void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimate::DecimalSeparator separator)
@@ -144,8 +210,10 @@ void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimat
     Room room;
     for (Field f : kFields) {
         const Value v = valueOf(f, amounts, separator, room);
-        if (v.kind == Kind::Number)
-            csv.number(v.number);
+        if (v.kind == Kind::Number || (v.kind == Kind::Tenths && v.number % 10 == 0))
+            csv.number(v.kind == Kind::Tenths ? v.number / 10 : v.number);
+        else if (v.kind == Kind::Tenths)
+            csv.field(tenthsText(room, v.number, separator.utf8()));
         else
             csv.field(v.text);
         if (f == Field::Inflation)
@@ -157,6 +225,24 @@ void appendEstimateRow(estimate::CsvWriter &csv, const Amounts &amounts, estimat
     csv.number(amounts.inForce.Year);
     csv.field(amounts.payout.PaidAtOnce ? "true" : "false");
     amount(amounts.payout.Pension);
+    const estimate::InsuranceInputs &statement = amounts.entries.insurance;
+    if (statement.PointsThousandths)
+        csv.field(thousandthsText(room, *statement.PointsThousandths, separator.utf8()));
+    else
+        csv.field({});
+    csv.number(statement.RecordYears);
+    const InsuranceCells cells = insuranceCells(amounts);
+    if (!cells.given) {
+        for (std::size_t i = 0; i < estimate::kInsuranceKeys.size(); ++i)
+            csv.field({});
+    } else {
+        csv.number(cells.year);
+        amount(amounts.insurance.Points);
+        csv.number(cells.record);
+        csv.field(cells.assigned ? "true" : "false");
+        for (const estimate::Extended *value : cells.amounts)
+            amount(*value);
+    }
     if (amounts.pds) {
         const estimate::PdsInputs &pds = amounts.entries.pds;
         csv.number(pds.MonthlyContribution);
@@ -208,8 +294,10 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
         appendKey(out, fieldName(f), first);
         first = false;
         const Value v = valueOf(f, amounts, separator, room);
-        if (v.kind == Kind::Number) {
-            appendNumber(out, v.number);
+        if (v.kind == Kind::Number || (v.kind == Kind::Tenths && v.number % 10 == 0)) {
+            appendNumber(out, v.kind == Kind::Tenths ? v.number / 10 : v.number);
+        } else if (v.kind == Kind::Tenths) {
+            out += tenthsText(room, v.number, ".");
         } else {
             if (v.kind == Kind::None)
                 out += "null";
@@ -229,6 +317,32 @@ void appendEstimateJson(std::string &out, const Amounts &amounts, estimate::Deci
     appendKey(out, kPayoutColumns[1]);
     out += amounts.payout.PaidAtOnce ? "true" : "false";
     appendAmount(out, kPayoutColumns[2], amounts.payout.Pension, separator);
+    const estimate::InsuranceInputs &statement = amounts.entries.insurance;
+    appendKey(out, fieldName(Field::Points));
+    if (statement.PointsThousandths)
+        out += thousandthsText(room, *statement.PointsThousandths, ".");
+    else
+        out += "null";
+    appendKey(out, fieldName(Field::Record));
+    appendNumber(out, statement.RecordYears);
+    const InsuranceCells cells = insuranceCells(amounts);
+    const auto &keys = estimate::kInsuranceKeys;
+    if (!cells.given) {
+        for (std::string_view key : keys) {
+            appendKey(out, key);
+            out += "null";
+        }
+    } else {
+        appendKey(out, keys[0]);
+        appendNumber(out, cells.year);
+        appendAmount(out, keys[1], amounts.insurance.Points, separator);
+        appendKey(out, keys[2]);
+        appendNumber(out, cells.record);
+        appendKey(out, keys[3]);
+        out += cells.assigned ? "true" : "false";
+        for (std::size_t i = 0; i < cells.amounts.size(); ++i)
+            appendAmount(out, keys[4 + i], *cells.amounts[i], separator);
+    }
     if (amounts.pds) {
         const estimate::PdsInputs &pds = amounts.entries.pds;
         const std::int64_t numbers[] = {pds.MonthlyContribution, pds.Income, pds.TaxRate};

@@ -9,6 +9,7 @@
 #include "cli/fields.h"
 #include "estimate/csv.h"
 #include "estimate/estimate.h"
+#include "estimate/insurance.h"
 
 #include <array>
 #include <optional>
@@ -28,6 +29,10 @@ inline constexpr std::size_t kAmountColumnCount = 2 * estimate::kResults.size();
 // The amount columns' keys: kResults', then the same after kRealPrefix.
 const std::array<std::string, kAmountColumnCount> &amountColumns();
 inline constexpr std::array<std::string_view, 3> kPayoutColumns{"rules_year", "paid_at_once", "pension_in_force"};
+// Then the statement's points and record as given (the points empty, or null
+// in JSON, when not given), and the insurance part (estimate::kInsuranceKeys),
+// empty without the points.
+inline constexpr std::array<Field, 2> kInsuranceFields{Field::Points, Field::Record};
 // With --pds, the comparison with the long-term savings programme, for the
 // person's own choice (--move): its inputs (move as yes or no, in JSON true or
 // false), the amounts, the first payout year, and the amounts in today's money.
@@ -50,6 +55,9 @@ struct Amounts {
     estimate::RulesInForce inForce;  // of the calculation year: the payout's
     estimate::EstimateResult nominal, real;
     estimate::Payout payout;
+    // The insurance pension and the whole pension, under the same year's figures.
+    estimate::InsuranceEstimate insurance;
+    estimate::WholePension whole;
     std::optional<estimate::PdsComparison> pds;  // with --pds
 };
 Amounts computeAmounts(const Entries &entries, const RulesKey &rules, bool withPds);

@@ -183,9 +183,9 @@ inline constexpr std::array<InputDescription, 4> kPdsInputs{{
 // personal account (выписка из ИЛС) gives; the points with up to three
 // decimals, their range in thousandths.
 inline constexpr std::array<InputDescription, 2> kInsuranceInputs{{
-    {Input::Points, "points", "Пенсионные баллы", "", "pension points so far (up to three decimals)", range::Points,
+    {Input::Points, "points", "Пенсионные баллы", "", "pension points so far", range::Points,
      nullptr, 3},
-    {Input::Record, "record", "Страховой стаж", "лет", "insurance record so far (whole years)", range::Record,
+    {Input::Record, "record", "Страховой стаж", "лет", "insurance record so far (years)", range::Record,
      nullptr},
 }};
 

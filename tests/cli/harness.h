@@ -8,6 +8,7 @@
 
 #include "cli/cli.h"
 #include "estimate/estimate.h"
+#include "estimate/insurance.h"
 #include "estimate/separator.h"
 
 #include <algorithm>
@@ -121,7 +122,16 @@ inline std::string afterYear(const estimate::EstimateInputs &in, const estimate:
     return std::to_string(in.Inflation) + "," + (rules.NewContributions ? "2002" : "2026") + "," + q(savings) + "," +
            std::to_string(estimate::MonthlySalaryRoubles(in)) + "," + joined(coreAmounts(in, rules, separator), quote) +
            "," + std::to_string(estimate::RulesFor(in.CurrentYear).Year) + "," + (payout.PaidAtOnce ? "true" : "false") + "," +
-           q(estimate::FormatAmount(payout.Pension, separator));
+           q(estimate::FormatAmount(payout.Pension, separator)) + ",,0,,,,,,,,";
+}
+
+// No points given: every insurance field null.
+inline std::string insuranceNulls()
+{
+    std::string out;
+    for (std::string_view key : estimate::kInsuranceKeys)
+        out += ",\"" + std::string(key) + "\":null";
+    return out;
 }
 
 // The same as JSON members, after "year": ,"inflation":4,...,"pension_in_force":"302.03".
@@ -140,7 +150,7 @@ inline std::string jsonAfterYear(const estimate::EstimateInputs &in, const estim
     const auto payout = estimate::ComputePayout(in);
     return out + ",\"rules_year\":" + std::to_string(estimate::RulesFor(in.CurrentYear).Year) + ",\"paid_at_once\":" +
            (payout.PaidAtOnce ? "true" : "false") + ",\"pension_in_force\":\"" +
-           estimate::FormatAmount(payout.Pension, U'.') + "\"";
+           estimate::FormatAmount(payout.Pension, U'.') + "\",\"points\":null,\"record\":0" + insuranceNulls();
 }
 
 }  // namespace clitest

@@ -63,7 +63,7 @@ const std::string kHeader = "born,sex,made,salary,indexation,yield,year\n";
 const std::string kGood = "1967,m,15,15,8,8,2005";  // the window's defaults: known amounts
 const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
                                "liability,pension,real_sum_payment,real_liability,real_pension,rules_year,paid_at_once,"
-                               "pension_in_force\n";
+                               "pension_in_force,points,record,insurance_year,insurance_points,insurance_record,insurance_assigned,insurance_pension,real_insurance_pension,whole_pension,real_whole_pension\n";
 
 // The output of kGood rows at these lines.
 std::string goodRows(std::initializer_list<int> lines)

@@ -6,6 +6,7 @@
 // the rules of bad options, and batches with bad rows among good ones.
 
 #include "estimate/ledger.h"
+#include "estimate/insurancetexts.h"
 #include "estimate/texts.h"
 #include "cli/output.h"
 #include "tests/cli/harness.h"
@@ -35,6 +36,13 @@ const estimate::EstimateInputs kWoman1970{1970, false, 20, 30, 5, 7, 2011};
 const std::vector<std::string> kWoman1970Args{"--born", "1970", "--sex", "Ж", "--made", "20", "--salary", "30",
                                               "--indexation", "5", "--yield", "7", "--year", "2011"};
 
+// The whole pension's line of the text, no points given, from the core.
+std::string wholeSentence(const estimate::EstimateInputs &in)
+{
+    return estimate::WholePensionSentence(in, estimate::ComputeWholeAnswer(in, {}, estimate::RulesFor(in.CurrentYear)),
+                                          estimate::DecimalSeparator::Point);
+}
+
 std::vector<std::string> with(std::vector<std::string> args, std::initializer_list<std::string> more)
 {
     args.insert(args.end(), more);
@@ -63,13 +71,13 @@ TEST(OneEstimate, threeFormatsAgainstTheCore)
                                 std::string(estimate::PayoutFormCaption(payout.PaidAtOnce)) + "\n" +
                                 estimate::ThresholdSentence(kWoman1970, inForce, payout,
                                                             estimate::DecimalSeparator::Point) +
-                                "\n");
+                                "\n" + wholeSentence(kWoman1970) + "\n");
 
         // A decimal comma is quoted in CSV.
         const auto csv = run(with(args, {"--format", "csv", "--separator", ","}));
         EXPECT_EQ(csv.out, "born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,"
                            "sum_payment,liability,pension,real_sum_payment,real_liability,real_pension,"
-                           "rules_year,paid_at_once,pension_in_force\n"
+                           "rules_year,paid_at_once,pension_in_force,points,record,insurance_year,insurance_points,insurance_record,insurance_assigned,insurance_pension,real_insurance_pension,whole_pension,real_whole_pension\n"
                            "1970,f,20,30,5,7,2011," +
                                afterYear(kWoman1970, rules.rules, U',', true) + "\n");
 
@@ -118,6 +126,68 @@ TEST(OneEstimate, saysWhenTheYearsOwnRulesAreNotYetKnown)
     EXPECT_NE(json.out.find("\"rules_year\":" + std::to_string(newest) + ","), std::string::npos) << json.out;
 }
 
+// Rates with one decimal, with a point or a comma, are the core's tenths.
+TEST(OneEstimate, ratesWithOneDecimal)
+{
+    estimate::EstimateInputs in = kWoman1970;
+    in.YieldTenths = 75;
+    in.IndexationTenths = 45;
+    in.InflationTenths = 41;
+    const auto a = coreAmounts(in);
+    for (const char *separator : {".", ","}) {
+        const std::string dot(separator);
+        const auto r = run({"--born", "1970", "--sex", "f", "--made", "20", "--salary", "30", "--year", "2011",
+                            "--yield", "7" + dot + "5", "--indexation", "4" + dot + "5", "--inflation", "4" + dot + "1",
+                            "--format", "json"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("\"indexation\":4.5,\"yield\":7.5,\"year\":2011,\"inflation\":4.1,"), std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("\"liability\":\"" + a[1] + "\""), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\"real_pension\":\"" + a[5] + "\""), std::string::npos) << r.out;
+    }
+}
+
+// The insurance pension from a statement's points and record, against the
+// core, for a man above the minimums and a woman under them; none without
+// the points.
+TEST(OneEstimate, insurancePensionFromTheStatement)
+{
+    struct Case {
+        std::vector<std::string> args;
+        estimate::EstimateInputs in;
+        estimate::InsuranceInputs statement;
+        bool assigned;
+    };
+    estimate::EstimateInputs man{1970, true, 15, 15, 8, 8, 2027};
+    man.MonthlySalaryRoubles = 100000;
+    estimate::EstimateInputs woman{1980, false, 15, 15, 8, 8, 2027};
+    woman.MonthlySalaryRoubles = 30000;
+    const Case cases[] = {
+        {{"--born", "1970", "--monthly-salary", "100000", "--points", "60", "--record", "20"}, man, {60000, 20}, true},
+        {{"--born", "1980", "--sex", "f", "--monthly-salary", "30000", "--points", "20,000", "--record", "1"},
+         woman,
+         {20000, 1},
+         false},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--year", "2027", "--format", "json"});
+        const auto r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto want = estimate::ComputeWholeAnswer(c.in, c.statement, estimate::RulesFor(2027));
+        EXPECT_EQ(want.Insurance.Status == estimate::InsuranceStatus::Assigned, c.assigned);
+        for (const auto &[key, value] :
+             {std::pair{"insurance_pension", &want.Insurance.Nominal}, {"real_insurance_pension", &want.Insurance.Real},
+              {"whole_pension", &want.Whole.Nominal}, {"real_whole_pension", &want.Whole.Real}})
+            EXPECT_NE(r.out.find(std::string("\"") + key + "\":\"" + amount(*value) + "\""), std::string::npos)
+                << key << " in " << r.out;
+        EXPECT_NE(r.out.find(std::string("\"insurance_assigned\":") + (c.assigned ? "true" : "false")),
+                  std::string::npos);
+    }
+    const auto none = run({"--format", "json"});
+    EXPECT_NE(none.out.find("\"points\":null,\"record\":0,\"insurance_year\":null"), std::string::npos) << none.out;
+}
+
 TEST(OneEstimate, defaultsAreTheWindows)
 {
     const auto a = coreAmounts({1967, true, 15, 15, 8, 8, 2005});
@@ -133,14 +203,14 @@ TEST(OneEstimate, defaultsAreTheWindows)
                   estimate::ThresholdSentence({1967, true, 15, 15, 8, 8, 2005}, estimate::RulesFor(2005),
                                               estimate::ComputePayout({1967, true, 15, 15, 8, 8, 2005}),
                                               estimate::DecimalSeparator::Point) +
-                  "\n");
+                  "\n" + wholeSentence({1967, true, 15, 15, 8, 8, 2005}) + "\n");
     // The year defaults to the caller's current year (2026 here): one year left,
     // in its own prices.
     EXPECT_EQ(run({"--format", "csv"}).out,
               "born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
-              "liability,pension,real_sum_payment,real_liability,real_pension,rules_year,paid_at_once,pension_in_force\n"
+              "liability,pension,real_sum_payment,real_liability,real_pension,rules_year,paid_at_once,pension_in_force,points,record,insurance_year,insurance_points,insurance_record,insurance_assigned,insurance_pension,real_insurance_pension,whole_pension,real_whole_pension\n"
               "1967,m,15,15,8,8,2026,4,2002,15000.00,15000,25800.00,27000.00,118.42,25800.00,27000.00,118.42,2026,"
-              "true,60.00\n");
+              "true,60.00,,0,,,,,,,,\n");
 }
 
 // On 4 January 2027 the window's default man retires this very year: the
@@ -161,7 +231,7 @@ TEST(OneEstimate, textSaysWhoseAndWhichRulesFirst)
                                               estimate::RulesFor(2027),
                                               estimate::ComputePayout({1967, true, 15, 15, 8, 8, 2027}),
                                               estimate::DecimalSeparator::Point) +
-                  "\n");
+                  "\n" + wholeSentence({1967, true, 15, 15, 8, 8, 2027}) + "\n");
     // The programme's inputs too, after its heading.
     const auto pds = run({"--pds", "--pds-monthly", "2000", "--income", "90 000", "--tax-rate", "15"});
     EXPECT_NE(pds.out.find("\nСвой взнос в ПДС в месяц: 2\u202F000\u00A0₽. Средний доход в месяц: 90\u202F000\u00A0₽. "
@@ -226,7 +296,10 @@ const BadOption kBadOptions[] = {
     {"format", {"--format", "xml"}, "--format xml: the format is text, csv or json\n"},
     {"inflation_above", {"--inflation", "100"}, "--inflation 100: the inflation (per cent) is from 0 to 99\n"},
     {"inflation_negative", {"--inflation", "-1"}, "--inflation -1: the inflation (per cent) is from 0 to 99\n"},
-    {"inflation_fraction", {"--inflation", "4.5"}, "--inflation 4.5: the inflation (per cent) is a whole number\n"},
+    {"inflation_two_decimals", {"--inflation", "4.55"}, "--inflation 4.55: the inflation (per cent) has at most one decimal\n"},
+    {"yield_not_a_number", {"--yield", "7.x"}, "--yield 7.x: the fund yield (per cent) is a number such as 7.5\n"},
+    {"points_four_decimals", {"--points", "1.2345"}, "--points 1.2345: the pension points so far has at most three decimals\n"},
+    {"record_above", {"--record", "61"}, "--record 61: the insurance record so far (years) is from 0 to 60\n"},
     {"rules_unknown", {"--rules", "1990s"}, "--rules 1990s: the rules are 2002, in-force or a year from 2002 to 2026\n"},
     {"rules_empty_in_batch", {"--batch", "-", "--rules", ""}, "--rules: the value is empty\n"},
     {"born_empty", {"--born", " "}, "--born: the value is empty\n"},
@@ -323,7 +396,7 @@ TEST(OneEstimate, helpAndVersion)
 
 const char *kHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,"
                       "sum_payment,liability,pension,real_sum_payment,real_liability,real_pension,"
-                      "rules_year,paid_at_once,pension_in_force\n";
+                      "rules_year,paid_at_once,pension_in_force,points,record,insurance_year,insurance_points,insurance_record,insurance_assigned,insurance_pension,real_insurance_pension,whole_pension,real_whole_pension\n";
 
 // Good rows around each bad one come out intact and in order, with their lines.
 TEST(Batch, badRowsAreReportedAndSkipped)

@@ -45,7 +45,7 @@ const std::string kGoodOut =
     ",1967,m,15,15,8,8,2005," + clitest::afterYear({1967, true, 15, 15, 8, 8, 2005}) + "\n";
 const std::string kOutHeader = "line,born,sex,made,salary,indexation,yield,year,inflation,rules,savings,monthly_salary,sum_payment,"
                                "liability,pension,real_sum_payment,real_liability,real_pension,rules_year,paid_at_once,"
-                               "pension_in_force\n";
+                               "pension_in_force,points,record,insurance_year,insurance_points,insurance_record,insurance_assigned,insurance_pension,real_insurance_pension,whole_pension,real_whole_pension\n";
 
 enum class Into { Pipe, DevFull, Closed, ReaderGone };
 
