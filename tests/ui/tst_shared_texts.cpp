@@ -3,7 +3,7 @@
 //
 // The desktop's ledger window and the web page word the working, the note,
 // the results' captions and the headings alike: the page's texts as its C
-// interface (web/api.cpp, built here natively, as it is for the browser) hands
+// interface (web/api_*.cpp, built here natively, as it is for the browser) hands
 // them out, the desktop's as its window shows them, markup stripped.
 
 #include "estimate/inputs.h"
@@ -179,7 +179,7 @@ private slots:
         LedgerWindow window;
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
         const QString rules2026 =
-            pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
+            pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules_in_force")).toString();
         QCOMPARE(rules2026, QStringLiteral("По правилам 2026 года"));
         const QJsonArray results = pageDescription().value(QStringLiteral("results")).toArray();
         QCOMPARE(results.size(), 6);

@@ -41,13 +41,18 @@
     for (const key in changes.notes) setNote(key, changes.notes[key]);
   }
 
+  // The bounds a field takes, for whoever reads the page (a text field has no min or max).
   function bornBound() {
-    $('born').min = I.minOf(desc, core, 'born', $('sex-m').checked);
+    $('born').dataset.min = I.minOf(desc, core, 'born', $('sex-m').checked);
   }
 
+  // The salary fields are off, and say why, only where the rule applies.
   function salaryRule() {
     const off = I.salaryOff(desc, core, entryNow());
-    for (const key of keys.filter(I.isSalaryKey)) $(key).disabled = off;
+    for (const key of keys.filter(I.isSalaryKey)) {
+      $(key).disabled = off;
+      $(key).setAttribute('aria-describedby', key + '-unit ' + key + '-note' + (off ? ' salary-rule' : ''));
+    }
     $('salary-rule').hidden = !off;
   }
 
@@ -61,8 +66,8 @@
         if (s.allowed) input.replaceChildren(...s.allowed.map((v) => new Option(String(v), String(v))));
         input.value = String(s.byDefault);
       } else {
-        input.min = s.min;
-        input.max = s.max;
+        input.dataset.min = s.min;
+        input.dataset.max = s.max;
         input.value = s.byDefault;
       }
       const label = document.querySelector('label[for="' + key + '"]');
@@ -115,8 +120,11 @@
   function markField(key, error) {
     const input = $(key);
     if (error) {
+      const shown = $(key + '-note').textContent === error;
       input.setAttribute('aria-invalid', 'true');
       setNote(key, error);
+      // Where the eye is: a new note below the screen's edge (a field low on a phone) is brought up.
+      if (!shown && document.activeElement === input) $(key + '-note').scrollIntoView({ block: 'nearest' });
     } else if (input.getAttribute('aria-invalid') === 'true') {
       input.removeAttribute('aria-invalid');
       setNote(key, '');
@@ -135,8 +143,8 @@
       view.markStale(true);
       return;
     }
-    // The comparison is worked out with the details, after the results are painted.
-    view.showResults(values, core.calculate(values), () => core.pds(values));
+    // The rest of the answer and the comparison are worked out after the first amounts are painted.
+    view.show(values, core.results(values), () => core.calculate(values), () => core.pds(values));
     const fragment = '#' + I.fragmentOf(desc, keys, values);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
   }
@@ -154,8 +162,10 @@
   function wire() {
     $('inputs').addEventListener('submit', (event) => {
       event.preventDefault();
-      if (core) calculate();
-      else showStatus($('status').textContent || 'Расчёт недоступен.');
+      if (core) {
+        calculate();
+        view.bringAnswerIntoView();
+      } else showStatus($('status').textContent || 'Расчёт недоступен.');
     });
     if (!core) return;
     $('born').addEventListener('input', salaryRule);
@@ -170,6 +180,9 @@
     $('sex-f').addEventListener('change', () => { chooseSex(false); typed(); });
     $('download-csv').addEventListener('click', () => view.downloadCsv());
     $('print').addEventListener('click', () => window.print());
+    $('all-columns').addEventListener('click', () => view.toggleColumns());
+    // Paper shows the explanations that a screen folds away.
+    window.addEventListener('beforeprint', () => { for (const d of document.querySelectorAll('details')) d.open = true; });
     for (const id of ['view-nominal', 'view-real']) $(id).addEventListener('change', () => view.moneyChanged());
     window.addEventListener('resize', () => view.resized());
     window.addEventListener('hashchange', () => {
@@ -211,6 +224,7 @@
     } catch (e) {
       showStatus('Этот браузер не может выполнить расчёт (WebAssembly недоступен или не загрузился); поля ввода работают, но суммы не считаются.');
       $('results').hidden = true;  // its captions are the core's: nothing to show without it
+      $('continued').hidden = true;
     }
     if (core) {
       applyDescription();
