@@ -139,8 +139,10 @@
     const entry = entryNow();
     const { values, errors } = I.checkAll(desc, core, keys, entry);
     for (const key of I.numericKeys(keys)) markField(key, errors[key]);
-    if (Object.keys(errors).length) {
-      view.markStale(true);
+    const refused = I.numericKeys(keys).find((key) => errors[key]);
+    if (refused) {
+      const label = document.querySelector('label[for="' + refused + '"]').textContent;
+      view.markStale(true, '«' + label + '» — ' + errors[refused].replace(/^\p{Lu}(?!\p{Lu})/u, (c) => c.toLowerCase()));
       return;
     }
     // The rest of the answer and the comparison are worked out after the first amounts are painted.

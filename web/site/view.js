@@ -68,13 +68,15 @@
       widths.pds = $('pds-chart').clientWidth;
     }
 
-    // Results that no longer match the fields are greyed out and said to be so,
-    // in the card, which stays in view; no announcement of them follows.
-    function markStale(stale) {
+    // Results that no longer match the fields are greyed out while typing;
+    // a field refused is named in the card, which stays in view, with why.
+    // Nothing is announced for them.
+    function markStale(stale, refused) {
       const marked = stale && shown !== null;
       $('results').classList.toggle('stale', marked);
       $('continued').classList.toggle('stale', marked);
-      $('stale-note').hidden = !marked;
+      $('stale-note').hidden = !marked || !refused;
+      if (marked && refused) $('stale-note').textContent = 'Не пересчитано: ' + refused + ' Показан расчёт для прежних значений.';
       if (marked) clearTimeout(announcing);
     }
 
