@@ -143,7 +143,8 @@
 
   // The fragment in the description's order of the page's inputs.
   function fragmentOf(desc, keys, v) {
-    return keys.map((key) => key + '=' + (isMoney(desc, key) ? encodeURIComponent(moneyText(desc, key, v[key])).replace(/%2C/g, ',') : v[key])).join('&');
+    // A value with decimals (kopecks, or a rate once the core gives it tenths) as typed: "7,5".
+    return keys.map((key) => key + '=' + (isMoney(desc, key) || desc.byKey[key].decimals ? encodeURIComponent(moneyText(desc, key, v[key])).replace(/%2C/g, ',') : v[key])).join('&');
   }
 
   // The input whose place an old key of the link takes ("made" in thousands
@@ -194,7 +195,7 @@
       next.texts[key] = get(key).trim();
       const c = check(desc, rules, next, key);
       if ('error' in c || params.get(key).length > LINK_VALUE_LENGTH) fallBack(key, 'error' in c ? c.error : 'слишком длинное значение.');
-      else if (!isMoney(desc, key)) next.texts[key] = String(c.value / Math.pow(10, desc.byKey[key].decimals || 0)).replace('.', ',');
+      else if (!isMoney(desc, key)) next.texts[key] = moneyText(desc, key, c.value);
     }
     if (!next.male) {
       const raised = raiseForWoman(desc, rules, next);
