@@ -370,9 +370,9 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
     await settled(page);
     const want = await lib.corePds(v);
     for (let n = 1; n <= 4; ++n) {
-      assert.equal(await page.textContent('#pds-balance-' + n), want.columns[n - 1].nominal.total + ' ₽', JSON.stringify(v) + ' ' + n);
-      assert.equal(await page.textContent('#pds-pension-' + n), want.columns[n - 1].nominal.pension + ' ₽', JSON.stringify(v) + ' ' + n);
-      assert.equal(await page.textContent('#pds-real-balance-' + n), want.columns[n - 1].real.total + ' ₽');
+      assert.equal(await page.textContent('#pds-balance-' + n), want.columns[n - 1].nominal.total + '\u00A0₽', JSON.stringify(v) + ' ' + n);
+      assert.equal(await page.textContent('#pds-pension-' + n), want.columns[n - 1].nominal.pension + '\u00A0₽', JSON.stringify(v) + ' ' + n);
+      assert.equal(await page.textContent('#pds-real-balance-' + n), want.columns[n - 1].real.total + '\u00A0₽');
     }
     assert.equal(await page.textContent('#pds-refunds'), want.columns[want.chosen].nominal.refunds);
     // The rows' captions and the facts are the core's, as the desktop shows them.

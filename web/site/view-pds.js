@@ -39,21 +39,30 @@
     title.id = 'way-' + n;
     section.appendChild(title);
     if (i === c.chosen) section.appendChild(el('p', 'mark', 'Ваш выбор'));
-    const list = el('dl');
+    // The total, then what it is made of (folded away), then the rest.
+    let list = el('dl'), parts = null;
+    section.appendChild(list);
     const row = (caption, text, id, cls) => {
       const item = el('div', cls);
       item.appendChild(el('dt', '', caption));
-      const dd = el('dd', '', text + ' ₽');
+      const dd = el('dd', '', text + '\u00A0₽');
       if (id) dd.id = id;
       item.appendChild(dd);
       list.appendChild(item);
     };
     for (const [key, caption, part] of c.rows) {
+      if (part && !parts) {
+        parts = el('details', 'parts');
+        parts.appendChild(el('summary', '', 'Из чего складывается'));
+        parts.appendChild(list = el('dl'));
+        section.appendChild(parts);
+      } else if (!part && parts && list.parentElement === parts) {
+        section.appendChild(list = el('dl'));
+      }
       row(caption, col.nominal[key], IDS[key] && 'pds-' + IDS[key] + '-' + n, key === 'total' ? 'sum' : part ? 'part' : '');
     }
     row('Всего в ценах ' + year + ' года', col.real.total, 'pds-real-balance-' + n, 'sum real');
     row('Пенсия в ценах ' + year + ' года', col.real.pension, 'pds-real-pension-' + n, 'real');
-    section.appendChild(list);
     return section;
   }
 
