@@ -80,10 +80,13 @@
       if (marked) clearTimeout(announcing);
     }
 
-    // The card where the eye is, after «Рассчитать».
+    // The card where the eye is, after «Рассчитать», and seen to answer.
     function bringAnswerIntoView() {
-      const box = $('results').getBoundingClientRect();
-      if (box.top < 0 || box.bottom > window.innerHeight) $('results').scrollIntoView({ block: 'start' });
+      const card = $('results'), box = card.getBoundingClientRect();
+      if (box.top < 0 || box.bottom > window.innerHeight) card.scrollIntoView({ block: 'start' });
+      card.classList.remove('fresh');
+      void card.offsetWidth;  // the animation starts again on every tap
+      card.classList.add('fresh');
     }
 
     // On a phone the ledger shows year, age and savings; the rest one tap away.
