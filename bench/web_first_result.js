@@ -11,7 +11,10 @@
 // amount once the core is ready (the least a result can cost), and the site's
 // own HTML and CSS with every script taken out (what chromium takes to lay
 // out and paint the page, with no core and no calculation at all).
-//   node bench/web_first_result.js [runs] [http|file ...]     (needs tests/web's npm ci)
+// --phone opens every page as a 360 × 740 phone (touch, two device pixels to
+// the CSS pixel) whose processor is four times slower (chromium's CPU
+// throttling); --cpu N sets another slow-down.
+//   node bench/web_first_result.js [runs] [http|file ...] [--phone] [--cpu N]     (needs tests/web's npm ci)
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -19,8 +22,14 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const lib = require('../tests/web/lib');
 
-const runs = Number(process.argv[2] || 21);
-const ways = process.argv.length > 3 ? process.argv.slice(3) : ['http', 'file'];
+const args = process.argv.slice(2);
+const phone = args.includes('--phone');
+const cpuAt = args.indexOf('--cpu');
+const cpu = cpuAt >= 0 ? Number(args[cpuAt + 1]) : phone ? 4 : 1;
+const plain = args.filter((a, i) => !a.startsWith('--') && (cpuAt < 0 || i !== cpuAt + 1));
+const runs = Number(plain[0] || 21);
+const ways = plain.length > 1 ? plain.slice(1) : ['http', 'file'];
+const profile = phone ? { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 } : {};
 const hash = '#born=1975&sex=f&made=40&salary=30&indexation=8&yield=7&year=2026';
 
 // The blank page beside the site's files: the same boot.js, nothing else;
@@ -58,9 +67,10 @@ function markPainted() {
 
 // [frame, painted] for the page, [ready, ready] for the blank one.
 async function once(browser, url, ready) {
-  const context = await browser.newContext();
+  const context = await browser.newContext(profile);
   await context.addInitScript(markPainted);
   const page = await context.newPage();
+  if (cpu !== 1) await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate: cpu });
   await page.goto(url);
   await page.waitForFunction(ready);
   const ms = await page.evaluate(() => {
@@ -85,7 +95,7 @@ const load = () => fs.readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 
     },
   };
   const browser = await lib.launch();
-  console.log(`${runs} runs each, ${os.cpus().length} cores; load average ${load()} at the start`);
+  console.log(`${runs} runs each, ${os.cpus().length} cores${phone ? ', a 360 × 740 phone' : ''}${cpu !== 1 ? ', the processor ' + cpu + '× slower' : ''}; load average ${load()} at the start`);
   for (const way of ways) {
     const [siteUrl, blankUrl] = await urls[way]();
     const frame = [], painted = [], blank = [], one = [], bares = [];

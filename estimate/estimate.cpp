@@ -30,7 +30,7 @@ Extended grownThreshold(const RulesInForce &inForce, std::int64_t retirementYear
     for (std::int64_t i = 0, n = std::min(steps, kMaxProjectedYears); i < n; ++i)
         t *= g;
     for (std::int64_t i = 0, n = std::min(-steps, kMaxProjectedYears); i < n; ++i)
-        t /= g;
+        t = t / g;
     return t;
 }
 

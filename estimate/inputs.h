@@ -233,14 +233,15 @@ struct RefusalDescription {
     std::string_view key;  // machine name, for the page
     std::string_view text;
 };
-inline constexpr std::array<RefusalDescription, 5> kRefusals{{
+inline constexpr std::array<RefusalDescription, 6> kRefusals{{
     {"negative", "Сумма не может быть отрицательной."},
     {"whole_roubles", "Целое число рублей, без копеек."},
     {"digits_only", "Только цифры."},  // a field that takes nothing else
     {"range", "Допустимо от {min} до {max}."},
     {"money_range", "Допустимо от {min} до {max}\u00A0₽."},
+    {"whole_number", "Целое число, без дробной части."},  // a rate or year typed with a comma or point
 }};
-enum class Refusal { Negative, WholeRoubles, DigitsOnly, Range, MoneyRange };
+enum class Refusal { Negative, WholeRoubles, DigitsOnly, Range, MoneyRange, WholeNumber };
 constexpr std::string_view RefusalText(Refusal r) { return kRefusals[static_cast<std::size_t>(r)].text; }
 // A range's refusal with its bounds in place.
 std::string RangeRefusal(bool money, std::string_view min, std::string_view max);
@@ -252,11 +253,14 @@ struct ResultDescription {
     std::string_view key;      // machine name: CSV column, JSON field (real_ before it in today's money)
     std::string_view caption;  // Russian, on one line
     std::string_view unit;     // Russian, as the inputs' units are: "₽", "₽ в месяц"
+    // A person's words for it, where the caption is a term of the trade (the
+    // page shows the caption beneath as a hint); empty: the caption.
+    std::string_view label = {};
 };
 inline constexpr std::array<ResultDescription, 3> kResults{{
-    {Result::SumPayment, "sum_payment", "Сумма взносов", "₽"},
-    {Result::Liability, "liability", "Величина обязательств", "₽"},
-    {Result::Pension, "pension", "Ожидаемый размер пенсии", "₽ в месяц"},
+    {Result::SumPayment, "sum_payment", "Сумма взносов", "₽", "Сколько внесено"},
+    {Result::Liability, "liability", "Величина обязательств", "₽", "Сколько накопится к пенсии"},
+    {Result::Pension, "pension", "Ожидаемый размер пенсии", "₽ в месяц", "Пенсия в месяц"},
 }};
 constexpr const ResultDescription &Describe(Result result) { return kResults[static_cast<std::size_t>(result)]; }
 

@@ -85,7 +85,7 @@ std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, char32_t decimalSe
     return FormatLedger(ledger, DecimalSeparator::FromCodePoint(decimalSeparator).value_or(DecimalSeparator{}));
 }
 
-std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, DecimalSeparator separator)
+std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, DecimalSeparator separator, std::string_view group)
 {
     std::vector<LedgerRowText> out;
     out.reserve(ledger.Rows.size());
@@ -95,13 +95,13 @@ std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, DecimalSeparator s
         cell(LedgerColumn::Year) = std::to_string(row.Year);
         cell(LedgerColumn::Age) = std::to_string(row.Age);
         if (row.HasContribution) {
-            cell(LedgerColumn::Salary) = FormatFigure(row.Salary, separator);
+            cell(LedgerColumn::Salary) = FormatFigure(row.Salary, separator, group);
             cell(LedgerColumn::Rate) = std::to_string(row.RatePercent);
-            cell(LedgerColumn::Contribution) = FormatFigure(row.Contribution, separator);
+            cell(LedgerColumn::Contribution) = FormatFigure(row.Contribution, separator, group);
         }
-        cell(LedgerColumn::SumPayment) = FormatFigure(row.SumPayment, separator);
-        cell(LedgerColumn::FundIncome) = FormatFigure(row.FundIncome, separator);
-        cell(LedgerColumn::Liability) = FormatFigure(row.Liability, separator);
+        cell(LedgerColumn::SumPayment) = FormatFigure(row.SumPayment, separator, group);
+        cell(LedgerColumn::FundIncome) = FormatFigure(row.FundIncome, separator, group);
+        cell(LedgerColumn::Liability) = FormatFigure(row.Liability, separator, group);
         out.push_back(std::move(t));
     }
     return out;

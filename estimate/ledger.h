@@ -110,7 +110,8 @@ using LedgerRowText = std::array<std::string, kLedgerColumnCount>;
 // The shown rows as text, amounts in FormatAmount's form with the given
 // separator; rate "4" or "6"; a growth-only row leaves salary, rate and
 // contribution empty.
-std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, DecimalSeparator separator);
+// `group` between the digits' groups of amounts, as FormatFigure's.
+std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, DecimalSeparator separator, std::string_view group = {});
 // The same for a separator not yet checked; one that DecimalSeparator refuses
 // gives the point.
 std::vector<LedgerRowText> FormatLedger(const Ledger &ledger, char32_t decimalSeparator);

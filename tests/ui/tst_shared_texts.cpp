@@ -3,7 +3,7 @@
 //
 // The desktop's ledger window and the web page word the working, the note,
 // the results' captions and the headings alike: the page's texts as its C
-// interface (web/api.cpp, built here natively, as it is for the browser) hands
+// interface (web/api_*.cpp, built here natively, as it is for the browser) hands
 // them out, the desktop's as its window shows them, markup stripped.
 
 #include "estimate/inputs.h"
@@ -64,8 +64,9 @@ QString pageRefusal(const char *key)
 QJsonObject pageCalculation(const estimate::EstimateInputs &in)
 {
     const char *json = pe_calculate(in.BirthYear, in.IsMale ? estimate::kSexMan : estimate::kSexWoman,
-                                    in.SumPrimaryPayment, in.Salary, in.SalaryIndexing, in.Yield, in.CurrentYear,
-                                    in.Inflation, U',', -1, -1);
+                                    in.SumPrimaryPayment, in.Salary, estimate::IndexationTenths(in),
+                                    estimate::YieldTenths(in), in.CurrentYear, estimate::InflationTenths(in), U',', -1,
+                                    -1);
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
 
@@ -179,7 +180,7 @@ private slots:
         LedgerWindow window;
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
         const QString rules2026 =
-            pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules2026")).toString();
+            pageTexts(in).value(QStringLiteral("titles")).toObject().value(QStringLiteral("rules_in_force")).toString();
         QCOMPARE(rules2026, QStringLiteral("По правилам 2026 года"));
         const QJsonArray results = pageDescription().value(QStringLiteral("results")).toArray();
         QCOMPARE(results.size(), 6);
@@ -224,8 +225,9 @@ private slots:
         const estimate::PdsInputs pds = panel.pdsInputs();
         const QJsonObject page =
             QJsonDocument::fromJson(QByteArray(pe_pds(inputs.BirthYear, inputs.IsMale ? estimate::kSexMan : estimate::kSexWoman,
-                                                      inputs.SumPrimaryPayment, inputs.Yield, inputs.CurrentYear,
-                                                      inputs.Inflation, separator, -1, double(pds.MonthlyContribution),
+                                                      inputs.SumPrimaryPayment, estimate::YieldTenths(inputs),
+                                                      inputs.CurrentYear, estimate::InflationTenths(inputs), separator,
+                                                      -1, double(pds.MonthlyContribution),
                                                       double(pds.Income), pds.TaxRate, pds.Move ? 1 : 0)))
                 .object();
         const QString facts = plainOf(panel.factsText());

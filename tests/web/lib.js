@@ -80,6 +80,8 @@ function cliEstimate(v) {
   return JSON.parse(execFileSync(cli, [...cliArgs(v), '--format', 'json', '--separator', ','], { encoding: 'utf8' }));
 }
 
+// A rate in per cent as the core's C interface takes it: tenths.
+function tenths(percent) { return Math.round(percent * 10); }
 // The site's core (core.js and core.wasm) under node, outside any page; its
 // bytes handed over, as node's fetch takes no file path.
 let nodeCore;
@@ -91,17 +93,17 @@ async function coreCalculate(v) {
   await loadCore();
   const m = nodeCore;
   const own = (key) => (key in v ? v[key] : -1);
-  return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made ?? 15, v.salary ?? 15, v.indexation, v.yield,
-    v.year, v.inflation ?? 4, ','.codePointAt(0), own('savings'), own('monthly_salary'))));
+  return JSON.parse(m.UTF8ToString(m._pe_calculate(v.born, v.sex === 'm' ? 1 : 0, v.made ?? 15, v.salary ?? 15, tenths(v.indexation),
+    tenths(v.yield), v.year, tenths(v.inflation ?? 4), ','.codePointAt(0), own('savings'), own('monthly_salary'))));
 }
 // The ПДС comparison as the core gives it.
 async function corePds(v) {
   await loadCore();
   const m = nodeCore;
-  return JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, 15, v.yield, v.year, v.inflation, ','.codePointAt(0),
+  return JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, 15, tenths(v.yield), v.year, tenths(v.inflation), ','.codePointAt(0),
     v.savings, v.pds_monthly, v.income, v.tax_rate, v.move)));
 }
-// The results as the core describes them: {key, caption, unit}, the estimate's then the 2026 rules'.
+// The results as the core describes them: {key, caption, unit, label}, the estimate's then the rules in force's.
 async function coreResults() {
   await coreNoteHtml();  // the core loaded as the calls above load it
   return JSON.parse(nodeCore.UTF8ToString(nodeCore._pe_description())).results;
@@ -171,26 +173,27 @@ function serve(root = site, { types: own = {}, before = async () => {} } = {}) {
 // the command line's texts.
 const ungrouped = (t) => t.replace(/\u202F/g, '');
 async function results(page) {
-  return (await page.evaluate(() => ['sum-payment', 'liability', 'pension'].map((id) => document.getElementById(id).value))).map(ungrouped);
+  return (await page.evaluate(() => ['sum-payment', 'liability', 'pension'].map((id) => document.getElementById(id).textContent))).map(ungrouped);
 }
 
 async function realResults(page) {
-  return (await page.evaluate(() => ['real-sum-payment', 'real-liability', 'real-pension'].map((id) => document.getElementById(id).value))).map(ungrouped);
+  return (await page.evaluate(() => ['real-sum-payment', 'real-liability', 'real-pension'].map((id) => document.getElementById(id).textContent))).map(ungrouped);
 }
 
-// The 2026 result: savings, pension, their today's money, how it is paid.
-async function results2026(page) {
-  const texts = await page.evaluate(() => ['savings-2026', 'pension-2026', 'real-savings-2026', 'real-pension-2026', 'payout-2026']
-    .map((id) => document.getElementById(id).value));
+// The result under the rules in force: savings, pension, their today's money, how it is paid.
+async function resultsInForce(page) {
+  const texts = await page.evaluate(() => ['savings-in-force', 'pension-in-force', 'real-savings-in-force', 'real-pension-in-force', 'payout-in-force']
+    .map((id) => document.getElementById(id).textContent));
   return texts.map(ungrouped);
 }
 
+// The ledger as shown, its grouping taken out: the command line's texts.
 async function ledgerRows(page) {
-  return page.$$eval('#ledger tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  return (await page.$$eval('#ledger tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)))).map((r) => r.map(ungrouped));
 }
 
 module.exports = {
   launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, loadCore, coreCalculate, corePds, coreNoteHtml, realEstimate,
-  parseCsv, serve, results, realResults, results2026, ledgerRows, ungrouped, root,
+  parseCsv, serve, results, realResults, resultsInForce, ledgerRows, ungrouped, root,
   coreResults,
 };

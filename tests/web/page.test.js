@@ -67,9 +67,9 @@ test('typed entries give the core\'s results, the 2026 payout and ledger, and th
     const want = await lib.coreCalculate(v);
     assert.deepEqual(await lib.results(page), want.result, JSON.stringify(v));
     assert.deepEqual(await lib.realResults(page), want.real, JSON.stringify(v));
-    const p = want.payout2026;
-    assert.deepEqual(await lib.results2026(page), [p.savings, p.pension, p.real_savings, p.real_pension, p.how], JSON.stringify(v));
-    assert.deepEqual(await lib.ledgerRows(page), want.ledger, JSON.stringify(v));
+    const p = want.payout;
+    assert.deepEqual(await lib.resultsInForce(page), [p.savings, p.pension, p.real_savings, p.real_pension, p.how], JSON.stringify(v));
+    assert.deepEqual(await lib.ledgerRows(page), want.ledger.map((r) => r.map(lib.ungrouped)), JSON.stringify(v));
     // The command line where it takes these inputs (thousands, or its own units once it has them).
     if (lib.cliKnows('--savings') || (v.savings % 100000 === 0 && (v.monthly_salary ?? 15000) % 1000 === 0)) {
       const { inflation, ...nominal } = v;
@@ -90,21 +90,22 @@ test('typed entries give the core\'s results, the 2026 payout and ledger, and th
 
 test('typing updates the results; a value not yet valid marks its field, says why, and marks the results not current', async () => {
   const { context, page, problems } = await lib.open(browser, { hash: '#born=1990&sex=m&savings=100000&monthly_salary=50000&indexation=5&yield=6&year=2026&inflation=4' });
-  const before = await lib.results2026(page);
+  const before = await lib.resultsInForce(page);
   await page.click('#savings');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('250 000,5');  // no button pressed, no field left
   await settled(page);
   const want = await lib.coreCalculate({ born: 1990, sex: 'm', savings: 25000050, monthly_salary: 50000, indexation: 5, yield: 6, year: 2026, inflation: 4 });
-  assert.deepEqual(await lib.results2026(page), [want.payout2026.savings, want.payout2026.pension, want.payout2026.real_savings, want.payout2026.real_pension, want.payout2026.how]);
-  assert.notDeepEqual(await lib.results2026(page), before);
+  assert.deepEqual(await lib.resultsInForce(page), [want.payout.savings, want.payout.pension, want.payout.real_savings, want.payout.real_pension, want.payout.how]);
+  assert.notDeepEqual(await lib.resultsInForce(page), before);
   assert.match(decodeURIComponent(await page.evaluate(() => location.hash)), /savings=250000,50&/, 'the link follows');
 
   const bad = [
     ['savings', '12,345', /двух знаков/], ['savings', '-5', /отрицательн/], ['savings', 'двести', /Не число/],
     ['savings', '10 000 000 000', /до 9\s999\s999\s999,99/], ['savings', '', /Введите/],
     ['monthly_salary', '0', /от 1 до 99\s999\s999/], ['monthly_salary', '50 000,5', /без копеек/],
-    ['born', '1900', /от 1953 до/], ['yield', '4.5', /целое/],
+    ['born', '1900', /от 1953 до/], ['yield', '4.55', /^Не больше 1 знака после запятой\.$/], ['yield', '100', /от 1 до 99/],
+    ['year', '27', /четыре цифры/], ['year', '2027.0', /^Целое число/], ['year', '\uFF12\uFF10\uFF12\uFF17', /число из цифр/], ['year', '', /Введите/],
   ];
   for (const [id, text, why] of bad) {
     await page.fill('#' + id, text);
@@ -112,12 +113,28 @@ test('typing updates the results; a value not yet valid marks its field, says wh
     await page.waitForFunction((id) => document.getElementById(id).getAttribute('aria-invalid') === 'true', id);
     assert.match(await page.textContent('#' + id + '-note'), why, id + ' ' + text);
     assert.ok(await page.isVisible('#stale-note'), 'the results are said not to be current');
-    assert.deepEqual(await lib.results2026(page), [want.payout2026.savings, want.payout2026.pension, want.payout2026.real_savings, want.payout2026.real_pension, want.payout2026.how], 'the last valid results stay, marked');
-    await page.fill('#' + id, id === 'savings' ? '250 000,5' : id === 'monthly_salary' ? '50000' : id === 'born' ? '1990' : '6');
+    assert.deepEqual(await lib.resultsInForce(page), [want.payout.savings, want.payout.pension, want.payout.real_savings, want.payout.real_pension, want.payout.how], 'the last valid results stay, marked');
+    await page.fill('#' + id, id === 'savings' ? '250 000,5' : id === 'monthly_salary' ? '50000' : id === 'born' ? '1990' : id === 'year' ? '2026' : '6');
     await settled(page);
     assert.equal(await page.getAttribute('#' + id, 'aria-invalid'), null);
     assert.ok(!(await page.isVisible('#stale-note')));
   }
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// A rate as people type it, with a decimal comma: the command line's with a
+// point, to the byte (the core's tenths, proved against MPFR there).
+test('«7,5» typed into the yield is the command line\'s --yield 7.5', async () => {
+  const { context, page, problems } = await lib.open(browser);
+  await typeInto(page, 'born', 1985);
+  await typeInto(page, 'yield', '7,5');
+  await typeInto(page, 'inflation', '4,5');
+  await typeInto(page, 'year', 2027);
+  await settled(page);
+  const want = lib.cliEstimate({ born: 1985, sex: 'm', made: 15, salary: 15, indexation: 8, yield: '7.5', year: 2027, inflation: '4.5' });
+  assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension].map((t) => t.replace('.', ',')));
+  assert.match(decodeURIComponent(await page.evaluate(() => location.hash)), /yield=7,5&/, 'the link keeps it as typed');
   assert.deepEqual(problems, []);
   await context.close();
 });
@@ -132,11 +149,12 @@ test('the main window\'s input rules', async () => {
   const want = lib.cliEstimate({ born: 1967, sex: 'm', made: 15, salary: 15, indexation: 8, yield: 8, year: new Date().getFullYear() });
   assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension]);
   assert.equal(await page.textContent('#real-pension-label'), 'в ценах ' + new Date().getFullYear() + ' года');
-  assert.deepEqual([await page.getAttribute('#inflation', 'min'), await page.getAttribute('#inflation', 'max')], ['0', '99']);
+  // The rates' bounds in the units the field holds: tenths of a per cent.
+  assert.deepEqual([await page.getAttribute('#inflation', 'data-min'), await page.getAttribute('#inflation', 'data-max')], ['0', '990']);
   assert.equal(await page.textContent('#inflation-unit'), '%');
   assert.equal(await value('year'), String(new Date().getFullYear()));
-  assert.equal(await page.getAttribute('#born', 'min'), '1953');
-  assert.equal(await page.getAttribute('#born', 'max'), '2005');
+  assert.equal(await page.getAttribute('#born', 'data-min'), '1953');
+  assert.equal(await page.getAttribute('#born', 'data-max'), '2005');
 
   // Each keystroke of a year runs the salary rule; "196" reads as before 1967.
   await page.click('#born');
@@ -151,11 +169,11 @@ test('the main window\'s input rules', async () => {
   await typeInto(page, 'born', 1955);
   await page.click('label:has(#sex-f)');
   assert.equal(await value('born'), '1957');
-  assert.equal(await page.getAttribute('#born', 'min'), '1957');
+  assert.equal(await page.getAttribute('#born', 'data-min'), '1957');
   assert.ok(await page.isDisabled('#monthly_salary'));
   await page.click('label:has(#sex-m)');
   assert.equal(await value('born'), '1957', 'a man keeps the raised year');
-  assert.equal(await page.getAttribute('#born', 'min'), '1953');
+  assert.equal(await page.getAttribute('#born', 'data-min'), '1953');
 
   // Beyond the bounds: the nearer bound when the field is left, with a note.
   for (const [id, typed, want] of [['yield', 150, '99'], ['yield', -4, '1'], ['born', 1900, '1953'], ['year', 12000, '9999'],
@@ -220,6 +238,7 @@ test('today\'s money worked by hand, and the switch the table, chart and working
   assert.deepEqual(await lib.results(page), ['37464,00', '40824,00', '179,05']);
   assert.deepEqual(await lib.realResults(page), ['36023,08', '39253,85', '172,17']);
   assert.equal(await page.textContent('#real-pension-label'), 'в ценах 2025 года');
+  await page.waitForFunction(() => document.getElementById('announce').textContent !== '');
   assert.match(await page.textContent('#announce'), /пенсия 179,05 ₽ в месяц; в ценах 2025 года 172,17 ₽/);
 
   const view = async () => ({
@@ -273,30 +292,33 @@ test('the results\' captions and units, the titles and the headings are the core
   const { context, page, problems } = await lib.open(browser, { hash });
   const described = await lib.coreResults();
   // Where each stands on the page, and the words the desktop's results box and PDF use.
-  assert.deepEqual(described.map((d) => [d.key, d.caption, d.unit]), [
-    ['sum_payment', 'Сумма взносов', '₽'],
-    ['liability', 'Величина обязательств', '₽'],
-    ['pension', 'Ожидаемый размер пенсии', '₽ в месяц'],
-    ['savings_2026', 'Накопления к выходу на пенсию', '₽'],
-    ['pension_2026', 'Пенсия', '₽ в месяц'],
-    ['payout_2026', 'Выплата', ''],
+  assert.deepEqual(described.map((d) => [d.key, d.caption, d.unit, d.label]), [
+    ['sum_payment', 'Сумма взносов', '₽', 'Сколько внесено'],
+    ['liability', 'Величина обязательств', '₽', 'Сколько накопится к пенсии'],
+    ['pension', 'Ожидаемый размер пенсии', '₽ в месяц', 'Пенсия в месяц'],
+    ['savings_in_force', 'Накопления к выходу на пенсию', '₽', ''],
+    ['pension_in_force', 'Пенсия', '₽ в месяц', ''],
+    ['payout_in_force', 'Выплата', '', ''],
   ]);
+  // A person's words, and the window's term beside them where it differs.
   const shown = await page.evaluate((keys) => keys.map((key) => {
-    const id = key.replaceAll('_', '-'), sign = (outputId) => {
-      const output = document.getElementById(outputId);
-      return output ? output.parentElement.querySelector('.sign')?.textContent ?? null : null;
+    const id = key.replace(/_2026$/, '_in_force').replaceAll('_', '-'), sign = (amountId) => {
+      const amount = document.getElementById(amountId);
+      return amount ? amount.parentElement.querySelector('.sign')?.textContent ?? null : null;
     };
-    return { caption: document.getElementById(id + '-label').textContent, signs: [sign(id), sign('real-' + id)] };
+    const term = document.getElementById(id + '-term');
+    return { label: document.getElementById(id + '-label').textContent, term: term ? term.textContent : '', signs: [sign(id), sign('real-' + id)] };
   }), described.map((d) => d.key));
   described.forEach((d, i) => {
-    assert.equal(shown[i].caption, d.caption, d.key);
+    assert.equal(shown[i].label, d.label || d.caption, d.key);
+    assert.equal(shown[i].term, d.label && d.label !== d.caption ? '(' + d.caption + ')' : '', d.key);
     for (const sign of shown[i].signs) assert.ok(sign === null || sign === d.unit, d.key + ': ' + sign);
   });
   assert.deepEqual(shown.map((s) => s.signs.filter((x) => x !== null).length), [2, 2, 2, 2, 2, 0], 'every amount has its unit');
 
   const texts = (await lib.coreCalculate(v)).texts;
   const textOf = (id) => page.textContent('#' + id);
-  assert.equal(await textOf('title-2026'), texts.titles.rules2026);
+  assert.equal(await textOf('title-in-force'), texts.titles.rules_in_force);
   assert.equal(await textOf('details-title'), texts.titles.ledger);
   assert.equal(await textOf('note-title'), texts.titles.note);
   const realLabels = await page.$$eval('.real-label', (labels) => labels.map((l) => l.textContent));
@@ -365,14 +387,23 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
     await settled(page);
     const want = await lib.corePds(v);
     for (let n = 1; n <= 4; ++n) {
-      assert.equal(await page.textContent('#pds-balance-' + n), want.columns[n - 1].nominal.total + ' ₽', JSON.stringify(v) + ' ' + n);
-      assert.equal(await page.textContent('#pds-pension-' + n), want.columns[n - 1].nominal.pension + ' ₽', JSON.stringify(v) + ' ' + n);
-      assert.equal(await page.textContent('#pds-real-balance-' + n), want.columns[n - 1].real.total + ' ₽');
+      assert.equal(await page.textContent('#pds-balance-' + n), want.columns[n - 1].nominal.total + '\u00A0₽', JSON.stringify(v) + ' ' + n);
+      assert.equal(await page.textContent('#pds-pension-' + n), want.columns[n - 1].nominal.pension + '\u00A0₽', JSON.stringify(v) + ' ' + n);
+      assert.equal(await page.textContent('#pds-real-balance-' + n), want.columns[n - 1].real.total + '\u00A0₽');
     }
     assert.equal(await page.textContent('#pds-refunds'), want.columns[want.chosen].nominal.refunds);
     // The rows' captions and the facts are the core's, as the desktop shows them.
-    assert.deepEqual(await page.$$eval('#pds-table tbody th', (ths) => ths.map((th) => th.textContent)).then((c) => c.slice(0, want.rows.length)),
-      want.rows.map((r) => r[1]));
+    // Each way a card of the core's rows; the person's own first, said to be theirs in words.
+    const cards = await page.$$eval('#pds-ways .way', (ws) => ws.map((w) => ({ title: w.querySelector('h3').textContent,
+      mark: w.querySelector('.mark')?.textContent ?? '', rows: [...w.querySelectorAll('dt')].map((dt) => dt.textContent) })));
+    assert.deepEqual(cards.map((c) => c.title), [want.chosen, ...[0, 1, 2, 3].filter((i) => i !== want.chosen)].map((i) => 'Вариант ' + (i + 1) + '. ' + want.columns[i].caption));
+    assert.deepEqual(cards.map((c) => c.mark), ['Ваш выбор', '', '', '']);
+    for (const c of cards) assert.deepEqual(c.rows.slice(0, want.rows.length), want.rows.map((r) => r[1]));
+    // The answer in one sentence at the top: the person's roubles, kept and moved.
+    const answer = await page.textContent('#pds-answer');
+    for (const amount of [want.columns[0].nominal.total, want.columns[3].nominal.total, ...(want.columns[want.chosen].contributes ? [want.columns[want.chosen].nominal.total] : [])]) {
+      assert.ok(answer.includes(amount), answer + ' / ' + amount);
+    }
     assert.equal(await page.$eval('#pds-facts', (e) => e.textContent), want.facts.replace(/<[^>]*>/g, ''));
     assert.match(await page.textContent('#pds-facts'), new RegExp('возможны с ' + want.first_payout_year + ' года'));
     assert.equal(await page.textContent('#pds-caption'), want.heading);
@@ -404,13 +435,13 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
   }
   const bad = await lib.open(browser, { hash: '#tax_rate=14&move=2&pds_monthly=abc' });
   assert.equal(await bad.page.inputValue('#tax_rate'), '13');
-  assert.equal(await bad.page.inputValue('#move'), '1');  // clamped to "yes", as a year is
+  assert.equal(await bad.page.inputValue('#move'), '0');  // out of range: the default, with a note
   for (const key of ['tax_rate', 'move', 'pds_monthly']) assert.notEqual((await bad.page.textContent('#' + key + '-note')).trim(), '', key);
   await bad.context.close();
   // Retired: the comparison says so.
   const retired = await lib.open(browser, { hash: '#born=1960&sex=m&year=2030' });
   assert.match(await retired.page.textContent('#pds-reached'), /уже наступил/);
-  assert.ok(!(await retired.page.isVisible('#pds-table')));
+  assert.ok(!(await retired.page.isVisible('#pds-ways')));
   await retired.context.close();
   assert.deepEqual(problems, []);
   await context.close();
@@ -426,7 +457,7 @@ test('the note is the desktop\'s, filled by the core from its rules', async () =
   }, html);
   const squeeze = (t) => t.replace(/\s+/g, ' ').trim();
   assert.equal(squeeze(await page.textContent('#note')), squeeze(filled));
-  assert.ok(!(await page.textContent('.note-2026')).includes('{{'));
+  assert.ok(!(await page.textContent('.note-in-force')).includes('{{'));
   // The default inflation and its source, in the note too.
   assert.match(squeeze(filled), /по умолчанию 4 % в год — цель Банка России/);
   // The figures as the desktop shows them: narrow no-break groups, the rouble sign after a no-break space.
@@ -448,24 +479,33 @@ async function entered(page) {
   return v;
 }
 
-test('a bad or hostile link is taken like typing: clamped, or the default with a note, never a blank result or a wide page', async () => {
+test('a bad or hostile link is taken like typing: the default with a note, never the minimum, a blank result or a wide page', async () => {
   const long = 'x'.repeat(10000);
+  const year = new Date().getFullYear();
   const cases = [
     ['#born=1800&sex=f&made=abc&salary=30&indexation=8&yield=500&year=2026&colour=red',
-      { born: 1957, sex: 'f', savings: '15000', monthly_salary: '30000', indexation: 8, yield: 99, year: 2026 }, ['born', 'savings', 'yield'], true],
-    ['#born=19x5&sex=q&yield=-3&year=0', { born: 1953, sex: 'm', savings: '15000', monthly_salary: '15000', yield: 1, year: 1 }, ['born', 'sex', 'yield', 'year'], false],
-    ['#born=&made=%20&yield=NaN', { born: 1953, sex: 'm', savings: '15000', yield: 1 }, ['born', 'savings', 'yield'], false],
-    ['#inflation=250', { inflation: 99 }, ['inflation'], false],
-    ['#inflation=-3', { inflation: 0 }, ['inflation'], false],
-    ['#inflation=4.5', { inflation: 0 }, ['inflation'], false],
+      { born: 1967, sex: 'f', savings: '15000', monthly_salary: '30000', indexation: 8, yield: 8, year: 2026 }, ['born', 'savings', 'yield'], true],
+    ['#born=19x5&sex=q&yield=-3&year=0', { born: 1967, sex: 'm', savings: '15000', monthly_salary: '15000', yield: 8, year }, ['born', 'sex', 'yield', 'year'], false],
+    ['#born=&made=%20&yield=NaN', { born: 1967, sex: 'm', savings: '15000', yield: 8 }, ['born', 'savings', 'yield'], false],
+    // Out of range, a decimal, any length of digits: the default, never the nearer bound or the minimum.
+    ['#inflation=250', { inflation: 4 }, ['inflation'], false],
+    ['#inflation=-3', { inflation: 4 }, ['inflation'], false],
+    ['#inflation=4.5', { inflation: '4,5' }, [], false],  // one decimal is a rate as people write it
+    ['#inflation=4.55', { inflation: 4 }, ['inflation'], false],
+    ['#yield=1000000000000000000000', { yield: 8 }, ['yield'], false],
+    ['#yield=' + '9'.repeat(500), { yield: 8 }, ['yield'], false],
+    ['#year=2027.0', { year }, ['year'], false],
+    ['#year=%EF%BC%92%EF%BC%90%EF%BC%92%EF%BC%97', { year }, ['year'], false],  // full-width digits
+    ['#year=27', { year }, ['year'], false],
+    ['#made=412', { savings: '15000' }, ['savings'], false],  // past the old key's 99 thousand: said so
     // A person's own units: refused values fall back to the default, each with why.
     ['#savings=1,234&monthly_salary=-5', { savings: '15000', monthly_salary: '15000' }, ['savings', 'monthly_salary'], false],
     ['#savings=99999999999999&monthly_salary=100000000', { savings: '15000', monthly_salary: '15000' }, ['savings', 'monthly_salary'], false],
-    ['#savings=' + long + '&' + long + '=1&born=' + long, { savings: '15000', born: 1953 }, ['savings', 'born'], true],
+    ['#savings=' + long + '&' + long + '=1&born=' + long, { savings: '15000', born: 1967 }, ['savings', 'born'], true],
     ['#savings=1%20000,50&made=7', { savings: '1 000,50' }, [], false],  // both: the roubles win
     ['#made=7&salary=99', { savings: '7000', monthly_salary: '99000' }, [], false],
     // Huge amounts: the long form, never 0 and never a hang.
-    ['#born=2005&sex=m&savings=9999999999,99&monthly_salary=99999999&indexation=99&yield=99&year=1&inflation=0', { year: 1 }, [], false],
+    ['#born=2005&sex=m&savings=9999999999,99&monthly_salary=99999999&indexation=99&yield=99&year=1000&inflation=0', { year: 1000 }, [], false],
   ];
   for (const [hash, want, noted, unknown] of cases) {
     const { context, page, problems } = await lib.open(browser, { hash, viewport: { width: 360, height: 740 } });
@@ -481,7 +521,7 @@ test('a bad or hostile link is taken like typing: clamped, or the default with a
     assert.equal(await page.isVisible('#fragment-note'), unknown, hash.slice(0, 80));
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0, 'no wider than the screen: ' + hash.slice(0, 80));
     const shown = await lib.results(page);
-    for (const text of [...shown, ...await lib.realResults(page), ...(await lib.results2026(page)).slice(0, 4)]) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash.slice(0, 80));
+    for (const text of [...shown, ...await lib.realResults(page), ...(await lib.resultsInForce(page)).slice(0, 4)]) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash.slice(0, 80));
     const v = await entered(page);
     const core = await lib.coreCalculate(v);
     assert.deepEqual(shown, core.result, hash.slice(0, 80));
@@ -544,7 +584,9 @@ test('print: a clean A4 document with the results and the whole ledger', async (
   const want = lib.cliEstimate(v);
   for (const amount of [want.sum_payment, want.liability, want.pension, ...await lib.realEstimate({ ...v, inflation: 4 })]) assert.ok(text.replace(/(\d)[\u202F\u00A0 ](?=\d{3}[,\u202F\u00A0 ])/g, '$1').includes(amount), amount);
   assert.ok(text.includes('в рублях того года'), 'the printed table says which money');
-  for (const row of lib.cliLedger(v)) assert.match(text, new RegExp('^\\s*' + row[0] + '\\s+' + row[1] + '\\s.*' + row[7].replace(',', ',') + '\\s*$', 'm'), row[0]);
+  // The ledger's amounts grouped as the page shows them.
+  const grouped = (amount) => amount.replace(/\d(?=(\d{3})+,)/g, '$&[\\u202F\\u00A0 ]?');
+  for (const row of lib.cliLedger(v)) assert.match(text, new RegExp('^\\s*' + row[0] + '\\s+' + row[1] + '\\s.*' + grouped(row[7]) + '\\s*$', 'm'), row[0]);
   assert.ok(!text.includes('Рассчитать'), 'no form in print');
   assert.ok(!text.includes('Скачать CSV'), 'no buttons in print');
   assert.ok(text.includes('Женщина 1985 года рождения'), 'the inputs as one line');
@@ -573,17 +615,18 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
     order.push(await page.evaluate(() => document.activeElement.id));
     await page.keyboard.press('Tab');
   }
-  assert.deepEqual(order, ['born', 'sex-m', 'savings', 'monthly_salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
+  // The savings first, right under the answer: the input that changes it most.
+  assert.deepEqual(order, ['savings', 'born', 'sex-m', 'monthly_salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
   // Type a whole entry with the keyboard only.
-  await page.focus('#born');
+  await page.focus('#savings');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('16 000');       // the savings, as a statement shows them
+  await page.keyboard.press('Tab');
   await page.keyboard.press('Control+A');
   await page.keyboard.type('1975');
   await page.keyboard.press('Tab');
   await page.keyboard.press('ArrowRight');  // radio group: a woman
   assert.ok(await page.isChecked('#sex-f'));
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Control+A');
-  await page.keyboard.type('16 000');       // the savings, as a statement shows them
   assert.equal(await page.inputValue('#savings'), '16 000');
   const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
   assert.notEqual(outline, 'none', 'focus is visible');
@@ -624,17 +667,27 @@ test('no request leaves the page; one live region announces a result once', asyn
   assert.deepEqual(requests.filter((u) => !u.startsWith('file:') && !u.startsWith('data:')), []);
   assert.match(await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content'), /default-src 'none'/);
   assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
-  assert.match(await page.textContent('#announce'), /^По правилам 2026 года: накопления [\d\u202F]+,\d\d ₽, пенсия [\d\u202F]+,\d\d ₽ в месяц, выплата (сразу|ежемесячно)/);
-  assert.deepEqual(await page.$$eval('[aria-live]', (els) => els.map((e) => e.id)), ['announce'], 'one live region');
-  // Typing that ends where it began announces nothing new; a changed result is told once.
+  await page.waitForFunction(() => document.getElementById('announce').textContent !== '');
+  // A calculation of 2020 under that year's rules (the newest row at or before it).
+  assert.match(await page.textContent('#announce'), /^По правилам 2020 года: (накопления|пенсия) [\d\u202F]+,\d\d ₽.* выплата (сразу|ежемесячно)/);
+  // No other live region: no <output>, no status, nothing polite or assertive but the one.
+  assert.deepEqual(await page.$$eval('[aria-live], output, [role=status], [role=log]', (els) => els.map((e) => e.id)), ['announce'], 'one live region');
+  // A changed result is told once, after typing pauses; typing that ends where it began tells nothing new.
   const told = [];
   await page.exposeFunction('told', (t) => told.push(t));
   await page.evaluate(() => new MutationObserver(() => window.told(document.getElementById('announce').textContent))
     .observe(document.getElementById('announce'), { childList: true, characterData: true, subtree: true }));
+  const toldAfter = async (n) => { for (const end = Date.now() + 5000; told.length < n && Date.now() < end;) await page.waitForTimeout(50); };
   await page.fill('#yield', '5');
   await settled(page);
+  await toldAfter(1);
   await page.fill('#yield', '4');
   await settled(page);
+  await toldAfter(2);
+  await page.fill('#yield', '7');
+  await page.fill('#yield', '4');
+  await settled(page);
+  await page.waitForTimeout(1500);
   assert.equal(told.length, 2, told.join(' | '));
   assert.deepEqual(problems, []);
   await context.close();
@@ -669,7 +722,7 @@ test('opened from disk or served over http: the same page, the core from the one
       const { context, page, problems, requests } = await lib.open(browser, { url: served ? served.url : lib.siteUrl, hash, init });
       assert.deepEqual(await lib.results(page), [want.sum_payment, want.liability, want.pension], way.name);
       const shown = { results: await page.textContent('#results'), ledger: await lib.ledgerRows(page), working: await page.innerHTML('#working'),
-        pds: await page.textContent('#pds-table') };
+        pds: await page.textContent('#pds-ways') };
       if (first) assert.deepEqual(shown, first, way.name + ': the page as from disk');
       first = first || shown;
       assert.deepEqual(CORE_FILES.filter((f) => requests.some((u) => u.endsWith('/' + f))), [way.core], way.name);

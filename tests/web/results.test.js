@@ -25,13 +25,14 @@ function random(seed) {
 }
 
 // What the page shows before the rest comes.
-const FIRST = ['shown.result', 'shown.real', 'shown.payout2026', 'payout2026.paid_at_once', 'payout2026.how', 'texts.nominal.inputs',
-  'texts.nominal.money', 'texts.today.money', 'texts.titles.ledger', 'texts.titles.note', 'texts.titles.rules2026',
-  'texts.scale_words.3', 'texts.scale_words.6', 'texts.scale_words.9', 'texts.scale_words.12'];
+const FIRST = ['shown.result', 'shown.real', 'shown.payout', 'payout.paid_at_once', 'payout.how', 'texts.nominal.inputs',
+  'texts.nominal.money', 'texts.today.money', 'texts.titles.ledger', 'texts.titles.note', 'texts.titles.rules_in_force',
+  'texts.rules_year', 'texts.rules_sentence', 'texts.threshold_sentence', 'texts.scale_words.3', 'texts.scale_words.6', 'texts.scale_words.9', 'texts.scale_words.12'];
 
 test('the first result is pe_calculate\'s own part, for every kind of input', async () => {
   const m = await lib.loadCore();
-  const call = (f, a) => JSON.parse(m.UTF8ToString(f(a.born, a.male, a.made, a.salary, a.indexation, a.yield, a.year, a.inflation,
+  // The rates go in tenths of a per cent.
+  const call = (f, a) => JSON.parse(m.UTF8ToString(f(a.born, a.male, a.made, a.salary, a.indexation * 10, a.yield * 10, a.year, a.inflation * 10,
     ','.codePointAt(0), a.savings, a.monthly)));
   // Retired long ago, salary before and after it counts, a woman and a man,
   // the largest amounts and rates, the savings and salary in a person's own units.

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The pension-estimate developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Pictures of the web page to look at: desktop width and a 360 px phone, the
-// top, the ledger in each year's roubles and in today's money, the 2026 result
-// paid at once and monthly, and the print as PDF. Written to build/screenshots/.
+// Pictures of the web page to look at, on a 360 × 740 phone (touch) and at
+// 1280 × 900: the default page, savings paid monthly and paid at once,
+// someone already retired, the ПДС section with the person's choice, a field
+// refused, the ledger in each money, the whole page, and the print as PDF.
+// Written to build/screenshots/.
 //   node tests/web/screenshots.js      (after scripts/build.sh web and npm ci in tests/web)
 'use strict';
 const fs = require('node:fs');
@@ -11,49 +13,56 @@ const path = require('node:path');
 const lib = require('./lib');
 
 const out = path.join(lib.root, 'build/screenshots');
-const hash = '#born=1975&sex=f&savings=312456,78&monthly_salary=80000&indexation=8&yield=7&year=2026&inflation=4&pds_monthly=3000&income=100000&tax_rate=13&move=1';
-// The 2026 result on both sides of the threshold: paid at once, and monthly for life.
-const payouts = {
-  'at-once': '#born=1980&sex=m&savings=150000&monthly_salary=80000&indexation=5&yield=5&year=2026&inflation=4',
+const STATES = {
+  default: '',
   monthly: '#born=1985&sex=m&savings=1250000&monthly_salary=100000&indexation=6&yield=7&year=2026&inflation=4',
+  'at-once': '#born=1980&sex=m&savings=150000&monthly_salary=80000&indexation=5&yield=5&year=2026&inflation=4',
+  retired: '#born=1960&sex=m&savings=400000&year=2030&inflation=4',
+};
+const PDS = '#born=1975&sex=f&savings=312456,78&monthly_salary=80000&indexation=8&yield=7&year=2026&inflation=4&pds_monthly=3000&income=100000&tax_rate=13&move=1';
+const SIZES = {
+  360: { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 1 },
+  1280: { viewport: { width: 1280, height: 900 } },
 };
 
 (async () => {
   fs.mkdirSync(out, { recursive: true });
   const browser = await lib.launch();
-  for (const [name, viewport] of [['web-desktop', { width: 1280, height: 900 }], ['web-360', { width: 360, height: 780 }]]) {
-    const { page, context } = await lib.open(browser, { hash, viewport });
-    await page.screenshot({ path: path.join(out, name + '.png') });
-    await page.locator('#details').scrollIntoViewIfNeeded();
-    await page.evaluate(() => document.getElementById('details').scrollIntoView());
-    await page.screenshot({ path: path.join(out, name + '-ledger.png') });
-    await page.screenshot({ path: path.join(out, name + '-full.png'), fullPage: true });
-    await page.evaluate(() => document.getElementById('pds').scrollIntoView());
-    await page.screenshot({ path: path.join(out, name + '-pds.png') });
-    await page.locator('#pds-chart').evaluate((e) => e.closest('figure').scrollIntoView());
-    await page.screenshot({ path: path.join(out, name + '-pds-chart.png') });
-    await page.click('label:has(#view-real)');
-    await page.locator('#pds-chart').evaluate((e) => e.closest('figure').scrollIntoView());
-    await page.screenshot({ path: path.join(out, name + '-pds-chart-real.png') });
-    await page.evaluate(() => document.getElementById('details').scrollIntoView());
-    await page.screenshot({ path: path.join(out, name + '-real.png') });
-    await page.click('label:has(#view-nominal)');
-    if (name === 'web-desktop') {
-      await page.emulateMedia({ media: 'print' });
-      await page.pdf({ path: path.join(out, 'web-print.pdf'), format: 'A4', preferCSSPageSize: true });
-    }
-    await context.close();
-  }
-  for (const [name, viewport] of [['desktop', { width: 1280, height: 900 }], ['360', { width: 360, height: 780 }]]) {
-    for (const [form, link] of Object.entries(payouts)) {
-      const { page, context } = await lib.open(browser, { hash: link, viewport });
-      await page.evaluate(() => document.getElementById('results').scrollIntoView());
-      await page.screenshot({ path: path.join(out, 'web-2026-' + form + '-' + name + '.png') });
+  const shot = (page, name) => page.screenshot({ path: path.join(out, 'web-' + name + '.png') });
+  for (const [size, profile] of Object.entries(SIZES)) {
+    for (const [state, hash] of Object.entries(STATES)) {
+      const { page, context } = await lib.open(browser, { hash, ...profile });
+      await shot(page, state + '-' + size);
       await context.close();
     }
+    const { page, context } = await lib.open(browser, { hash: PDS, ...profile });
+    await page.evaluate(() => document.getElementById('pds').scrollIntoView());
+    await shot(page, 'pds-' + size);
+    await page.evaluate(() => document.getElementById('pds-ways').scrollIntoView());
+    await shot(page, 'pds-ways-' + size);
+    await page.evaluate(() => document.getElementById('details').scrollIntoView());
+    await shot(page, 'ledger-' + size);
+    await page.click('label:has(#view-real)');
+    await shot(page, 'ledger-real-' + size);
+    await page.click('label:has(#view-nominal)');
+    await page.screenshot({ path: path.join(out, 'web-full-' + size + '.png'), fullPage: true });
+    if (size === '1280') {
+      await page.emulateMedia({ media: 'print' });
+      await page.pdf({ path: path.join(out, 'web-print.pdf'), format: 'A4', preferCSSPageSize: true });
+      await page.emulateMedia({ media: 'screen' });
+    }
+    // A field refused while typing: the year not yet four digits.
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.locator('#year').scrollIntoViewIfNeeded();
+    await page.fill('#year', '27');
+    await page.waitForSelector('#year[aria-invalid=true]');
+    await shot(page, 'refused-' + size);
+    await context.close();
   }
-  const bad = await lib.open(browser, { hash: '#born=1800&sex=f&made=abc&yield=500&colour=red', viewport: { width: 1280, height: 900 } });
-  await bad.page.screenshot({ path: path.join(out, 'web-bad-fragment.png') });
+  const bad = await lib.open(browser, { hash: '#born=1800&sex=f&made=412&yield=7,5&year=2027.0&colour=red', ...SIZES[360] });
+  await bad.page.locator('#yield').scrollIntoViewIfNeeded();
+  await bad.page.screenshot({ path: path.join(out, 'web-bad-link-360.png') });
+  await bad.context.close();
   await browser.close();
   console.log('written to ' + out);
 })();

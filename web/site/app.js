@@ -41,13 +41,18 @@
     for (const key in changes.notes) setNote(key, changes.notes[key]);
   }
 
+  // The bounds a field takes, for whoever reads the page (a text field has no min or max).
   function bornBound() {
-    $('born').min = I.minOf(desc, core, 'born', $('sex-m').checked);
+    $('born').dataset.min = I.minOf(desc, core, 'born', $('sex-m').checked);
   }
 
+  // The salary fields are off, and say why, only where the rule applies.
   function salaryRule() {
     const off = I.salaryOff(desc, core, entryNow());
-    for (const key of keys.filter(I.isSalaryKey)) $(key).disabled = off;
+    for (const key of keys.filter(I.isSalaryKey)) {
+      $(key).disabled = off;
+      $(key).setAttribute('aria-describedby', key + '-unit ' + key + '-note' + (off ? ' salary-rule' : ''));
+    }
     $('salary-rule').hidden = !off;
   }
 
@@ -61,9 +66,10 @@
         if (s.allowed) input.replaceChildren(...s.allowed.map((v) => new Option(String(v), String(v))));
         input.value = String(s.byDefault);
       } else {
-        input.min = s.min;
-        input.max = s.max;
-        input.value = s.byDefault;
+        input.dataset.min = s.min;
+        input.dataset.max = s.max;
+        // A rate with a decimal holds tenths: "8" for 80, "7,5" for 75.
+        input.value = s.decimals ? I.moneyText(desc, key, s.byDefault) : s.byDefault;
       }
       const label = document.querySelector('label[for="' + key + '"]');
       if (s.caption) label.textContent = s.caption;
@@ -115,8 +121,11 @@
   function markField(key, error) {
     const input = $(key);
     if (error) {
+      const shown = $(key + '-note').textContent === error;
       input.setAttribute('aria-invalid', 'true');
       setNote(key, error);
+      // Where the eye is: a new note below the screen's edge (a field low on a phone) is brought up.
+      if (!shown && document.activeElement === input) $(key + '-note').scrollIntoView({ block: 'nearest' });
     } else if (input.getAttribute('aria-invalid') === 'true') {
       input.removeAttribute('aria-invalid');
       setNote(key, '');
@@ -131,12 +140,14 @@
     const entry = entryNow();
     const { values, errors } = I.checkAll(desc, core, keys, entry);
     for (const key of I.numericKeys(keys)) markField(key, errors[key]);
-    if (Object.keys(errors).length) {
-      view.markStale(true);
+    const refused = I.numericKeys(keys).find((key) => errors[key]);
+    if (refused) {
+      const label = document.querySelector('label[for="' + refused + '"]').textContent;
+      view.markStale(true, '«' + label + '» — ' + errors[refused].replace(/^\p{Lu}(?!\p{Lu})/u, (c) => c.toLowerCase()));
       return;
     }
-    // The comparison is worked out with the details, after the results are painted.
-    view.showResults(values, core.calculate(values), () => core.pds(values));
+    // The rest of the answer and the comparison are worked out after the first amounts are painted.
+    view.show(values, core.results(values), () => core.calculate(values), () => core.pds(values));
     const fragment = '#' + I.fragmentOf(desc, keys, values);
     if (location.hash !== fragment) history.replaceState(null, '', fragment);
   }
@@ -154,8 +165,10 @@
   function wire() {
     $('inputs').addEventListener('submit', (event) => {
       event.preventDefault();
-      if (core) calculate();
-      else showStatus($('status').textContent || 'Расчёт недоступен.');
+      if (core) {
+        calculate();
+        view.bringAnswerIntoView();
+      } else showStatus($('status').textContent || 'Расчёт недоступен.');
     });
     if (!core) return;
     $('born').addEventListener('input', salaryRule);
@@ -170,6 +183,9 @@
     $('sex-f').addEventListener('change', () => { chooseSex(false); typed(); });
     $('download-csv').addEventListener('click', () => view.downloadCsv());
     $('print').addEventListener('click', () => window.print());
+    $('all-columns').addEventListener('click', () => view.toggleColumns());
+    // Paper shows the explanations that a screen folds away.
+    window.addEventListener('beforeprint', () => { for (const d of document.querySelectorAll('details')) d.open = true; });
     for (const id of ['view-nominal', 'view-real']) $(id).addEventListener('change', () => view.moneyChanged());
     window.addEventListener('resize', () => view.resized());
     window.addEventListener('hashchange', () => {
@@ -211,6 +227,7 @@
     } catch (e) {
       showStatus('Этот браузер не может выполнить расчёт (WebAssembly недоступен или не загрузился); поля ввода работают, но суммы не считаются.');
       $('results').hidden = true;  // its captions are the core's: nothing to show without it
+      $('continued').hidden = true;
     }
     if (core) {
       applyDescription();

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The core's calls: the wasm module (started by boot.js) and its C interface
-// turned into plain values. Every amount is the core's own text; nothing here
-// computes or rounds one.
+// turned into plain values. Every call takes the inputs it answers for; every
+// amount is the core's own text; nothing here computes or rounds one.
 'use strict';
 
 (function (Pension) {
   const SEPARATOR = ','.codePointAt(0);  // the decimal comma, as a Russian desktop shows amounts
 
   // The description of the inputs in the core's order, why a field refuses a
-  // keystroke, and the results' captions and units: one call.
+  // value, and the results' captions, units and a person's words for them: one call.
   function readDescription(m) {
     const d = JSON.parse(m.UTF8ToString(m._pe_description()));
     const order = [], byKey = {};
@@ -29,27 +29,21 @@
     byKey.year.byDefault = byKey.year.byDefault || new Date().getFullYear();
     // The tax rates the deduction may be worked out at: a list, not a range.
     if (byKey.tax_rate) byKey.tax_rate.allowed = d.tax_rates;
-    // The results: the estimate's three, then the three under the rules of 2026.
+    // The results: the estimate's three, then the three under the rules in force.
     const results = {};
-    for (const r of d.results) results[r.key] = { caption: r.caption, unit: r.unit };
+    for (const r of d.results) results[r.key] = { caption: r.caption, unit: r.unit, label: r.label || r.caption };
     return { description: { order, byKey, refusals: d.refusals }, results };
   }
 
-  // An answer of which `part` is at hand: what it lacks, at any depth, is
-  // read from whole(), called only then.
-  function later(part, whole) {
-    return new Proxy(part, {
-      get(t, key) {
-        if (!(key in t)) return whole()[key];
-        const v = t[key];
-        return v && typeof v === 'object' && !Array.isArray(v) ? later(v, () => whole()[key]) : v;
-      },
-      has: (t, key) => key in t || key in whole(),
-    });
-  }
-
   function wrap(m) {
-    // The ledger's columns, read when the details first need them.
+    const json = (at) => JSON.parse(m.UTF8ToString(at));
+    const { description, results } = readDescription(m);
+    const made = description.byKey.made.byDefault, salary = description.byKey.salary.byDefault;
+    // The estimate's inputs as every call takes them: the savings in kopecks
+    // and the monthly salary in roubles take the place of the main window's
+    // thousands (passed at their defaults).
+    const estimateArgs = (v) => [v.born, v.sex === 'm' ? 1 : 0, made, salary, v.indexation, v.yield, v.year, v.inflation];
+
     let headings = null, keys = null;
     const columns = () => {
       if (headings) return;
@@ -61,51 +55,44 @@
       }
     };
     const heading = (key) => (columns(), headings[keys[key]]);
-    const { description, results } = readDescription(m);
-    const byDefault = { made: description.byKey.made.byDefault, salary: description.byKey.salary.byDefault };
+
     return {
       description,
-      results,
+      captions: results,  // the results' words, by key
       heading,
+      // The ledger's columns, read when the details first need them.
+      ledgerHeadings: () => (columns(), headings),
+      ledgerColumn: () => (columns(), keys),
       // The rows of today's money: year, age, price level, the two totals divided by it.
       realLedgerHeadings: (year) => [heading('year'), heading('age'), 'Уровень цен (' + year + ' = 1)',
         heading('sum_payment'), heading('liability')],
       // The note on the rules with its inflation paragraph, as the desktop shows it.
-      // Worked out when asked for, after the first result.
-      get noteHtml() { return m.UTF8ToString(m._pe_note_html(SEPARATOR)); },
+      noteHtml: () => m.UTF8ToString(m._pe_note_html(SEPARATOR)),
       earliestBirthYear: (male) => m._pe_earliest_birth_year(male ? 1 : 0),
       firstBirthYearWithSalary: m._pe_first_birth_year_with_salary(),
       retirementYear: (born, male) => m._pe_retirement_year(born, male ? 1 : 0),
-      get ledgerHeadings() { return columns(), headings; },
-      get ledgerColumn() { return columns(), keys; },
-      // The bytes as the core wrote them: a text decoder would drop the byte-order mark.
       // {value} or {error: "empty" | "not_a_number" | "too_many_decimals" | "negative" | "too_large"}
       parseMoney: (text, decimals) => {
         const bytes = new TextEncoder().encode(text + '\0');
         const at = m._malloc(bytes.length);
         m.HEAPU8.set(bytes, at);
-        try { return JSON.parse(m.UTF8ToString(m._pe_parse_money(at, decimals))); } finally { m._free(at); }
+        try { return json(m._pe_parse_money(at, decimals)); } finally { m._free(at); }
       },
-      ledgerCsv: (real) => {
-        const start = m._pe_ledger_csv(real ? 1 : 0);
+      // The amounts shown first: one pass, a dozen texts (pe_results).
+      results: (v) => json(m._pe_results(...estimateArgs(v), SEPARATOR, v.savings, v.monthly_salary)),
+      // The whole answer: the ledger, today's money, the working (pe_calculate).
+      calculate: (v) => json(m._pe_calculate(...estimateArgs(v), SEPARATOR, v.savings, v.monthly_salary)),
+      // The ledger as the desktop saves it; the bytes as the core wrote them (a
+      // text decoder would drop the byte-order mark).
+      ledgerCsv: (v, real) => {
+        const start = m._pe_ledger_csv(...estimateArgs(v), v.savings, v.monthly_salary, real ? 1 : 0);
         let end = start;
         while (m.HEAPU8[end] !== 0) ++end;
         return m.HEAPU8.slice(start, end);
       },
-      // The savings in kopecks and the monthly salary in roubles take the
-      // place of the main window's thousands (passed at their defaults).
-      // The results come first (pe_results); the rest of the answer
-      // (pe_calculate) is worked out when first asked for, once they are shown.
-      calculate: (v) => {
-        const args = [v.born, v.sex === 'm' ? 1 : 0, byDefault.made, byDefault.salary, v.indexation, v.yield, v.year, v.inflation,
-          SEPARATOR, v.savings, v.monthly_salary];
-        let whole = null;
-        return later(JSON.parse(m.UTF8ToString(m._pe_results(...args))),
-          () => (whole = whole || JSON.parse(m.UTF8ToString(m._pe_calculate(...args)))));
-      },
-      // Keep the savings or move them into ПДС: four columns of the core's texts.
-      pds: (v) => JSON.parse(m.UTF8ToString(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, byDefault.made, v.yield, v.year, v.inflation,
-        SEPARATOR, v.savings, v.pds_monthly, v.income, v.tax_rate, v.move))),
+      // Keep the savings or move them into ПДС: four ways of the core's texts.
+      pds: (v) => json(m._pe_pds(v.born, v.sex === 'm' ? 1 : 0, made, v.yield, v.year, v.inflation,
+        SEPARATOR, v.savings, v.pds_monthly, v.income, v.tax_rate, v.move)),
     };
   }
 

@@ -44,8 +44,20 @@
     too_many_decimals: 'Не больше двух знаков после запятой.',
   };
 
+  // A year is typed in full: four digits.
+  const YEAR_KEYS = ['born', 'year'];
+  function isYear(key) { return YEAR_KEYS.includes(key); }
+
+  // A number as a person types it: digits, a comma or a point before the
+  // decimals, a sign, spaces around, a "%" after. Returns {units, fraction}
+  // (the digits after the separator) or null for anything else.
+  function readNumber(text) {
+    const m = /^\s*([+-]?)(\d+)(?:[.,](\d*))?\s*%?\s*$/.exec(text);
+    return m ? { sign: m[1] === '-' ? -1 : 1, whole: m[2], fraction: m[3] || '' } : null;
+  }
+
   // One input's value, or why its text is refused:
-  // {value} (kopecks for an amount with decimals) or {error}.
+  // {value} (in units of 10^-decimals: kopecks for an amount with decimals) or {error}.
   function check(desc, rules, entry, key) {
     const d = desc.byKey[key], text = entry.texts[key];
     const lo = minOf(desc, rules, key, entry.male), hi = d.max;
@@ -59,8 +71,16 @@
       return parsed.value < lo || parsed.value > hi ? range() : { value: parsed.value };
     }
     if (text.trim() === '') return { error: 'Введите число.' };
-    if (!isWhole(text)) return { error: 'Нужно целое число.' };
-    const v = parseInt(text.trim(), 10);
+    const n = readNumber(text);
+    if (!n) return { error: 'Нужно число из цифр, например ' + boundText(desc, key, d.byDefault || lo) + '.' };
+    const decimals = d.decimals || 0;
+    if (n.fraction.length > decimals && /[1-9]/.test(n.fraction.slice(decimals)) || (n.fraction && !decimals)) {
+      return { error: decimals ? 'Не больше ' + decimals + ' знака после запятой.' : desc.refusals.whole_number };
+    }
+    if (isYear(key) && (n.sign < 0 || n.whole.replace(/^0+(?=\d)/, '').length !== 4)) return { error: 'Год — четыре цифры, например ' + (d.byDefault || lo) + '.' };
+    // Past 15 digits a number is out of every range; parsed, it would lose its digits.
+    if (n.whole.replace(/^0+(?=\d)/, '').length > 15) return range();
+    const v = n.sign * (parseInt(n.whole, 10) * Math.pow(10, decimals) + (decimals ? parseInt((n.fraction + '0'.repeat(decimals)).slice(0, decimals), 10) : 0));
     if (d.allowed && !d.allowed.includes(v)) return { error: 'Одно из значений: ' + d.allowed.join(', ') + '.' };
     return v < lo || v > hi ? range() : { value: v };
   }
@@ -94,12 +114,14 @@
   function clamp(desc, rules, entry, key) {
     const text = entry.texts[key].trim();
     if (isMoney(desc, key) || !isWhole(text)) return null;
-    const v = parseInt(text, 10), lo = minOf(desc, rules, key, entry.male), hi = desc.byKey[key].max;
+    // A rate with a decimal holds tenths: its bounds are in them too.
+    const scale = Math.pow(10, desc.byKey[key].decimals || 0);
+    const v = parseInt(text, 10) * scale, lo = minOf(desc, rules, key, entry.male), hi = desc.byKey[key].max;
     const clamped = Math.min(Math.max(v, lo), hi);
     if (clamped === v) return null;
     return {
-      text: String(clamped),
-      note: v < lo ? 'Исправлено на наименьшее значение, ' + lo + '.' : 'Исправлено на наибольшее значение, ' + hi + '.',
+      text: moneyText(desc, key, clamped),
+      note: v < lo ? 'Исправлено на наименьшее значение, ' + boundText(desc, key, lo) + '.' : 'Исправлено на наибольшее значение, ' + boundText(desc, key, hi) + '.',
     };
   }
 
@@ -123,7 +145,8 @@
 
   // The fragment in the description's order of the page's inputs.
   function fragmentOf(desc, keys, v) {
-    return keys.map((key) => key + '=' + (isMoney(desc, key) ? encodeURIComponent(moneyText(desc, key, v[key])).replace(/%2C/g, ',') : v[key])).join('&');
+    // A value with decimals (kopecks, or a rate once the core gives it tenths) as typed: "7,5".
+    return keys.map((key) => key + '=' + (isMoney(desc, key) || desc.byKey[key].decimals ? encodeURIComponent(moneyText(desc, key, v[key])).replace(/%2C/g, ',') : v[key])).join('&');
   }
 
   // The input whose place an old key of the link takes ("made" in thousands
@@ -136,18 +159,25 @@
     return null;
   }
 
-  // The link's values are taken as if typed and then left: clamped, or
-  // replaced by the default with a note, never a blank or a refused field.
+  // The link's values are taken as if typed: a value refused (not a number,
+  // out of range, cut to LINK_VALUE_LENGTH) is replaced by the default, with
+  // a note saying why; never a blank or a refused field, never the minimum.
   // Returns the new entry, the notes by key and the unknown keys.
   function readFragment(desc, rules, keys, hash, entry) {
     const params = new URLSearchParams(hash.replace(/^#/, ''));
     const get = (key) => params.get(key).slice(0, LINK_VALUE_LENGTH);
+    const quoted = (key) => '«' + key + '=' + get(key) + (params.get(key).length > LINK_VALUE_LENGTH ? '…' : '') + '»';
     const next = { texts: { ...entry.texts }, male: entry.male }, notes = {};
+    const byDefault = (key) => (isMoney(desc, key) || desc.byKey[key].decimals ? moneyText(desc, key, desc.byKey[key].byDefault) : String(desc.byKey[key].byDefault));
+    const fallBack = (key, why, shownKey = key) => {
+      next.texts[key] = byDefault(key);
+      notes[key] = quoted(shownKey) + ': ' + why + ' Взято значение по умолчанию, ' + byDefault(key) + (desc.byKey[key].unit ? '\u00A0' + desc.byKey[key].unit : '') + '.';
+    };
     if (params.has(CHOICE)) {
       const sex = get(CHOICE).trim().toLowerCase();
       if (sex === 'm' || sex === 'м') next.male = true;
       else if (sex === 'f' || sex === 'ж') next.male = false;
-      else notes.sex = '«' + get(CHOICE) + '» — не пол (m или f); оставлено прежнее значение.';
+      else notes.sex = quoted(CHOICE) + ' — не пол (m или f); оставлено прежнее значение.';
     }
     const known = new Set(keys);
     // The old keys in thousands, where the new ones are not given.
@@ -157,38 +187,17 @@
       known.add(oldKey);
       if (params.has(alt.key)) continue;
       const raw = get(oldKey), d = desc.byKey[oldKey];
-      if (/^\s*\d+\s*$/.test(raw)) {
-        const thousands = Math.min(Math.max(parseInt(raw, 10), d.min), d.max);
-        next.texts[alt.key] = moneyText(desc, alt.key, thousands * alt.factor);
-      } else {
-        next.texts[alt.key] = moneyText(desc, alt.key, desc.byKey[alt.key].byDefault);
-        notes[alt.key] = '«' + raw + '» — не число: взято значение по умолчанию.';
-      }
+      const thousands = /^\s*\d{1,15}\s*$/.test(raw) ? parseInt(raw, 10) : NaN;
+      if (thousands >= d.min && thousands <= d.max) next.texts[alt.key] = moneyText(desc, alt.key, thousands * alt.factor);
+      else if (Number.isNaN(thousands) && !/^\s*\d+\s*$/.test(raw)) fallBack(alt.key, 'не число.', oldKey);
+      else fallBack(alt.key, desc.refusals.range.replace('{min}', d.min).replace('{max}', d.max + '\u00A0' + d.unit), oldKey);
     }
     for (const key of numericKeys(keys)) {
       if (!params.has(key)) continue;
-      const raw = get(key);
-      if (isMoney(desc, key)) {
-        next.texts[key] = raw.trim();
-        const c = check(desc, rules, next, key);
-        if ('error' in c) {
-          next.texts[key] = moneyText(desc, key, desc.byKey[key].byDefault);
-          notes[key] = '«' + raw + '»: ' + c.error + ' Взято значение по умолчанию.';
-        }
-      } else if (/^\s*[+-]?\d+\s*$/.test(raw)) {
-        next.texts[key] = String(parseInt(raw, 10));
-        const c = clamp(desc, rules, next, key);
-        if (c) { next.texts[key] = c.text; notes[key] = c.note; }
-        const allowed = desc.byKey[key].allowed;
-        if (allowed && !allowed.includes(parseInt(next.texts[key], 10))) {
-          next.texts[key] = String(desc.byKey[key].byDefault);
-          notes[key] = '«' + raw + '» — не из списка (' + allowed.join(', ') + '): взято значение по умолчанию.';
-        }
-      } else {
-        const lo = minOf(desc, rules, key, next.male);
-        next.texts[key] = String(lo);
-        notes[key] = '«' + raw + '» — не число: взято наименьшее значение, ' + lo + '.';
-      }
+      next.texts[key] = get(key).trim();
+      const c = check(desc, rules, next, key);
+      if ('error' in c || params.get(key).length > LINK_VALUE_LENGTH) fallBack(key, 'error' in c ? c.error : 'слишком длинное значение.');
+      else if (!isMoney(desc, key)) next.texts[key] = moneyText(desc, key, c.value);
     }
     if (!next.male) {
       const raised = raiseForWoman(desc, rules, next);
@@ -199,7 +208,7 @@
   }
 
   Pension.inputs = {
-    CHOICE, numericKeys, isMoney, isWhole, minOf, check, checkAll, salaryOff, isSalaryKey, clamp, raiseForWoman,
+    CHOICE, numericKeys, isMoney, isWhole, isYear, minOf, check, checkAll, salaryOff, isSalaryKey, clamp, raiseForWoman,
     moneyText, fragmentOf, readFragment,
   };
 })(window.Pension = window.Pension || {});

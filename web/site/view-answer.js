@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The pension-estimate developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The answer: what the person gets under the rules in force (the card at the
+// top), and after it, smaller, the estimate as if contributions had gone on.
+// Each a function of the first result (pe_results); the words are the core's.
+'use strict';
+
+(function (Pension) {
+  const $ = (id) => document.getElementById(id);
+
+  // An amount as the core wrote it; past what an amount can hold, a clear word.
+  function amount(id, text) {
+    const special = /^-?INF$|^NAN$/.test(text);
+    $(id).textContent = special ? 'слишком большая сумма' : text;
+    const sign = $(id).parentElement.querySelector('.sign');
+    if (sign) sign.hidden = special;
+  }
+
+  // The captions and units, once: a person's words, and the core's term
+  // beneath where it differs (the ledger window's word for the same amount).
+  function label(captions) {
+    for (const [key, d] of Object.entries(captions)) {
+      const id = key.replaceAll('_', '-');
+      $(id + '-label').textContent = d.label;
+      const term = $(id + '-term');
+      if (term) term.textContent = d.label === d.caption ? '' : '(' + d.caption + ')';
+      for (const el of [$(id), $('real-' + id)]) {
+        const sign = el && el.parentElement.querySelector('.sign');
+        if (sign) sign.textContent = d.unit;
+      }
+    }
+  }
+
+  // The card: the pension or the one payment, how it is paid, today's money.
+  function showAnswer(r) {
+    const g = r.shown, t = r.texts;
+    ['savings-in-force', 'pension-in-force', 'real-savings-in-force', 'real-pension-in-force'].forEach((id, i) => amount(id, g.payout[i]));
+    $('payout-in-force').textContent = r.payout.how;
+    $('results').classList.toggle('at-once', r.payout.paid_at_once);
+    $('title-in-force').textContent = t.titles.rules_in_force;
+    // Whose figures when the year's own are not yet known, and what the
+    // verdict rests on: the threshold grown with prices.
+    $('rules-sentence').textContent = t.rules_sentence;
+    $('rules-sentence').hidden = !t.rules_sentence;
+    $('threshold-sentence').textContent = t.threshold_sentence;
+    for (const el of document.querySelectorAll('.real-label')) el.textContent = t.today.money;
+  }
+
+  // The estimate as if contributions had not stopped: named as what it is.
+  function showContinued(v, r) {
+    const g = r.shown, t = r.texts;
+    ['sum-payment', 'liability', 'pension'].forEach((id, i) => {
+      amount(id, g.result[i]);
+      amount('real-' + id, g.real[i]);
+    });
+    const inflation = Math.floor(v.inflation / 10) + (v.inflation % 10 ? ',' + (v.inflation % 10) : '');  // tenths
+    $('results-legend').textContent = 'Суммы в рублях года выхода на пенсию и ' + t.today.money + ' (инфляция ' + inflation + ' % в год).';
+    $('inputs-line').textContent = t.nominal.inputs;
+  }
+
+  // What a screen reader hears once typing has paused: the answer first.
+  function announcement(r) {
+    const g = r.shown, t = r.texts;
+    const first = r.payout.paid_at_once
+      ? 'накопления ' + g.payout[0] + ' ₽, выплата ' + r.payout.how + ' (пенсия была бы ' + g.payout[1] + ' ₽ в месяц)'
+      : 'пенсия ' + g.payout[1] + ' ₽ в месяц, выплата ' + r.payout.how + ', накопления ' + g.payout[0] + ' ₽';
+    return t.titles.rules_in_force + ': ' + first + '; ' + t.today.money + ' ' + g.payout[r.payout.paid_at_once ? 2 : 3] + ' ₽.' +
+      ' Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; ' + t.today.money + ' ' + g.real[2] + ' ₽.';
+  }
+
+  Pension.sections = Object.assign(Pension.sections || {}, { label, showAnswer, showContinued, announcement });
+})(window.Pension = window.Pension || {});
