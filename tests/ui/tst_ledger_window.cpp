@@ -99,6 +99,51 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    // Esc closes what is open in the window first: a list's popup, then the
+    // window. Each as a person opens it: a click, or Alt+Down.
+    void escapeClosesAnOpenListFirst_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("Alt+Down") << false;
+        QTest::newRow("click") << true;
+    }
+    void escapeClosesAnOpenListFirst()
+    {
+        QFETCH(bool, byClick);
+        QWidget owner;
+        owner.show();
+        auto *window = new LedgerWindow(&owner);
+        window->showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QComboBox *rate = window->pds()->taxRateBox();
+        rate->setFocus();
+        QTRY_VERIFY(rate->hasFocus());
+        if (byClick)
+            QTest::mouseClick(rate, Qt::LeftButton);
+        else
+            QTest::keyClick(rate, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(rate->view()->isVisible());
+        QTest::keyClick(rate->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!rate->view()->isVisible());
+        QVERIFY(window->isVisible());
+        QTRY_VERIFY(rate->hasFocus());
+        QTest::keyClick(rate, Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+
+        // Nothing open: Esc closes the window wherever the focus is.
+        for (QWidget *focus : std::initializer_list<QWidget *>{
+                 window->table(), window->moneyBar()->inflationBox(), window->keepButton(), window->pds()->monthlyBox(),
+                 window->pds()->chartView(), window->chartView()}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            focus->setFocus();
+            QTRY_VERIFY(focus->hasFocus());
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QVERIFY2(!window->isVisible(), focus->metaObject()->className());
+        }
+    }
+
     // With the Russian layout on, X11 offers Alt+С also as Alt+C (the same
     // key); two mnemonics on one key only move the focus between them. So no
     // two mnemonics of the window may share a key in either layout.

@@ -4,6 +4,7 @@
 #include "ui/ledger/ledgercommands.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -30,10 +31,23 @@ QAction *commandKey(const LedgerCommand &command, QWidget *window)
     auto *action = new QAction(window);
     if (command.standardKey != QKeySequence::UnknownKey)
         action->setShortcuts(command.standardKey);
+    else if (command.afterControls)
+        action->setData(command.key);
     else
         action->setShortcut(command.key);
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, window, [run = command.run] { run(); });
     window->addAction(action);
     return action;
+}
+
+bool runUnusedKey(QWidget *window, const QKeyEvent *key)
+{
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction *action : window->actions())
+        if (action->isEnabled() && action->data().value<QKeySequence>() == pressed) {
+            action->trigger();
+            return true;
+        }
+    return false;
 }

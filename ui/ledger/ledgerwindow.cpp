@@ -238,7 +238,8 @@ void LedgerWindow::addCommands(QBoxLayout *buttons)
              if (m_openNote)
                  m_openNote();
          }},
-        {QStringLiteral("Закр&ыть"), QString(), QKeySequence(Qt::Key_Escape), Place::Window, false, [this] { close(); }},
+        {QStringLiteral("Закр&ыть"), QString(), QKeySequence(Qt::Key_Escape), Place::Window, false, [this] { close(); },
+         QKeySequence::UnknownKey, true},
     };
     // Each mnemonic has a key of its own in the Russian and the Latin layout
     // alike: Qt matches Alt+С also as Alt+C, and two matches only move the focus.
@@ -356,6 +357,12 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
         return true;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void LedgerWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (!runUnusedKey(this, e))
+        QWidget::keyPressEvent(e);
 }
 
 void LedgerWindow::showFocus(QWidget *focused)
