@@ -199,12 +199,33 @@ press ctrl+a ctrl+c
 sleep 0.3
 check_equal "Ctrl+A, Ctrl+C: the core's ledger, plain numbers" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
 
-# Tab leaves the table for the first button; Space presses it (copies).
-step "Tab out of the table, Space"
+# Tab walks the page to its end, the note: the table, the chart, the
+# results, the ПДС fields, its chart and rules, the working, the rules in force
+# and the note, each scrolled into sight. One more reaches «Копировать» under
+# the page, and Space presses it (copies).
+step "Tab through the page, Space"
 printf '' | xclip -selection clipboard
+# From the inflation box (Alt+И): the keep button, the table, then the page.
+russian_layout
+press alt+Cyrillic_i
+latin_layout
+for _ in $(seq 13); do press Tab; done
+sleep 0.5
+import -window "$ledger" -frame "$shots/ledger-tab-end.png"
 press Tab space
 sleep 0.5
-check_equal "Tab out of the table, Space on «Копировать»" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
+check_equal "Tab through the page, Space on «Копировать»" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
+
+# Back to «Ставка НДФЛ», its list opened with Alt+Down: Esc closes the list
+# and nothing more.
+step "Esc on an open list"
+for _ in $(seq 7); do press shift+Tab; done
+press alt+Down
+sleep 0.5
+import -window root "$shots/screen-rate-list.png"
+press Escape
+sleep 0.5
+check_equal "Esc on an open list leaves the window open" "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name 'Расчёт по годам' | wc -l)" "1"
 
 # Ctrl+S: the dialog opens in Documents with a name that says whose it is.
 step "Ctrl+S"

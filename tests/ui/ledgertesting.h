@@ -11,6 +11,7 @@
 #include "ui/Vklad_Main.h"
 #include "ui/ledger/comparisonpanel.h"
 #include "ui/ledger/documentparts.h"
+#include "ui/ledger/focusmark.h"
 #include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgermodel.h"

@@ -62,11 +62,9 @@ private slots:
             table->setFocus();
             QTest::keyClick(table, key, modifiers);
             QVERIFY2(!table->hasFocus(), qPrintable(QKeySequence(key | modifiers).toString()));
-            // Forwards to the table's own commands, back to keeping it for comparison.
-            auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
-            QVERIFY(button);
-            QCOMPARE(button->text(), key == Qt::Key_Backtab ? QStringLiteral("Зап&омнить для сравнения")
-                                                            : QStringLiteral("&Копировать"));
+            // Forwards to the chart beside it, back to keeping it for comparison.
+            QCOMPARE(QApplication::focusWidget(), key == Qt::Key_Backtab ? static_cast<QWidget *>(window->keepButton())
+                                                                         : window->chartView());
         }
 
         for (QPushButton *b : window->findChildren<QPushButton *>())
@@ -358,6 +356,116 @@ private slots:
         // Each line of the key fits beside the chart: no name is cut.
         QVERIFY(window.chartKey()->width() <= window.chartView()->width());
     }
+
+    // Tab walks the whole page as it reads, top to bottom and left to right
+    // within a row, then the commands under it; each part it reaches scrolls
+    // into sight (focusStaysInSight) and shows that it has the focus.
+    void tabWalksThePageTopToBottom()
+    {
+        LedgerWindow window;
+        for (const int yield : {5, 6})
+            window.showCalculation({1970, kMan, 15, 37, 8, yield, 2026}, estimate::DecimalSeparator::Comma),
+                window.keepScenario();
+        window.keepScenario();
+        window.comparison()->remove(0);
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QScrollArea *page = window.page();
+        QWidget *content = page->widget();
+        // Where a stop is on the page as a whole, the page unscrolled.
+        auto place = [&](QWidget *w) {
+            if (content->isAncestorOf(w))
+                return w->mapTo(content, QPoint(0, 0)) + QPoint(0, page->mapTo(&window, QPoint(0, 0)).y());
+            QPoint at = w->mapTo(&window, QPoint(0, 0));
+            if (at.y() >= page->mapTo(&window, QPoint(0, page->height())).y())
+                at.ry() += content->height();
+            return at;
+        };
+        QWidget *first = window.moneyBar()->nominalButton();
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QList<QWidget *> stops{first};
+        for (int press = 0; press < 60; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first)
+                break;
+            stops << QApplication::focusWidget();
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        for (qsizetype i = 1; i < stops.size(); ++i) {
+            const QPoint a = place(stops[i - 1]), b = place(stops[i]);
+            const bool sameRow = std::abs(a.y() - b.y()) <= 4;
+            QVERIFY2(sameRow ? b.x() > a.x() : b.y() > a.y(),
+                     qPrintable(QStringLiteral("%1 (%2,%3) before %4 (%5,%6)")
+                                    .arg(stops[i - 1]->metaObject()->className())
+                                    .arg(a.x())
+                                    .arg(a.y())
+                                    .arg(stops[i]->metaObject()->className())
+                                    .arg(b.x())
+                                    .arg(b.y())));
+        }
+        const QList<QWidget *> parts{window.table(),           window.chartView(),        window.results(),
+                                     window.comparison()->undoButton(), window.comparison()->table(),
+                                     window.pds()->monthlyBox(), window.pds()->taxRateBox(), window.pds()->chartView(),
+                                     window.pds()->factsLabel(), window.workingLabel(),   window.rulesLabel(),
+                                     window.noteLabel()};
+        for (QWidget *part : parts)
+            QVERIFY2(stops.contains(part), part->metaObject()->className());
+        // The last on the page, then the commands under it.
+        QCOMPARE(stops[stops.indexOf(window.noteLabel()) + 1]->property("text").toString(), QStringLiteral("&Копировать"));
+        QCOMPARE(stops.back()->property("text").toString(), QStringLiteral("Закр&ыть"));
+
+        // The parts that draw no focus of their own carry the mark, round them.
+        for (QWidget *part : std::initializer_list<QWidget *>{window.chartView(), window.results(), window.pds()->chartView(),
+                              static_cast<QWidget *>(window.workingLabel()), static_cast<QWidget *>(window.noteLabel())}) {
+            part->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(window.focusMark()->marked(), part);
+            QCOMPARE(window.focusMark()->mapTo(&window, QPoint(0, 0)), part->mapTo(&window, QPoint(0, 0)));
+            QCOMPARE(window.focusMark()->size(), part->size());
+        }
+        window.table()->setFocus();
+        QTRY_VERIFY(!window.focusMark()->marked());
+    }
+
+    // The keys a reader scrolls with move the page wherever no control uses
+    // them: on a block of text, a chart; the page keys on a button too (its
+    // arrows move between buttons).
+    void pageKeysScrollThePage()
+    {
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.resize(900, 560);
+        QTRY_COMPARE(window.size(), QSize(900, 560));
+        QScrollBar *bar = window.page()->verticalScrollBar();
+        QVERIFY(bar->maximum() > bar->pageStep());
+        for (QWidget *focus : std::initializer_list<QWidget *>{window.keepButton(), window.pds()->chartView(),
+                                                               window.workingLabel(), window.chartView(),
+                                                               window.results()}) {
+            const QByteArray what = focus->metaObject()->className();
+            focus->setFocus();
+            QTRY_VERIFY(focus->hasFocus());
+            bar->setValue(0);
+            QTest::keyClick(focus, Qt::Key_PageDown);
+            QVERIFY2(bar->value() == bar->pageStep(), what);
+            if (!qobject_cast<QPushButton *>(focus)) {
+                QTest::keyClick(focus, Qt::Key_Up);
+                QVERIFY2(bar->value() == bar->pageStep() - bar->singleStep(), what);
+                QTest::keyClick(focus, Qt::Key_Down);
+                QVERIFY2(bar->value() == bar->pageStep(), what);
+            }
+            QTest::keyClick(focus, Qt::Key_End, Qt::ControlModifier);
+            QVERIFY2(bar->value() == bar->maximum(), what);
+            QTest::keyClick(focus, Qt::Key_PageUp);
+            QVERIFY2(bar->value() == bar->maximum() - bar->pageStep(), what);
+            QTest::keyClick(focus, Qt::Key_Home, Qt::ControlModifier);
+            QVERIFY2(bar->value() == 0, what);
+            QVERIFY2(focus->hasFocus(), what);
+        }
+    }
+
 
     // After whole Tab cycles the focus is always in sight: the control, or
     // for a table its current cell, lies inside the page's visible part.
