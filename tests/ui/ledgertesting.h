@@ -272,6 +272,48 @@ inline void fill(const QString &folder)
     }
 }
 
+// The words of a PDF with where they stand, in points from the page's top
+// left, page by page, as poppler reads them.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+struct PdfPage {
+    std::vector<PdfWord> words;
+    // Where the words of `phrase` stand in a row; -1 when nowhere.
+    qsizetype find(const QString &phrase) const
+    {
+        const QStringList want = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (std::size_t i = 0; i + std::size_t(want.size()) <= words.size(); ++i) {
+            qsizetype k = 0;
+            while (k < want.size() && words[i + std::size_t(k)].text == want[k])
+                ++k;
+            if (k == want.size())
+                return qsizetype(i);
+        }
+        return -1;
+    }
+};
+inline std::vector<PdfPage> pdfWords(const QString &path)
+{
+    QTextDocument unescape;
+    std::vector<PdfPage> pages;
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox-layout"), path, QStringLiteral("-")});
+    static const QRegularExpression item(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QRegularExpressionMatch &m : item.globalMatch(html)) {
+        if (m.captured(0) == QStringLiteral("<page ")) {
+            pages.emplace_back();
+            continue;
+        }
+        unescape.setHtml(m.captured(5));
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        pages.back().words.push_back({unescape.toPlainText(), QRectF(from, to)});
+    }
+    return pages;
+}
+
 // Qt's own texts in Russian, as the program loads them.
 inline void loadQtTexts(QObject *owner)
 {

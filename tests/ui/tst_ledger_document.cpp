@@ -199,6 +199,138 @@ private slots:
                      qPrintable(pageTexts[i]));
     }
 
+    // The comparison of four scenarios, one with a long name, on pages of
+    // every height: its heading with its heading row and first rows, that
+    // row again on top of each page the table runs onto, no row broken, and
+    // not a word outside the page's text area (nothing cut off and hidden).
+    void comparisonKeepsItsHeadingRow_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::newRow("A4") << LedgerDocument::a4Portrait();
+        QTest::newRow("A4 landscape") << QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                                     QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter);
+        QTest::newRow("A5") << QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(12, 10, 10, 10),
+                                           QPageLayout::Millimeter);
+        // The table cut at different rows.
+        for (const int height : {160, 170, 180, 190})
+            QTest::addRow("148 x %d mm", height)
+                << QPageLayout(QPageSize(QSizeF(148, height), QPageSize::Millimeter), QPageLayout::Portrait,
+                               QMarginsF(12, 10, 10, 10), QPageLayout::Millimeter);
+    }
+    void comparisonKeepsItsHeadingRow()
+    {
+        QFETCH(QPageLayout, layout);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        LedgerWindow window;
+        QVERIFY(keepSimilar(window, {1970, kMan, 15, 37, 8, 4, 2026}, 4));
+        const QString longName = QStringLiteral("Осторожный; 5 % \"в кавычках\", с запятой");
+        window.comparison()->rename(1, longName);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("comparison.pdf"));
+        const std::unique_ptr<LedgerDocument> doc = window.outputs()->document(layout);
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(LedgerDocument::kDotsPerInch);
+            QVERIFY(doc->paint(&pdf, {}));
+        }
+        const std::vector<PdfPage> pages = pdfWords(path);
+        if (qEnvironmentVariableIsSet("KEEP_PDF"))
+            QFile::copy(path, qEnvironmentVariable("KEEP_PDF") + QLatin1String(QTest::currentDataTag()) + QStringLiteral(".pdf"));
+        QCOMPARE(int(pages.size()), doc->pageCount());
+        const QRectF text = layout.paintRect(QPageLayout::Point).adjusted(-1, -1, 1, 1);
+        for (std::size_t n = 0; n < pages.size(); ++n)
+            for (const PdfWord &w : pages[n].words)
+                QVERIFY2(text.contains(w.box), qPrintable(QStringLiteral("page %1: «%2» at %3,%4")
+                                                              .arg(n + 1)
+                                                              .arg(w.text)
+                                                              .arg(w.box.x())
+                                                              .arg(w.box.y())));
+        const Comparison c = compare(window.comparison()->scenarios(), window.presentation());
+        // Each row by its caption, on one page only, in the
+        // first column (left of the long name) under the heading row on that
+        // page (the long name's first word).
+        const auto rowOn = [](const PdfPage &page, const QString &caption) {
+            const qsizetype header = page.find(QStringLiteral("Осторожный;"));
+            if (header < 0)
+                return false;
+            const QRectF mark = page.words[std::size_t(header)].box;
+            const QStringList want = caption.split(QLatin1Char(' '));
+            // In order, the next cell's words (poppler reads a row's cells
+            // line by line) between them.
+            const auto inColumn = [&](const PdfWord &w) {
+                return w.box.top() > mark.bottom() && w.box.right() < mark.left();
+            };
+            for (std::size_t i = 0; i < page.words.size(); ++i) {
+                qsizetype k = 0;
+                for (std::size_t j = i; j < page.words.size() && j < i + std::size_t(want.size()) + 6 && k < want.size();
+                     ++j)
+                    if (page.words[j].text == want[k] && inColumn(page.words[j]))
+                        ++k;
+                    else if (j == i)
+                        break;
+                if (k == want.size())
+                    return true;
+            }
+            return false;
+        };
+        std::vector<int> rowPage;
+        for (const QString &caption : c.rows) {
+            std::vector<int> on;
+            for (std::size_t n = 0; n < pages.size(); ++n)
+                if (rowOn(pages[n], caption))
+                    on.push_back(int(n));
+            QVERIFY2(on.size() == 1, qPrintable(QStringLiteral("%1: on %2 pages").arg(caption).arg(on.size())));
+            rowPage.push_back(on.front());
+        }
+        QCOMPARE(rowPage[2], rowPage.front());
+    }
+
+    // The comparison's and the ПДС tables' frames are whole: a dark line
+    // down their right edge, at the text area's right, as down their left.
+    void tablesHaveTheirFrameAllRound()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        LedgerWindow window;
+        QVERIFY(keepSimilar(window, {1970, kMan, 15, 37, 8, 4, 2026}, 2));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("frames.pdf"));
+        QString error;
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
+        const std::vector<PdfPage> pages = pdfWords(path);
+        int pdsPage = 0;
+        for (std::size_t n = 0; n < pages.size(); ++n)
+            if (pages[n].find(QStringLiteral("Оставить или перевести в ПДС")) >= 0)
+                pdsPage = int(n) + 1;
+        QVERIFY(pdsPage > 1);
+        constexpr int kDpi = 100;
+        const QRectF text = LedgerDocument::a4Portrait().paintRect(QPageLayout::Point);
+        for (const int page : {1, pdsPage}) {
+            run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(kDpi),
+                                              QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                              QString::number(page), QStringLiteral("-singlefile"), path,
+                                              dir.filePath(QStringLiteral("page"))});
+            const QImage image(dir.filePath(QStringLiteral("page.png")));
+            QVERIFY(!image.isNull());
+            // The longest dark run down the columns near an edge, in pixels.
+            const auto longestRun = [&image](double points) {
+                const int at = qRound(points * kDpi / 72);
+                int longest = 0;
+                for (int x = at - 3; x <= at + 3; ++x)
+                    for (int y = 0, run = 0; y < image.height(); ++y) {
+                        run = qGray(image.pixel(x, y)) < 160 ? run + 1 : 0;
+                        longest = std::max(longest, run);
+                    }
+                return longest;
+            };
+            const int left = longestRun(text.left()), right = longestRun(text.right());
+            QVERIFY2(left > kDpi / 2, qPrintable(QStringLiteral("page %1: left %2").arg(page).arg(left)));
+            QVERIFY2(right >= left * 9 / 10,
+                     qPrintable(QStringLiteral("page %1: left %2, right %3").arg(page).arg(left).arg(right)));
+        }
+    }
+
     // The PDF carries both moneys' results and the comparison, whichever
     // money the window shows; its table follows the switch.
     void pdfCarriesBothMoneys()

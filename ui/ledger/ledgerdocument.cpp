@@ -14,6 +14,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -85,17 +87,94 @@ public:
                 }
             }
             const double width = doc->textWidth();
-            put(end - offset, [doc, offset, end, width](QPainter &painter, double y) {
+            const Part part = partFrom(doc, offset);
+            put(end - offset, [part, offset, end, width](QPainter &painter, double y) {
+                // Short of the lines that only touch the part.
+                constexpr double kShy = 0.5;
+                const double top = part.lineTop - offset, bottom = end - offset;
                 painter.save();
-                painter.translate(0, y - offset);
-                doc->drawContents(&painter, QRectF(0, offset, width, end - offset));
+                painter.translate(0, y + top - part.docTop);
+                part.doc->drawContents(&painter, QRectF(0, part.docTop - top + kShy, width, bottom - 2 * kShy));
                 painter.restore();
             });
             offset = end;
         }
     }
 
+    // A table down the pages: its heading row on every page it runs onto, its
+    // rows never broken, the heading never without three rows under it, nor
+    // one or two rows alone under it on a page of their own. `part` gives the
+    // height of the heading with rows [first, end); `paint` paints them.
+    void table(int rows, const std::function<double(int, int)> &part,
+               const std::function<void(QPainter &, double, int, int)> &paint)
+    {
+        for (int first = 0; first < rows;) {
+            keep(part(first, std::min(rows, first + 3)));
+            int fit = first + 1;
+            while (fit < rows && part(first, fit + 1) <= room())
+                ++fit;
+            fit -= first;
+            const int left = rows - first - fit;
+            if (left > 0 && left < 3 && fit > 6)
+                fit -= 3 - left;
+            const int end = first + fit;
+            put(part(first, end), [paint, first, end](QPainter &painter, double y) { paint(painter, y, first, end); });
+            first = end;
+        }
+    }
+
 private:
+    // The text from the first line at or under `offset` on, as a document of
+    // its own: Qt draws one line above the rectangle asked for too, clipped
+    // away, and its words would be in the PDF, unseen but found by a search.
+    // lineTop is where that line is in `doc`, docTop where it is in the part.
+    struct Part {
+        std::shared_ptr<QTextDocument> doc;
+        double lineTop = 0, docTop = 0;
+    };
+    static Part partFrom(const std::shared_ptr<QTextDocument> &doc, double offset)
+    {
+        if (offset <= 0)
+            return {doc, 0, 0};
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const double top = layout->position().y() + layout->lineAt(i).y();
+                if (top < offset - 0.5)
+                    continue;
+                std::shared_ptr<QTextDocument> rest(doc->clone());
+                rest->setUseDesignMetrics(true);
+                rest->setDocumentMargin(doc->documentMargin());
+                rest->setIndentWidth(doc->indentWidth());
+                rest->setDefaultFont(doc->defaultFont());
+                QTextCursor cut(rest.get());
+                cut.setPosition(block.position() + layout->lineAt(i).textStart(), QTextCursor::KeepAnchor);
+                cut.removeSelectedText();
+                // The block goes on as it was; inside a paragraph, without
+                // the space above it or a second bullet.
+                QTextBlockFormat format = block.blockFormat();
+                if (i > 0) {
+                    format.setTopMargin(0);
+                    if (QTextList *list = block.textList()) {
+                        format.setIndent(format.indent() + list->format().indent());
+                        format.clearProperty(QTextFormat::ObjectIndex);
+                    }
+                }
+                cut.setBlockFormat(format);
+                if (i > 0)
+                    if (QTextList *list = cut.block().textList())
+                        list->remove(cut.block());
+                rest->setTextWidth(doc->textWidth());
+                rest->documentLayout()->documentSize();  // lays the lines out
+                const QTextBlock first = rest->begin();
+                if (first.layout()->lineCount() == 0)
+                    return {rest, top, 0};
+                return {rest, top, first.layout()->position().y() + first.layout()->lineAt(0).y()};
+            }
+        }
+        return {doc, 0, 0};
+    }
+
     LedgerDocument &m_document;
     double m_height;
     double m_y = 0;
@@ -132,11 +211,12 @@ void LedgerDocument::build()
         m_keep.push_back(doc);
         return doc;
     };
-    auto heading = [&](const QString &text) {
+    // A heading stays with the first lines of what it heads, or with `first`
+    // of it where that is more.
+    auto heading = [&](const QString &text, double first = 0) {
         auto doc = keepText(richText(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), width, 12));
         flow.space(gap);
-        // A heading stays with the first lines of what it heads.
-        flow.keep(doc->size().height() + dots(kBodyPoints) * 4);
+        flow.keep(doc->size().height() + std::max(first, dots(kBodyPoints) * 4));
         flow.text(doc);
     };
 
@@ -210,26 +290,22 @@ void LedgerDocument::build()
     }
 
     if (!m_scenarios.empty()) {
-        heading(QStringLiteral("Сравнение"));
         const Comparison c = compare(m_scenarios, p);
-        // Padding in dots (a "3" would be a fortieth of a millimetre): amounts side by side
-        // never run together, on the page or in its text.
-        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" width=\"100%\">"
-                                      "<tr><th width=\"24%\"></th>")
-                           .arg(qRound(dots(8.5 * 0.2)));
+        std::vector<std::vector<GridCell>> rows(1, {GridCell{}});
         for (const QString &name : c.columns)
-            html += QStringLiteral("<th>%1</th>").arg(name.toHtmlEscaped());
-        html += QStringLiteral("</tr>");
+            rows[0].push_back({name});
         for (qsizetype r = 0; r < c.rows.size(); ++r) {
-            html += QStringLiteral("<tr><td>%1</td>").arg(c.rows[r].toHtmlEscaped());
+            rows.push_back({{c.rows[r]}});
             // An amount is never broken; words ("сразу, одной выплатой") wrap.
             for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
-                html += QStringLiteral("<td align=\"right\"><span style=\"white-space:%1\">%2</span></td>")
-                            .arg(cell.amount ? QStringLiteral("pre") : QStringLiteral("normal"),
-                                 cellText(p, cell, Style::Grouped).toHtmlEscaped());
-            html += QStringLiteral("</tr>");
+                rows.back().push_back({cellText(p, cell, Style::Grouped), cell.amount.has_value()});
         }
-        flow.text(keepText(richText(html + QStringLiteral("</table>"), width, 8.5)));
+        auto grid = std::make_shared<GridTable>(gridTable(std::move(rows), width));
+        m_keep.push_back(grid);
+        heading(QStringLiteral("Сравнение"), gridPartHeight(*grid, 0, std::min(3, grid->bodyRows())));
+        flow.table(
+            grid->bodyRows(), [grid](int first, int end) { return gridPartHeight(*grid, first, end); },
+            [grid](QPainter &painter, double y, int first, int end) { paintGridPart(painter, *grid, y, first, end); });
     }
 
     heading(partHeading(estimate::LedgerPart::Table, p));
@@ -241,21 +317,12 @@ void LedgerDocument::build()
         auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
         m_keep.push_back(table);
         auto presentation = m_presentation;
-        for (int first = 0; first < p.rowCount();) {
-            // The heading and at least three rows (or all that are left) together.
-            flow.keep(table->headingHeight + table->rowHeight * std::min(3, p.rowCount() - first));
-            int fit = std::max(1, static_cast<int>((flow.room() - table->headingHeight) / table->rowHeight));
-            // Not one or two rows left alone under a repeated heading.
-            const int left = p.rowCount() - first - fit;
-            if (left > 0 && left < 3 && fit > 6)
-                fit -= 3 - left;
-            const int end = std::min(p.rowCount(), first + fit);
-            flow.put(table->headingHeight + (end - first) * table->rowHeight,
-                     [presentation, table, first, end](QPainter &painter, double y) {
-                         paintTablePart(painter, *presentation, *table, y, first, end);
-                     });
-            first = end;
-        }
+        flow.table(
+            p.rowCount(),
+            [table](int first, int end) { return table->headingHeight + (end - first) * table->rowHeight; },
+            [presentation, table](QPainter &painter, double y, int first, int end) {
+                paintTablePart(painter, *presentation, *table, y, first, end);
+            });
 
         auto scene = std::make_shared<QGraphicsScene>();
         m_keep.push_back(scene);
