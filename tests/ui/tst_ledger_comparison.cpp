@@ -298,6 +298,28 @@ private slots:
         QVERIFY(window.keepScenario());
     }
 
+    // A refused Ctrl+D says why without taking away the undo of a removal:
+    // both lines stand, and «Вернуть» still brings the removed one back.
+    void refusalKeepsTheUndo()
+    {
+        LedgerWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(keepSimilar(window, {1970, kMan, 15, 37, 8, 5, 2026}, 3));
+        window.comparison()->remove(0);
+        QVERIFY(window.comparison()->undoButton()->isVisible());
+        // The calculation shown (yield 5) was the first kept, now removed; the second is still kept.
+        window.showCalculation({1970, kMan, 15, 37, 8, 6, 2026}, estimate::DecimalSeparator::Comma);
+        QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        const QString notice = window.comparison()->notice()->text();
+        QVERIFY2(notice.contains(QStringLiteral("уже запомнен")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("удалён из сравнения")), qPrintable(notice));
+        QVERIFY(window.comparison()->undoButton()->isVisible());
+        window.comparison()->undoButton()->click();
+        QCOMPARE(window.comparison()->scenarios().size(), std::size_t(3));
+        QVERIFY(!window.comparison()->undoButton()->isVisible());
+    }
+
     // Until something is kept the comparison says so in words rather than
     // show one column; its table is as tall as its rows, with room for a
     // scroll bar only when its columns need one.

@@ -106,7 +106,11 @@ bool ComparisonPanel::keep()
     }
     for (const Scenario &s : m_scenarios)
         if (sameCalculation(s.presentation->inputs(), m_shown->inputs())) {
-            say(QStringLiteral("Этот расчёт уже запомнен: «%1».").arg(s.name));
+            // A removal can still be undone after it.
+            QString text = QStringLiteral("Этот расчёт уже запомнен: «%1».").arg(s.name);
+            if (m_removed)
+                text += QLatin1Char('\n') + removedText();
+            say(text, m_removed.has_value());
             return false;
         }
     m_removed.reset();
@@ -128,10 +132,15 @@ void ComparisonPanel::remove(int index)
     m_scenarios.erase(m_scenarios.begin() + index);
     // Nothing stays selected, so a second click can't remove the next one.
     m_table->clearSelection();
-    say(QStringLiteral("Расчёт «%1» удалён из сравнения.").arg(m_removed->name), true);
+    say(removedText(), true);
     emit changed();
     if (hadFocus)
         m_undo->setFocus();
+}
+
+QString ComparisonPanel::removedText() const
+{
+    return m_removed ? QStringLiteral("Расчёт «%1» удалён из сравнения.").arg(m_removed->name) : QString();
 }
 
 void ComparisonPanel::undoRemove()
