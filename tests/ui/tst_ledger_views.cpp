@@ -326,6 +326,37 @@ private slots:
             QCOMPARE(chart.valuesText(0).contains(QString::number(ledger.Rows.front().Year)), true);
         }
     }
+
+    // The inflation box says why it refuses a keystroke, as the ПДС fields do.
+    void inflationSaysWhy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<int>("value");
+        QTest::newRow("a digit too many") << QStringLiteral("150") << QStringLiteral("Допустимо от 0 до 99\u00A0%.") << 15;
+        QTest::newRow("a letter") << QStringLiteral("7x") << QStringLiteral("Только цифры.") << 7;
+        QTest::newRow("taken") << QStringLiteral("12") << QString() << 12;
+    }
+    void inflationSaysWhy()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        QFETCH(int, value);
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSpinBox *box = window.moneyBar()->inflationBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(window.moneyBar()->inflationNote(), why);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QCOMPARE(box->value(), value);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(window.moneyBar()->inflationNote().isEmpty());
+    }
 };
 
 PENSION_TEST_MAIN(TestLedgerViews)
