@@ -439,6 +439,36 @@ small_screen() {
   click_at $(($1 * scale)) $(($2 * scale))
   app_wait >/dev/null
 }
+# With no window manager, the focus goes back to the main window when the
+# ledger closes: F2 there opens it again, with no click in between (the
+# pointer away from both windows, so no focus follows it).
+no_window_manager() {
+  step "no window manager: calculate, F2, Esc, F2"
+  xsession_stop_wm
+  app_start "$program" || { check_fail "no window manager: main window"; return; }
+  click_at $CALCULATE_BUTTON
+  press F2
+  local wid; wid=$(wait_window '^Расчёт по годам$' 10)
+  [ -n "$wid" ] || { check_fail "no window manager: F2 opens the ledger"; return; }
+  sleep 0.8
+  xdotool mousemove 1279 1023
+  press Escape
+  sleep 0.5
+  check_equal "no window manager: Esc closes the ledger" \
+    "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Расчёт по годам$' | wc -l)" "0"
+  press F2
+  sleep 1
+  check_equal "no window manager: F2 after Esc opens the ledger again" \
+    "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Расчёт по годам$' | wc -l)" "1"
+  press Escape
+  sleep 0.3
+  click_at $EXIT_BUTTON
+  app_wait >/dev/null
+}
+session 1280x1024
+no_window_manager
+xsession_stop
+
 session 1024x768
 small_screen 1024x768 1
 xsession_stop

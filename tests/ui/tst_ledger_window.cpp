@@ -6,6 +6,8 @@
 
 #include "ledgertesting.h"
 
+#include <QToolTip>
+
 using namespace ledgertest;
 
 class TestLedgerWindow : public QObject {
@@ -266,8 +268,12 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
+        // Before any calculation F2 opens nothing and says why, in a tooltip.
         QTest::keyClick(&form, Qt::Key_F2);
         QVERIFY(!link->ledgerWindow());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("сначала нажмите «Рассчитать»")), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
         QMenu *menu = openContextMenu(form.Edit_Pension);
         QVERIFY(menu && ledgerEntry(menu));
         QVERIFY(!ledgerEntry(menu)->isEnabled());
@@ -295,8 +301,18 @@ private slots:
         menu = openContextMenu(form.Edit_SumPayment);
         QVERIFY(menu && ledgerEntry(menu) && ledgerEntry(menu)->isEnabled());
         ledgerEntry(menu)->trigger();
+        menu->close();
         QCOMPARE(link->ledgerWindow(), ledger);
         QCOMPARE(form.findChildren<LedgerWindow *>().size(), 1);
+
+        // Closed, the ledger gives the focus back to the main window (with no
+        // window manager to do it), and F2 there opens it again.
+        QVERIFY(QTest::qWaitForWindowActive(ledger));
+        QTest::keyClick(ledger, Qt::Key_Escape);
+        QVERIFY(!ledger->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&form));
+        QTest::keyClick(&form, Qt::Key_F2);
+        QTRY_VERIFY(ledger->isVisible());
     }
 
     // Four scenarios that differ only in their yield, on a long table: the
