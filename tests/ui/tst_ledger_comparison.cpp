@@ -30,8 +30,8 @@ private slots:
             window.keepButton()->click();
         }
         QCOMPARE(window.comparison()->scenarios().size(), std::size_t(3));
-        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0т. р., доход 7\u00A0%"));
-        QCOMPARE(window.comparison()->scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0т. р., доход 9\u00A0%, инфл. 8\u00A0%"));
+        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0тыс.\u00A0₽, доход 7\u00A0%"));
+        QCOMPARE(window.comparison()->scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0тыс.\u00A0₽, доход 9\u00A0%, инфл. 8\u00A0%"));
         QVERIFY(window.comparison()->scenarios()[0].name != window.comparison()->scenarios()[1].name);
 
         // One column per scenario and the 2026 rules, each row from the core.
@@ -354,6 +354,22 @@ private slots:
         QTRY_COMPARE(window.size(), QSize(800, 700));
         QTRY_VERIFY(panel.table()->horizontalScrollBar()->isVisible());
         QCOMPARE(band(), panel.table()->horizontalScrollBar()->height());
+    }
+
+    // The comparison's file is offered under a name that says whose it is,
+    // as the ledger's are, yet not the ledger's own.
+    void comparisonFileSaysWhose()
+    {
+        LedgerWindow window;
+        QVERIFY(keepSimilar(window, {1970, kMan, 15, 37, 8, 5, 2026}, 1));
+        QStringList asked;
+        window.saveDialogs()->setFileChooser([&asked](const QString &, const QString &suggested, const QString &) {
+            asked << QFileInfo(suggested).fileName();
+            return QString();
+        });
+        window.comparison()->saveCsvAs();
+        window.outputs()->saveCsvAs();
+        QCOMPARE(asked, (QStringList{QStringLiteral("сравнение-1970-м.csv"), QStringLiteral("расчёт-1970-м.csv")}));
     }
 };
 

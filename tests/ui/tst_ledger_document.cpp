@@ -255,7 +255,8 @@ private slots:
             if (header < 0)
                 return false;
             const QRectF mark = page.words[std::size_t(header)].box;
-            const QStringList want = caption.split(QLatin1Char(' '));
+            const QStringList want =
+                caption.split(QRegularExpression(QStringLiteral("[ \\x{00A0}]")), Qt::SkipEmptyParts);
             // In order, the next cell's words (poppler reads a row's cells
             // line by line) between them.
             const auto inColumn = [&](const PdfWord &w) {

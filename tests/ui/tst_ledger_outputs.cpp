@@ -84,6 +84,17 @@ private slots:
                     found.push_back(l.mid(1));
             return found;
         };
+        // The calculation's own inputs, each with its unit.
+        for (const auto &[input, value] :
+             {std::pair{estimate::Input::Born, QStringLiteral("1967")}, std::pair{estimate::Input::Sex, QStringLiteral("ж")},
+              std::pair{estimate::Input::Made, QStringLiteral("15")}, std::pair{estimate::Input::Salary, QStringLiteral("15")},
+              std::pair{estimate::Input::Indexation, QStringLiteral("8")},
+              std::pair{estimate::Input::Yield, QStringLiteral("8")}, std::pair{estimate::Input::Year, QStringLiteral("2007")}}) {
+            const estimate::InputDescription &d = estimate::Describe(input);
+            const QString caption = QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())) +
+                                    (d.unit.empty() ? QString() : QStringLiteral(", ") + QString::fromUtf8(d.unit.data(), qsizetype(d.unit.size())));
+            QCOMPARE(rowsNamed(caption), std::vector<QStringList>{{value}});
+        }
         const estimate::InputDescription &monthly = estimate::Describe(estimate::Input::PdsMonthly);
         QCOMPARE(rowsNamed(QString::fromStdString(std::string(monthly.caption) + ", " + std::string(monthly.unit))),
                  std::vector<QStringList>{{QStringLiteral("2500")}});
@@ -275,6 +286,25 @@ private slots:
         QFETCH(qint64, bytes);
         QFETCH(QString, shown);
         QCOMPARE(russianFileSize(bytes), shown);
+    }
+
+    // Every reason reads the same after "Причина:": the system's and Qt's as
+    // the program's own, lower case, the message's full stop only.
+    void reasonsReadAlike_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the program's own") << QStringLiteral("под этим именем уже есть папка")
+                                           << QStringLiteral("под этим именем уже есть папка");
+        QTest::newRow("the system's") << QStringLiteral("Нет места на устройстве.") << QStringLiteral("нет места на устройстве");
+        QTest::newRow("Qt's") << QStringLiteral("No space left on device") << QStringLiteral("no space left on device");
+        QTest::newRow("an abbreviation") << QStringLiteral("PDF не записан") << QStringLiteral("PDF не записан");
+    }
+    void reasonsReadAlike()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        QCOMPARE(asReason(given), shown);
     }
 };
 

@@ -272,6 +272,24 @@ private slots:
         if (!QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
             QCOMPARE(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).count(QLatin1Char('\n')), 2);
     }
+
+    // With no ПДС chosen there is no account: the chart draws no line at
+    // nought for it, and neither the key nor the description names it.
+    void chartNamesOnlyTheLinesItDraws()
+    {
+        LedgerWindow window;
+        window.showCalculation({1985, kWoman, 600, 60, 8, 9, 2026}, estimate::DecimalSeparator::Comma);
+        PdsPanel &panel = *window.pds();
+        panel.monthlyBox()->setValue(0);
+        panel.moveBox()->setChecked(false);
+        QVERIFY(!panel.chart()->account()->isVisible());
+        QVERIFY2(!panel.chartKey().contains(QStringLiteral("Счёт ПДС")), qPrintable(panel.chartKey()));
+        QVERIFY(!panel.chartView()->accessibleDescription().contains(QStringLiteral("счёт ПДС")));
+        panel.monthlyBox()->setValue(2000);
+        QVERIFY(panel.chart()->account()->isVisible());
+        QVERIFY2(panel.chartKey().contains(QStringLiteral("Счёт ПДС")), qPrintable(panel.chartKey()));
+        QVERIFY(panel.chartView()->accessibleDescription().contains(QStringLiteral("счёт ПДС")));
+    }
 };
 
 PENSION_TEST_MAIN(TestLedgerPds)

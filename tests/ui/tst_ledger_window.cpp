@@ -176,6 +176,38 @@ private slots:
         QVERIFY(owner.size() >= 10);
     }
 
+    // Under the Latin layout Alt and the key of a Cyrillic mnemonic letter
+    // (Alt+R, the key of «К») does what the mnemonic does under the Russian
+    // one: a button is clicked, a radio chosen, a caption's field focused.
+    void mnemonicsWorkInTheLatinLayout()
+    {
+        LedgerWindow window;
+        window.showCalculation({1970, kMan, 15, 37, 8, 6, 2026}, estimate::DecimalSeparator::Comma);
+        QVERIFY(window.keepScenario());
+        window.showCalculation({1970, kMan, 15, 37, 8, 7, 2026}, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.table()->setFocus();
+        const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); };
+
+        QApplication::clipboard()->clear();
+        press(Qt::Key_R);  // &Копировать
+        QTRY_VERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Год\tВозраст")));
+        press(Qt::Key_B);  // &Инфляция
+        QCOMPARE(QApplication::focusWidget(), window.moneyBar()->inflationBox());
+        press(Qt::Key_W);  // в &ценах 2026 года
+        QTRY_VERIFY(window.moneyBar()->todayButton()->isChecked());
+        press(Qt::Key_H);  // в &рублях того года
+        QTRY_VERIFY(window.moneyBar()->nominalButton()->isChecked());
+        press(Qt::Key_J);  // Зап&омнить для сравнения
+        QTRY_COMPARE(window.comparison()->scenarios().size(), std::size_t(2));
+        window.comparison()->table()->selectColumn(0);
+        press(Qt::Key_E);  // &Удалить
+        QTRY_COMPARE(window.comparison()->scenarios().size(), std::size_t(1));
+        press(Qt::Key_S);  // Закр&ыть
+        QTRY_VERIFY(!window.isVisible());
+    }
+
     // Inside the free area of the screen, centred over the owner, columns
     // whole: on the offscreen screen (800 x 600) the window gets less than it
     // asks for.

@@ -4,6 +4,7 @@
 #include "ui/ledger/comparisonpanel.h"
 
 #include "ui/ledger/ledgerexport.h"
+#include "ui/ledger/ledgertext.h"
 #include "ui/ledger/savedialogs.h"
 
 #include <QApplication>
@@ -277,9 +278,11 @@ bool ComparisonPanel::saveCsv(const QString &path, QString *error) const
 
 void ComparisonPanel::saveCsvAs()
 {
-    // Not the ledger's name: saving one must not offer to replace the other.
-    const QString path = m_dialogs->choose(QStringLiteral("Сохранить сравнение в CSV"), QStringLiteral("сравнение.csv"),
-                                           QStringLiteral("csv"), QStringLiteral("Таблица CSV (*.csv)"));
+    // Whose it is, as the ledger's files say, but not the ledger's name:
+    // saving one must not offer to replace the other.
+    const QString path =
+        m_dialogs->choose(QStringLiteral("Сохранить сравнение в CSV"), comparisonFileName(m_shown->inputs()),
+                          QStringLiteral("csv"), QStringLiteral("Таблица CSV (*.csv)"));
     if (!path.isEmpty())
         m_dialogs->save(path, [this](const QString &to, QString *error) { return saveCsv(to, error); });
 }

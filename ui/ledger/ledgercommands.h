@@ -49,3 +49,10 @@ QPushButton *commandButton(const LedgerCommand &command, QWidget *parent);
 QAction *commandKey(const LedgerCommand &command, QWidget *window);
 // Runs the window's after-controls command on that key; false when none has it.
 bool runUnusedKey(QWidget *window, const QKeyEvent *key);
+// Alt and a Latin letter whose key carries a Cyrillic mnemonic of the window
+// (Alt+R, the key of "К") does what that mnemonic does, as Qt does it under
+// the Russian layout: under the Latin one Qt looks only at the Latin letter,
+// and a Cyrillic mnemonic would never be reached. Caught before the control
+// with the focus, which may keep Alt and a letter (a spin box does).
+void watchMnemonicKeys(QWidget *window);
+bool runMnemonicOfItsKey(QWidget *window, const QKeyEvent *key);

@@ -402,7 +402,7 @@ void LedgerDocument::paintPage(QPainter &painter, int page) const
     const QRectF footer(0, m_content.height() - m_footerHeight / 2, m_content.width(), m_footerHeight / 2);
     const estimate::EstimateInputs &in = m_presentation->inputs();
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1: %2 %3 г. р., от %4 года")
+                     QStringLiteral("%1: %2 %3 г. р., расчёт с %4 года")
                          .arg(fromCore(estimate::kLedgerTitle))
                          .arg(in.IsMale ? QStringLiteral("мужчина") : QStringLiteral("женщина"))
                          .arg(in.BirthYear)

@@ -200,6 +200,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     // reaches, however it got there (Tab from outside the page doesn't pass
     // through the scroll area), and to the table's current cell.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocus(now); });
+    watchMnemonicKeys(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (m_table->hasFocus())
             showFocus(m_table);
