@@ -469,8 +469,9 @@ private slots:
                               static_cast<QWidget *>(window.workingLabel()), static_cast<QWidget *>(window.noteLabel())}) {
             part->setFocus(Qt::TabFocusReason);
             QTRY_COMPARE(window.focusMark()->marked(), part);
-            QCOMPARE(window.focusMark()->mapTo(&window, QPoint(0, 0)), part->mapTo(&window, QPoint(0, 0)));
-            QCOMPARE(window.focusMark()->size(), part->size());
+            const QRect mark(window.focusMark()->mapTo(&window, QPoint(0, 0)), window.focusMark()->size());
+            const QRect around(part->mapTo(&window, QPoint(0, 0)), part->size());
+            QVERIFY(mark.contains(around) && around.adjusted(-4, -4, 4, 4).contains(mark));
         }
         window.table()->setFocus();
         QTRY_VERIFY(!window.focusMark()->marked());

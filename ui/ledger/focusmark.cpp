@@ -9,6 +9,8 @@
 
 namespace {
 constexpr int kWidth = 2;
+// Round the widget rather than on it: a text reaches its edges.
+constexpr int kOutside = 3;
 }
 
 FocusMark::FocusMark(QWidget *window) : QWidget(window)
@@ -45,7 +47,7 @@ void FocusMark::follow(QWidget *focused)
 void FocusMark::place()
 {
     if (m_target)
-        setGeometry(m_target->geometry());
+        setGeometry(m_target->geometry().adjusted(-kOutside, -kOutside, kOutside, kOutside));
 }
 
 bool FocusMark::eventFilter(QObject *watched, QEvent *e)

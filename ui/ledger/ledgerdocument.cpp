@@ -201,119 +201,148 @@ LedgerDocument::~LedgerDocument() = default;
 
 void LedgerDocument::build()
 {
-    const LedgerPresentation &p = *m_presentation;
-    const double width = m_content.width();
     m_footerHeight = QFontMetricsF(fontOf(8)).lineSpacing() * 2;
     Flow flow(*this, m_content.height() - m_footerHeight);
-    const double gap = dots(kBodyPoints);
+    buildTitle(flow);
+    buildResults(flow);
+    if (!m_scenarios.empty())
+        buildComparison(flow);
+    buildTable(flow);
+    if (!m_presentation->nothingProjected())
+        buildChart(flow);
+    buildWorking(flow);
+    buildNote(flow);
+    if (m_pds)
+        buildPds(flow);
+    m_pages = flow.pages();
+}
 
-    auto keepText = [this](std::shared_ptr<QTextDocument> doc) {
-        m_keep.push_back(doc);
-        return doc;
-    };
+std::shared_ptr<QTextDocument> LedgerDocument::kept(std::shared_ptr<QTextDocument> doc)
+{
+    m_keep.push_back(doc);
+    return doc;
+}
+
+void LedgerDocument::heading(Flow &flow, const QString &text, double first)
+{
     // A heading stays with the first lines of what it heads, or with `first`
     // of it where that is more.
-    auto heading = [&](const QString &text, double first = 0) {
-        auto doc = keepText(richText(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), width, 12));
-        flow.space(gap);
-        flow.keep(doc->size().height() + std::max(first, dots(kBodyPoints) * 4));
-        flow.text(doc);
-    };
+    auto doc = kept(richText(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), m_content.width(), 12));
+    flow.space(dots(kBodyPoints));
+    flow.keep(doc->size().height() + std::max(first, dots(kBodyPoints) * 4));
+    flow.text(doc);
+}
 
-    flow.text(keepText(
+void LedgerDocument::buildTitle(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    flow.text(kept(
         richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>%1</b></p>").arg(fromCore(estimate::kLedgerTitle)),
                  width, 17)));
-    flow.text(keepText(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
+    flow.text(kept(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
                                     .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
                                 width)));
-    flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(inputsLine(p).toHtmlEscaped()), width)));
-    flow.space(gap / 2);
+    flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(inputsLine(p).toHtmlEscaped()), width)));
+    flow.space(dots(kBodyPoints) / 2);
+}
 
+void LedgerDocument::buildResults(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    const double gap = dots(kBodyPoints);
     // The results, in a box.
-    {
-        const QFont captionFont = fontOf(10), amountFont = fontOf(10, true), titleFont = fontOf(10, true);
-        const double line = QFontMetricsF(amountFont).lineSpacing() * 1.35;
-        const double padding = dots(6);
-        const std::vector<ResultLine> results = resultLines(p);
-        const QString nominalTitle = p.moneyCaption(LedgerPresentation::Money::Nominal);
-        const QString todayTitle = p.moneyCaption(LedgerPresentation::Money::Today);
-        // Two columns of amounts, each as wide as its widest text.
-        const QFontMetricsF amountMetrics(amountFont), titleMetrics(titleFont);
-        double amountWidth = std::max(titleMetrics.horizontalAdvance(nominalTitle),
-                                      titleMetrics.horizontalAdvance(todayTitle));
-        for (const ResultLine &r : results)
-            amountWidth = std::max({amountWidth, amountMetrics.horizontalAdvance(r.nominal),
-                                    amountMetrics.horizontalAdvance(r.today)});
-        amountWidth += padding;
-        // A caption too long for its room breaks between words; its row grows.
-        const double captionWidth = width - 2 * padding - 2 * amountWidth;
-        std::vector<double> rowHeights;
-        double height = 2 * padding + line;
-        for (const ResultLine &r : results) {
-            const QRectF need = QFontMetricsF(captionFont).boundingRect(QRectF(0, 0, captionWidth, 1e6),
-                                                                        Qt::TextWordWrap, r.caption);
-            rowHeights.push_back(std::max(line, need.height() + line - QFontMetricsF(captionFont).lineSpacing()));
-            height += rowHeights.back();
-        }
-        flow.put(height + gap, [=](QPainter &painter, double y) {
-            painter.save();
-            QPen frame(Qt::black);
-            frame.setWidthF(dots(0.8));
-            painter.setPen(frame);
-            painter.setBrush(QColor(0xf6, 0xf6, 0xf6));
-            painter.drawRect(QRectF(0, y, width, height));
-            painter.setPen(Qt::black);
-            painter.setFont(titleFont);
-            const double right = width - padding;
-            const QRectF titleRow(padding, y + padding, width - 2 * padding, line);
-            painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Итоги"));
-            painter.drawText(QRectF(right - 2 * amountWidth, titleRow.top(), amountWidth, line),
-                             Qt::AlignRight | Qt::AlignVCenter, nominalTitle);
-            painter.drawText(QRectF(right - amountWidth, titleRow.top(), amountWidth, line),
-                             Qt::AlignRight | Qt::AlignVCenter, todayTitle);
-            double top = y + padding + line;
-            for (std::size_t i = 0; i < results.size(); ++i) {
-                const ResultLine &r = results[i];
-                const double h = rowHeights[i];
-                painter.setFont(captionFont);
-                painter.drawText(QRectF(padding, top, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                 r.caption);
-                painter.setFont(amountFont);
-                painter.drawText(QRectF(right - 2 * amountWidth, top, amountWidth, h),
-                                 Qt::AlignRight | Qt::AlignVCenter, r.nominal);
-                painter.drawText(QRectF(right - amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
-                                 r.today);
-                top += h;
-            }
-            painter.restore();
-        });
+    const QFont captionFont = fontOf(10), amountFont = fontOf(10, true), titleFont = fontOf(10, true);
+    const double line = QFontMetricsF(amountFont).lineSpacing() * 1.35;
+    const double padding = dots(6);
+    const std::vector<ResultLine> results = resultLines(p);
+    const QString nominalTitle = p.moneyCaption(LedgerPresentation::Money::Nominal);
+    const QString todayTitle = p.moneyCaption(LedgerPresentation::Money::Today);
+    // Two columns of amounts, each as wide as its widest text.
+    const QFontMetricsF amountMetrics(amountFont), titleMetrics(titleFont);
+    double amountWidth = std::max(titleMetrics.horizontalAdvance(nominalTitle),
+                                  titleMetrics.horizontalAdvance(todayTitle));
+    for (const ResultLine &r : results)
+        amountWidth = std::max({amountWidth, amountMetrics.horizontalAdvance(r.nominal),
+                                amountMetrics.horizontalAdvance(r.today)});
+    amountWidth += padding;
+    // A caption too long for its room breaks between words; its row grows.
+    const double captionWidth = width - 2 * padding - 2 * amountWidth;
+    std::vector<double> rowHeights;
+    double height = 2 * padding + line;
+    for (const ResultLine &r : results) {
+        const QRectF need = QFontMetricsF(captionFont).boundingRect(QRectF(0, 0, captionWidth, 1e6),
+                                                                    Qt::TextWordWrap, r.caption);
+        rowHeights.push_back(std::max(line, need.height() + line - QFontMetricsF(captionFont).lineSpacing()));
+        height += rowHeights.back();
     }
-
-    if (!m_scenarios.empty()) {
-        const Comparison c = compare(m_scenarios, p);
-        std::vector<std::vector<GridCell>> rows(1, {GridCell{}});
-        for (const QString &name : c.columns)
-            rows[0].push_back({name});
-        for (qsizetype r = 0; r < c.rows.size(); ++r) {
-            rows.push_back({{c.rows[r]}});
-            // An amount is never broken; words ("сразу, одной выплатой") wrap.
-            for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
-                rows.back().push_back({cellText(p, cell, Style::Grouped), cell.amount.has_value()});
+    flow.put(height + gap, [=](QPainter &painter, double y) {
+        painter.save();
+        QPen frame(Qt::black);
+        frame.setWidthF(dots(0.8));
+        painter.setPen(frame);
+        painter.setBrush(QColor(0xf6, 0xf6, 0xf6));
+        painter.drawRect(QRectF(0, y, width, height));
+        painter.setPen(Qt::black);
+        painter.setFont(titleFont);
+        const double right = width - padding;
+        const QRectF titleRow(padding, y + padding, width - 2 * padding, line);
+        painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Итоги"));
+        painter.drawText(QRectF(right - 2 * amountWidth, titleRow.top(), amountWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, nominalTitle);
+        painter.drawText(QRectF(right - amountWidth, titleRow.top(), amountWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, todayTitle);
+        double top = y + padding + line;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const ResultLine &r = results[i];
+            const double h = rowHeights[i];
+            painter.setFont(captionFont);
+            painter.drawText(QRectF(padding, top, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                             r.caption);
+            painter.setFont(amountFont);
+            painter.drawText(QRectF(right - 2 * amountWidth, top, amountWidth, h),
+                             Qt::AlignRight | Qt::AlignVCenter, r.nominal);
+            painter.drawText(QRectF(right - amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
+                             r.today);
+            top += h;
         }
-        auto grid = std::make_shared<GridTable>(gridTable(std::move(rows), width));
-        m_keep.push_back(grid);
-        heading(QStringLiteral("Сравнение"), gridPartHeight(*grid, 0, std::min(3, grid->bodyRows())));
-        flow.table(
-            grid->bodyRows(), [grid](int first, int end) { return gridPartHeight(*grid, first, end); },
-            [grid](QPainter &painter, double y, int first, int end) { paintGridPart(painter, *grid, y, first, end); });
-    }
+        painter.restore();
+    });
+}
 
-    heading(partHeading(estimate::LedgerPart::Table, p));
+void LedgerDocument::buildComparison(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    const Comparison c = compare(m_scenarios, p);
+    std::vector<std::vector<GridCell>> rows(1, {GridCell{}});
+    for (const QString &name : c.columns)
+        rows[0].push_back({name});
+    for (qsizetype r = 0; r < c.rows.size(); ++r) {
+        rows.push_back({{c.rows[r]}});
+        // An amount is never broken; words ("сразу, одной выплатой") wrap.
+        for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
+            rows.back().push_back({cellText(p, cell, Style::Grouped), cell.amount.has_value()});
+    }
+    auto grid = std::make_shared<GridTable>(gridTable(std::move(rows), width));
+    m_keep.push_back(grid);
+    heading(flow, QStringLiteral("Сравнение"), gridPartHeight(*grid, 0, std::min(3, grid->bodyRows())));
+    flow.table(
+        grid->bodyRows(), [grid](int first, int end) { return gridPartHeight(*grid, first, end); },
+        [grid](QPainter &painter, double y, int first, int end) { paintGridPart(painter, *grid, y, first, end); });
+}
+
+void LedgerDocument::buildTable(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    heading(flow, partHeading(estimate::LedgerPart::Table, p));
     if (p.nothingProjected()) {
         flow.text(
-            keepText(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
+            kept(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
     } else {
-        flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(roundingRule(p).toHtmlEscaped()), width, 8.5)));
+        flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(roundingRule(p).toHtmlEscaped()), width, 8.5)));
         auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
         m_keep.push_back(table);
         auto presentation = m_presentation;
@@ -323,47 +352,59 @@ void LedgerDocument::build()
             [presentation, table](QPainter &painter, double y, int first, int end) {
                 paintTablePart(painter, *presentation, *table, y, first, end);
             });
-
-        auto scene = std::make_shared<QGraphicsScene>();
-        m_keep.push_back(scene);
-        auto *chart = new LedgerChart;
-        scene->addItem(chart);
-        const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
-        chartaxes::dressForPaper(*chart, source);
-        std::vector<LedgerChart::Scenario> lines;
-        for (const Scenario &s : m_scenarios)
-            lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
-                                                                                 p.decimalSeparator(), p.shownMoney())});
-        chart->setPresentation(m_presentation, std::move(lines));
-        chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
-        const double height = width * kChartAspect;
-        const QString title = partHeading(estimate::LedgerPart::Chart, p);
-        std::shared_ptr<QTextDocument> key;
-        if (!m_scenarios.empty())
-            key = keepText(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints));
-        // The heading, the chart and its key on one page.
-        flow.space(gap);
-        flow.keep(richText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), width, 12)->size().height() +
-                  height + (key ? key->size().height() : 0));
-        heading(title);
-        flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
-            scene->render(&painter, QRectF(0, y, width, height), source);
-        });
-        if (key)
-            flow.text(key);
     }
+}
 
-    heading(partHeading(estimate::LedgerPart::Working, p));
-    flow.text(keepText(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
+void LedgerDocument::buildChart(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    const double gap = dots(kBodyPoints);
+    auto scene = std::make_shared<QGraphicsScene>();
+    m_keep.push_back(scene);
+    auto *chart = new LedgerChart;
+    scene->addItem(chart);
+    const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
+    chartaxes::dressForPaper(*chart, source);
+    std::vector<LedgerChart::Scenario> lines;
+    for (const Scenario &s : m_scenarios)
+        lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
+                                                                             p.decimalSeparator(), p.shownMoney())});
+    chart->setPresentation(m_presentation, std::move(lines));
+    chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
+    const double height = width * kChartAspect;
+    const QString title = partHeading(estimate::LedgerPart::Chart, p);
+    std::shared_ptr<QTextDocument> key;
+    if (!m_scenarios.empty())
+        key = kept(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints));
+    // The heading, the chart and its key on one page.
+    flow.space(gap);
+    flow.keep(richText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), width, 12)->size().height() +
+              height + (key ? key->size().height() : 0));
+    heading(flow, title);
+    flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
+        scene->render(&painter, QRectF(0, y, width, height), source);
+    });
+    if (key)
+        flow.text(key);
+}
 
-    heading(fromCore(estimate::kNoteTitle));
-    flow.text(keepText(richText(rules2026Html(p), width)));
-    flow.space(gap / 2);
-    flow.text(keepText(richText(noteHtml(p.decimalSeparator()), width)));
+void LedgerDocument::buildWorking(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    heading(flow, partHeading(estimate::LedgerPart::Working, p));
+    flow.text(kept(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
+}
 
-    if (m_pds)
-        buildPds(flow);
-    m_pages = flow.pages();
+void LedgerDocument::buildNote(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    heading(flow, fromCore(estimate::kNoteTitle));
+    flow.text(kept(richText(rules2026Html(p), width)));
+    flow.space(dots(kBodyPoints) / 2);
+    flow.text(kept(richText(noteHtml(p.decimalSeparator()), width)));
 }
 
 void LedgerDocument::buildPds(Flow &flow)
