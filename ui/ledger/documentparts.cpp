@@ -208,7 +208,9 @@ QRectF textRoom(const GridTable &t, const GridCell &cell, double x, double width
 int textFlags(const GridCell &cell, bool heading, bool caption)
 {
     return (cell.whole ? Qt::TextSingleLine : Qt::TextWordWrap) | Qt::AlignVCenter |
-           (heading ? Qt::AlignHCenter : caption ? Qt::AlignLeft : Qt::AlignRight);
+           (heading   ? Qt::AlignHCenter
+            : caption ? Qt::AlignLeft
+                      : Qt::AlignRight);
 }
 
 }  // namespace
@@ -255,9 +257,10 @@ GridTable gridTable(std::vector<std::vector<GridCell>> rows, double width, doubl
             const GridCell &cell = t.rows[r][c];
             const QFontMetricsF metrics(cell.bold || r == 0 ? t.bold : t.font);
             if (!cell.text.isEmpty())
-                height = std::max(height, metrics.boundingRect(textRoom(t, cell, x, t.widths[c]),
-                                                               textFlags(cell, r == 0, c == 0), cell.text)
-                                              .height());
+                height = std::max(
+                    height,
+                    metrics.boundingRect(textRoom(t, cell, x, t.widths[c]), textFlags(cell, r == 0, c == 0), cell.text)
+                        .height());
             x += t.widths[c];
         }
         t.heights.push_back(height + (r == 0 ? 2 : 1.2) * t.padding);

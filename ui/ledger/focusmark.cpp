@@ -11,7 +11,7 @@ namespace {
 constexpr int kWidth = 2;
 // Round the widget rather than on it: a text reaches its edges.
 constexpr int kOutside = 3;
-}
+}  // namespace
 
 FocusMark::FocusMark(QWidget *window) : QWidget(window)
 {

@@ -241,8 +241,8 @@ void LedgerDocument::buildTitle(Flow &flow)
         richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>%1</b></p>").arg(fromCore(estimate::kLedgerTitle)),
                  width, 17)));
     flow.text(kept(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
-                                    .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
-                                width)));
+                                .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
+                            width)));
     flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(inputsLine(p).toHtmlEscaped()), width)));
     flow.space(dots(kBodyPoints) / 2);
 }
@@ -261,19 +261,19 @@ void LedgerDocument::buildResults(Flow &flow)
     const QString todayTitle = p.moneyCaption(LedgerPresentation::Money::Today);
     // Two columns of amounts, each as wide as its widest text.
     const QFontMetricsF amountMetrics(amountFont), titleMetrics(titleFont);
-    double amountWidth = std::max(titleMetrics.horizontalAdvance(nominalTitle),
-                                  titleMetrics.horizontalAdvance(todayTitle));
+    double amountWidth =
+        std::max(titleMetrics.horizontalAdvance(nominalTitle), titleMetrics.horizontalAdvance(todayTitle));
     for (const ResultLine &r : results)
-        amountWidth = std::max({amountWidth, amountMetrics.horizontalAdvance(r.nominal),
-                                amountMetrics.horizontalAdvance(r.today)});
+        amountWidth = std::max(
+            {amountWidth, amountMetrics.horizontalAdvance(r.nominal), amountMetrics.horizontalAdvance(r.today)});
     amountWidth += padding;
     // A caption too long for its room breaks between words; its row grows.
     const double captionWidth = width - 2 * padding - 2 * amountWidth;
     std::vector<double> rowHeights;
     double height = 2 * padding + line;
     for (const ResultLine &r : results) {
-        const QRectF need = QFontMetricsF(captionFont).boundingRect(QRectF(0, 0, captionWidth, 1e6),
-                                                                    Qt::TextWordWrap, r.caption);
+        const QRectF need =
+            QFontMetricsF(captionFont).boundingRect(QRectF(0, 0, captionWidth, 1e6), Qt::TextWordWrap, r.caption);
         rowHeights.push_back(std::max(line, need.height() + line - QFontMetricsF(captionFont).lineSpacing()));
         height += rowHeights.back();
     }
@@ -301,8 +301,8 @@ void LedgerDocument::buildResults(Flow &flow)
             painter.drawText(QRectF(padding, top, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                              r.caption);
             painter.setFont(amountFont);
-            painter.drawText(QRectF(right - 2 * amountWidth, top, amountWidth, h),
-                             Qt::AlignRight | Qt::AlignVCenter, r.nominal);
+            painter.drawText(QRectF(right - 2 * amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
+                             r.nominal);
             painter.drawText(QRectF(right - amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
                              r.today);
             top += h;
@@ -339,8 +339,7 @@ void LedgerDocument::buildTable(Flow &flow)
     const double width = m_content.width();
     heading(flow, partHeading(estimate::LedgerPart::Table, p));
     if (p.nothingProjected()) {
-        flow.text(
-            kept(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
+        flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
     } else {
         flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(roundingRule(p).toHtmlEscaped()), width, 8.5)));
         auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
@@ -369,7 +368,7 @@ void LedgerDocument::buildChart(Flow &flow)
     std::vector<LedgerChart::Scenario> lines;
     for (const Scenario &s : m_scenarios)
         lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
-                                                                             p.decimalSeparator(), p.shownMoney())});
+                                                                            p.decimalSeparator(), p.shownMoney())});
     chart->setPresentation(m_presentation, std::move(lines));
     chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
     const double height = width * kChartAspect;
@@ -379,8 +378,8 @@ void LedgerDocument::buildChart(Flow &flow)
         key = kept(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints));
     // The heading, the chart and its key on one page.
     flow.space(gap);
-    flow.keep(richText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), width, 12)->size().height() +
-              height + (key ? key->size().height() : 0));
+    flow.keep(richText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), width, 12)->size().height() + height +
+              (key ? key->size().height() : 0));
     heading(flow, title);
     flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
         scene->render(&painter, QRectF(0, y, width, height), source);

@@ -49,8 +49,8 @@ private:
         text.toLongLong(&number);
         if (!number)
             return QString::fromUtf8(estimate::RefusalText(estimate::Refusal::DigitsOnly));
-        return QString::fromStdString(estimate::RangeRefusal(false, std::to_string(minimum()),
-                                                             std::to_string(maximum()) + "\u00A0%"));
+        return QString::fromStdString(
+            estimate::RangeRefusal(false, std::to_string(minimum()), std::to_string(maximum()) + "\u00A0%"));
     }
 };
 
@@ -58,7 +58,8 @@ private:
 
 MoneyBar::MoneyBar(QWidget *parent)
     : QWidget(parent), m_nominalButton(new QRadioButton(choice(estimate::Money::Nominal, 0), this)),
-      m_todayButton(new QRadioButton(QStringLiteral("в &ценах года расчёта"), this)), m_inflation(new PercentBox(this)), m_inflationNote(new QLabel(this))
+      m_todayButton(new QRadioButton(QStringLiteral("в &ценах года расчёта"), this)), m_inflation(new PercentBox(this)),
+      m_inflationNote(new QLabel(this))
 {
     const std::string_view inflation = estimate::Describe(estimate::Input::Inflation).caption;
     const QString inflationCaption = QString::fromUtf8(inflation.data(), static_cast<qsizetype>(inflation.size()));

@@ -114,11 +114,11 @@ std::vector<Block> blocks(std::shared_ptr<const LedgerPresentation> p, const est
                       kBodyPoints, false));
     } else {
         for (const LedgerPresentation::Money money :
-             {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
-        {
-            out.push_back(textBlock(QStringLiteral("<p><b>%1</b></p>")
-                                        .arg(QString::fromStdString(estimate::PdsTableHeading(c, money)).toHtmlEscaped()),
-                                    width, kTablePointsPds, true));
+             {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today}) {
+            out.push_back(
+                textBlock(QStringLiteral("<p><b>%1</b></p>")
+                              .arg(QString::fromStdString(estimate::PdsTableHeading(c, money)).toHtmlEscaped()),
+                          width, kTablePointsPds, true));
             out.back().withNext = true;
             out.push_back(tableBlock(*p, c, pds, money, width));
         }

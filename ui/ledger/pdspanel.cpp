@@ -268,8 +268,8 @@ void PdsPanel::recalculate()
     for (const QLineSeries *line : {m_chart->kept(), m_chart->account()})
         if (line->isVisible())
             key += QStringLiteral("%1<span style=\"color:%2\"><b>━━</b></span> %3")
-                   .arg(key.isEmpty() ? QString() : QStringLiteral("<br>"), line->pen().color().name(),
-                        line->name().toHtmlEscaped());
+                       .arg(key.isEmpty() ? QString() : QStringLiteral("<br>"), line->pen().color().name(),
+                            line->name().toHtmlEscaped());
     m_chartKey->setText(key);
     m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
                        QStringLiteral("; подчёркнут ваш выбор"));

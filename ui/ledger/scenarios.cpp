@@ -14,8 +14,9 @@ namespace {
 const QString kNbsp = QStringLiteral("\u00A0");
 // Thousands of roubles as the inputs line and the document write them
 // ("тыс. ₽"), not as the main window's captions ("т. р.").
-const QString kThousands = QString::fromUtf8(estimate::ScaleWordOf(3).data(), qsizetype(estimate::ScaleWordOf(3).size())) +
-                           QString::fromUtf8(estimate::kRoubleSign.data(), qsizetype(estimate::kRoubleSign.size()));
+const QString kThousands =
+    QString::fromUtf8(estimate::ScaleWordOf(3).data(), qsizetype(estimate::ScaleWordOf(3).size())) +
+    QString::fromUtf8(estimate::kRoubleSign.data(), qsizetype(estimate::kRoubleSign.size()));
 
 QString captionOf(estimate::Input input)
 {
