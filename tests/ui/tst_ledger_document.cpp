@@ -199,7 +199,7 @@ private slots:
                      qPrintable(pageTexts[i]));
     }
 
-    // The comparison of four scenarios, one with a long name, on pages of
+    // The comparison of four scenarios with long names, on pages of
     // every height: its heading with its heading row and first rows, that
     // row again on top of each page the table runs onto, no row broken, and
     // not a word outside the page's text area (nothing cut off and hidden).
@@ -224,8 +224,12 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         LedgerWindow window;
         QVERIFY(keepSimilar(window, {1970, kMan, 15, 37, 8, 4, 2026}, 4));
-        const QString longName = QStringLiteral("Осторожный; 5 % \"в кавычках\", с запятой");
-        window.comparison()->rename(1, longName);
+        const QStringList names{QStringLiteral("Умеренный — зарплата растёт быстрее инфляции"),
+                                QStringLiteral("Осторожный; 5 % \"в кавычках\", с запятой"),
+                                QStringLiteral("Смелый: доходность фонда выше средней по рынку"),
+                                QStringLiteral("Как у соседа, но с другой датой рождения")};
+        for (int i = 0; i < names.size(); ++i)
+            window.comparison()->rename(i, names[i]);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("comparison.pdf"));
         const std::unique_ptr<LedgerDocument> doc = window.outputs()->document(layout);
