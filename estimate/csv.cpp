@@ -90,14 +90,33 @@ std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsv
     return out;
 }
 
+namespace {
+
+std::string captionWithUnit(Input input)
+{
+    const InputDescription &d = Describe(input);
+    return d.unit.empty() ? std::string(d.caption) : std::string(d.caption) + ", " + std::string(d.unit);
+}
+
+}  // namespace
+
+void WriteInputs(CsvWriter &csv, const EstimateInputs &inputs)
+{
+    for (const InputDescription &d : kInputs) {
+        csv.field(captionWithUnit(d.input));
+        if (d.member)
+            csv.number(inputs.*d.member);
+        else
+            csv.field(inputs.IsMale ? "м" : "ж");
+        csv.endRow();
+    }
+}
+
 void WritePdsComparison(CsvWriter &csv, const PdsComparison &c, const PdsInputs &pds)
 {
     if (c.Years <= 0)
         return;
-    const auto caption = [](Input input) {
-        const InputDescription &d = Describe(input);
-        return d.unit.empty() ? std::string(d.caption) : std::string(d.caption) + ", " + std::string(d.unit);
-    };
+    const auto caption = captionWithUnit;
     csv.field(caption(Input::PdsMonthly)).number(pds.MonthlyContribution).endRow();
     csv.field(caption(Input::Income)).number(pds.Income).endRow();
     csv.field(caption(Input::TaxRate)).number(pds.TaxRate).endRow();
@@ -108,7 +127,7 @@ void WritePdsComparison(CsvWriter &csv, const PdsComparison &c, const PdsInputs 
             csv.field(std::to_string(i + 1) + ". " + std::string(kPdsChoices[i].caption));
         csv.endRow();
         for (const PdsAmountDescription &row : kPdsAmounts) {
-            csv.field(row.caption);
+            csv.field(PdsAmountCaption(row, c.Rules));
             for (const PdsColumn &column : c.Columns)
                 csv.figure(Shown((money == Money::Today ? column.Real : column.Nominal).*row.amount));
             csv.endRow();

@@ -64,6 +64,9 @@ enum class LedgerCsvHeading { Keys, Russian };
 std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsvHeading heading,
                       bool withRealTotals = false);
 
+// The calculation's own inputs, a row each: the caption with its unit, then
+// the value as the entries hold it (the sex as "м" or "ж").
+void WriteInputs(CsvWriter &csv, const EstimateInputs &inputs);
 // The ПДС comparison as rows to follow a table: its four inputs, a row each;
 // a heading row (what it is, to
 // which year, in which money, then the four ways), a row for each of

@@ -50,4 +50,11 @@ inline std::string growthText(int tenths, DecimalSeparator separator)
 
 inline std::string grouped(Kopecks k, DecimalSeparator separator) { return FormatKopecks(k, separator, kDigitGroup); }
 
+// The retirement age as the calculation year sees it: "наступает" in the very
+// year, "наступил" in an earlier one.
+inline std::string_view reachedWord(std::int64_t retirementYear, std::int64_t calculationYear)
+{
+    return retirementYear == calculationYear ? "наступает" : "наступил";
+}
+
 }  // namespace estimate

@@ -17,7 +17,7 @@ constexpr std::string_view kInputsSalary = "; зарплата {{salary}} в м�
 constexpr std::string_view kInputsRates = "; доходность фонда {{yield}} в год; инфляция {{inflation}} в год";
 constexpr std::string_view kInputsPeriod = ". Расчёт с {{year}} года до выхода на пенсию в {{retirement_year}} году.";
 constexpr std::string_view kInputsPeriodNone =
-    ". Расчёт от {{year}} года; пенсионный возраст наступил в {{retirement_year}} году.";
+    ". Расчёт с {{year}} года; пенсионный возраст {{reached}} в {{retirement_year}} году.";
 
 constexpr std::string_view kRoundingNominal =
     "Правило округления: зарплата, сумма взносов и обязательства — точные значения расчёта, округлённые до "
@@ -40,7 +40,7 @@ constexpr std::string_view kChartSumFalls = "снижается с {{opening_mon
 constexpr std::string_view kChartSumStays = "остаётся {{sum_payment_money}}";
 
 constexpr std::string_view kNothingProjected =
-    "Пенсионный возраст наступил в {{retirement_year}} году, поэтому по годам рассчитывать нечего: сумма "
+    "Пенсионный возраст {{reached}} в {{retirement_year}} году, поэтому по годам рассчитывать нечего: сумма "
     "взносов и обязательства равны уже внесённому, {{opening_money}}.";
 
 }  // namespace tpl
@@ -97,6 +97,7 @@ std::string InputsLine(const ShownCalculation &c)
         {"inflation", rateText(InflationTenths(in), DecimalSeparator::Comma)},
         {"year", std::to_string(in.CurrentYear)},
         {"retirement_year", std::to_string(RetirementYear(in))},
+        {"reached", std::string(reachedWord(RetirementYear(in), in.CurrentYear))},
     };
     std::string line = fill(tpl::kInputsPerson, figures);
     if (!c.nothingProjected()) {
@@ -116,8 +117,11 @@ std::string RoundingRule(Money money, std::int64_t calculationYear)
 
 std::string NothingProjectedSentence(const ShownCalculation &c, DecimalSeparator separator)
 {
-    return fill(tpl::kNothingProjected, {{"retirement_year", std::to_string(RetirementYear(c.ledger.Inputs))},
-                                         {"opening_money", MoneyText(c.opening, separator)}});
+    const EstimateInputs &in = c.ledger.Inputs;
+    return fill(tpl::kNothingProjected,
+                {{"retirement_year", std::to_string(RetirementYear(in))},
+                 {"reached", std::string(reachedWord(RetirementYear(in), in.CurrentYear))},
+                 {"opening_money", MoneyText(c.opening, separator)}});
 }
 
 std::string ChartDescription(const ShownCalculation &c, DecimalSeparator separator)

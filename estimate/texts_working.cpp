@@ -23,7 +23,7 @@ constexpr std::string_view kPensionByHand =
     " По показанным обязательствам вышло бы {{pension_by_hand}}: пенсия делится из точных обязательств, а не из "
     "округлённых.";
 constexpr std::string_view kNothingProjectedNominal =
-    "Пенсионный возраст наступает в {{retirement_year}} году, а расчёт ведётся от {{year}} года: лет для "
+    "Пенсионный возраст {{reached}} в {{retirement_year}} году, а расчёт ведётся с {{year}} года: лет для "
     "расчёта не осталось, поэтому сумма взносов и обязательства равны уже внесённому: {{made_product}}{{opening}}.";
 constexpr std::string_view kContribution =
     "<b>Взнос за год</b> = зарплата за год × ставка ({{rate_low}} до {{first_year_high}} года, {{rate_high}} с "
@@ -207,6 +207,7 @@ TemplateFigures WorkingFigures(const ShownCalculation &c, DecimalSeparator separ
     TemplateFigures f{
         {"year", std::to_string(in.CurrentYear)},
         {"retirement_year", std::to_string(RetirementYear(in))},
+        {"reached", std::string(reachedWord(RetirementYear(in), in.CurrentYear))},
         // How the amounts entered become roubles: thousands times 1000; an
         // amount entered in roubles is itself.
         {"made_product", in.SavingsKopecks ? std::string()

@@ -3,6 +3,7 @@
 
 #include "ui/ledgerlink.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -12,17 +13,21 @@
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QShortcut>
+#include <QToolTip>
 
 namespace {
 
 const QString kLedgerEntry = QStringLiteral("Расчёт по годам…");
+const QString kNothingToExplain =
+    QStringLiteral("Расчёт по годам объясняет последний расчёт: сначала нажмите «Рассчитать».");
+constexpr int kNoticeMs = 4000;
 
 }  // namespace
 
 LedgerLink::LedgerLink(QWidget *owner, const std::array<QLineEdit *, 3> &results) : QObject(owner), m_owner(owner)
 {
+    // Before the first calculation F2 says why it opens nothing.
     m_openLedger = new QShortcut(QKeySequence(Qt::Key_F2), owner);
-    m_openLedger->setEnabled(false);  // nothing to explain before the first calculation
     connect(m_openLedger, &QShortcut::activated, this, &LedgerLink::openLedger);
     auto *note = new QShortcut(QKeySequence(Qt::Key_F1), owner);
     connect(note, &QShortcut::activated, this, &LedgerLink::openNote);
@@ -67,7 +72,6 @@ void LedgerLink::calculated(const estimate::EstimateInputs &inputs, estimate::De
 {
     m_inputs = inputs;
     m_separator = separator;
-    m_openLedger->setEnabled(true);
     if (m_noteWidget)
         m_note->setDecimalSeparator(separator);
     if (m_ledger && m_ledger->widget()->isVisible())
@@ -76,11 +80,18 @@ void LedgerLink::calculated(const estimate::EstimateInputs &inputs, estimate::De
 
 void LedgerLink::openLedger()
 {
-    if (!m_inputs || !plugin())
+    if (!m_inputs) {
+        // A tooltip over the window: the main window itself stays as it is.
+        const QPoint at = m_owner->mapToGlobal(QPoint(m_owner->width() / 4, m_owner->height() / 2));
+        QToolTip::showText(at, kNothingToExplain, m_owner, QRect(), kNoticeMs);
+        return;
+    }
+    if (!plugin())
         return;
     if (!m_ledger) {
         m_ledger = m_plugin->createLedgerWindow(m_owner);
         m_ledger->setNoteOpener([this] { openNote(); });
+        m_ledger->widget()->installEventFilter(this);
     }
     m_ledger->showCalculation(*m_inputs, m_separator);
     raise(m_ledger->widget());
@@ -109,6 +120,16 @@ void LedgerLink::raise(QWidget *window)
 
 bool LedgerLink::eventFilter(QObject *watched, QEvent *event)
 {
+    // The ledger closed from the keyboard or its button: the focus goes back
+    // to the main window. A window manager would do it; without one the focus
+    // would stay with the hidden window, and F2 would not reach the main one.
+    if (m_ledger && watched == m_ledger->widget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        // Unless another window has it (by then the hidden one may have lost it already).
+        const QWidget *active = QApplication::activeWindow();
+        if ((!active || active == m_ledger->widget()) && m_owner->isVisible())
+            m_owner->activateWindow();
+        return false;
+    }
     auto *field = qobject_cast<QLineEdit *>(watched);
     if (!field || event->type() != QEvent::ContextMenu)
         return false;

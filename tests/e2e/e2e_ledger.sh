@@ -130,8 +130,10 @@ keep_four() {
   save_through_dialog 'Сохранить расчёт в PDF' "$work/scenarios-$label.pdf"
   wait_file "$work/scenarios-$label.pdf"
   local text; text=$(pdftotext -layout "$work/scenarios-$label.pdf" - 2>/dev/null)
+  # The table's cells in the order they are drawn, a heading broken over lines joined.
+  local cells; cells=$(pdftotext -raw "$work/scenarios-$label.pdf" - 2>/dev/null | tr '\n' ' ')
   check_equal "$label: the PDF compares four kept scenarios (the last by Alt+О) with the 2026 rules" \
-    "$(grep -o 'доход [5-9] %' <<<"$text" | sort -u | wc -l):$(grep -c 'Правила 2026' <<<"$text")" "4:1"
+    "$(grep -o 'доход [5-9] %' <<<"$cells" | sort -u | wc -l):$(grep -q 'Правила 2026 года' <<<"$cells" && echo 1)" "4:1"
   check_flag "$label: the PDF gives both moneys and the table in today's money" \
     "$(grep -q 'в рублях того года' <<<"$text" && grep -q "По годам, в ценах $year года" <<<"$text" && echo 1 || echo 0)"
   rm -f "$shots"/pdf-scenarios-"$label"-*.png
@@ -199,12 +201,33 @@ press ctrl+a ctrl+c
 sleep 0.3
 check_equal "Ctrl+A, Ctrl+C: the core's ledger, plain numbers" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
 
-# Tab leaves the table for the first button; Space presses it (copies).
-step "Tab out of the table, Space"
+# Tab walks the page to its end, the note: the table, the chart, the
+# results, the ПДС fields, its chart and rules, the working, the rules in force
+# and the note, each scrolled into sight. One more reaches «Копировать» under
+# the page, and Space presses it (copies).
+step "Tab through the page, Space"
 printf '' | xclip -selection clipboard
+# From the inflation box (Alt+И): the keep button, the table, then the page.
+russian_layout
+press alt+Cyrillic_i
+latin_layout
+for _ in $(seq 13); do press Tab; done
+sleep 0.5
+import -window "$ledger" -frame "$shots/ledger-tab-end.png"
 press Tab space
 sleep 0.5
-check_equal "Tab out of the table, Space on «Копировать»" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
+check_equal "Tab through the page, Space on «Копировать»" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
+
+# Back to «Ставка НДФЛ», its list opened with Alt+Down: Esc closes the list
+# and nothing more.
+step "Esc on an open list"
+for _ in $(seq 7); do press shift+Tab; done
+press alt+Down
+sleep 0.5
+import -window root "$shots/screen-rate-list.png"
+press Escape
+sleep 0.5
+check_equal "Esc on an open list leaves the window open" "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name 'Расчёт по годам' | wc -l)" "1"
 
 # Ctrl+S: the dialog opens in Documents with a name that says whose it is.
 step "Ctrl+S"
@@ -416,6 +439,36 @@ small_screen() {
   click_at $(($1 * scale)) $(($2 * scale))
   app_wait >/dev/null
 }
+# With no window manager, the focus goes back to the main window when the
+# ledger closes: F2 there opens it again, with no click in between (the
+# pointer away from both windows, so no focus follows it).
+no_window_manager() {
+  step "no window manager: calculate, F2, Esc, F2"
+  xsession_stop_wm
+  app_start "$program" || { check_fail "no window manager: main window"; return; }
+  click_at $CALCULATE_BUTTON
+  press F2
+  local wid; wid=$(wait_window '^Расчёт по годам$' 10)
+  [ -n "$wid" ] || { check_fail "no window manager: F2 opens the ledger"; return; }
+  sleep 0.8
+  xdotool mousemove 1279 1023
+  press Escape
+  sleep 0.5
+  check_equal "no window manager: Esc closes the ledger" \
+    "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Расчёт по годам$' | wc -l)" "0"
+  press F2
+  sleep 1
+  check_equal "no window manager: F2 after Esc opens the ledger again" \
+    "$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name '^Расчёт по годам$' | wc -l)" "1"
+  press Escape
+  sleep 0.3
+  click_at $EXIT_BUTTON
+  app_wait >/dev/null
+}
+session 1280x1024
+no_window_manager
+xsession_stop
+
 session 1024x768
 small_screen 1024x768 1
 xsession_stop

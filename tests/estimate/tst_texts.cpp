@@ -75,7 +75,7 @@ TEST(LedgerTexts, InputsLineLeavesOutWhatDoesNotApply)
     EXPECT_FALSE(contains(estimate::InputsLine(estimate::ShowCalculation(in, Money::Nominal)), "зарплата"));
     in.CurrentYear = 2030;
     EXPECT_EQ(estimate::InputsLine(estimate::ShowCalculation(in, Money::Nominal)),
-              "Мужчина 1960 года рождения; уже внесено 15\u00A0тыс.\u00A0₽. Расчёт от 2030 года; пенсионный возраст "
+              "Мужчина 1960 года рождения; уже внесено 15\u00A0тыс.\u00A0₽. Расчёт с 2030 года; пенсионный возраст "
               "наступил в 2020 году.");
 }
 

@@ -4,6 +4,7 @@
 #include "ui/ledger/comparisonpanel.h"
 
 #include "ui/ledger/ledgerexport.h"
+#include "ui/ledger/ledgertext.h"
 #include "ui/ledger/savedialogs.h"
 
 #include <QApplication>
@@ -106,7 +107,11 @@ bool ComparisonPanel::keep()
     }
     for (const Scenario &s : m_scenarios)
         if (sameCalculation(s.presentation->inputs(), m_shown->inputs())) {
-            say(QStringLiteral("Этот расчёт уже запомнен: «%1».").arg(s.name));
+            // A removal can still be undone after it.
+            QString text = QStringLiteral("Этот расчёт уже запомнен: «%1».").arg(s.name);
+            if (m_removed)
+                text += QLatin1Char('\n') + removedText();
+            say(text, m_removed.has_value());
             return false;
         }
     m_removed.reset();
@@ -128,10 +133,15 @@ void ComparisonPanel::remove(int index)
     m_scenarios.erase(m_scenarios.begin() + index);
     // Nothing stays selected, so a second click can't remove the next one.
     m_table->clearSelection();
-    say(QStringLiteral("Расчёт «%1» удалён из сравнения.").arg(m_removed->name), true);
+    say(removedText(), true);
     emit changed();
     if (hadFocus)
         m_undo->setFocus();
+}
+
+QString ComparisonPanel::removedText() const
+{
+    return m_removed ? QStringLiteral("Расчёт «%1» удалён из сравнения.").arg(m_removed->name) : QString();
 }
 
 void ComparisonPanel::undoRemove()
@@ -268,9 +278,11 @@ bool ComparisonPanel::saveCsv(const QString &path, QString *error) const
 
 void ComparisonPanel::saveCsvAs()
 {
-    // Not the ledger's name: saving one must not offer to replace the other.
-    const QString path = m_dialogs->choose(QStringLiteral("Сохранить сравнение в CSV"), QStringLiteral("сравнение.csv"),
-                                           QStringLiteral("csv"), QStringLiteral("Таблица CSV (*.csv)"));
+    // Whose it is, as the ledger's files say, but not the ledger's name:
+    // saving one must not offer to replace the other.
+    const QString path =
+        m_dialogs->choose(QStringLiteral("Сохранить сравнение в CSV"), comparisonFileName(m_shown->inputs()),
+                          QStringLiteral("csv"), QStringLiteral("Таблица CSV (*.csv)"));
     if (!path.isEmpty())
         m_dialogs->save(path, [this](const QString &to, QString *error) { return saveCsv(to, error); });
 }

@@ -65,6 +65,7 @@ private:
     void renameSelected();
     void enableScenarioButtons();
     void say(const QString &text, bool canUndo = false);
+    QString removedText() const;
 
     SaveDialogs *m_dialogs;
     std::shared_ptr<const LedgerPresentation> m_shown = std::make_shared<LedgerPresentation>();

@@ -181,4 +181,146 @@ void paintTablePart(QPainter &painter, const LedgerPresentation &p, const TableG
     painter.restore();
 }
 
+namespace {
+
+// What a cell needs at least (its longest word, or the whole amount) and at
+// most (all of it on one line), padding included.
+std::pair<double, double> cellNeeds(const GridTable &t, const GridCell &cell)
+{
+    const QFontMetricsF metrics(cell.bold ? t.bold : t.font);
+    const double pad = 2 * t.padding + (cell.indent ? t.indent : 0);
+    const double all = metrics.horizontalAdvance(cell.text) + pad;
+    if (cell.whole)
+        return {all, all};
+    double word = 0;
+    for (const QString &w : cell.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        word = std::max(word, metrics.horizontalAdvance(w));
+    return {word + pad, all};
+}
+
+QRectF textRoom(const GridTable &t, const GridCell &cell, double x, double width)
+{
+    const double left = t.padding + (cell.indent ? t.indent : 0);
+    return QRectF(x + left, 0, width - left - t.padding, 1e6);
+}
+
+// The headings centred, the rows' captions on the left, what they hold on the right.
+int textFlags(const GridCell &cell, bool heading, bool caption)
+{
+    return (cell.whole ? Qt::TextSingleLine : Qt::TextWordWrap) | Qt::AlignVCenter |
+           (heading   ? Qt::AlignHCenter
+            : caption ? Qt::AlignLeft
+                      : Qt::AlignRight);
+}
+
+}  // namespace
+
+GridTable gridTable(std::vector<std::vector<GridCell>> rows, double width, double points)
+{
+    GridTable t;
+    t.rows = std::move(rows);
+    for (GridCell &heading : t.rows.front())
+        heading.bold = true;
+    const std::size_t columns = t.rows.front().size();
+    std::vector<double> least, most;
+    for (;; points -= 0.25) {
+        t.font = fontOf(points);
+        t.bold = fontOf(points, true);
+        t.padding = dots(points * 0.45);
+        t.indent = dots(points * 1.2);
+        least.assign(columns, 0);
+        most.assign(columns, 0);
+        for (const auto &row : t.rows)
+            for (std::size_t c = 0; c < columns; ++c) {
+                const auto [l, m] = cellNeeds(t, row[c]);
+                least[c] = std::max(least[c], l);
+                most[c] = std::max(most[c], m);
+            }
+        if (std::accumulate(least.begin(), least.end(), 0.0) <= width || points <= kSmallestTablePoints)
+            break;
+    }
+    // Each column between what it needs at least and at most, the room
+    // shared in proportion to what wrapping would take from it; any more
+    // room beyond all on one line, in proportion to the widths.
+    const double leastSum = std::accumulate(least.begin(), least.end(), 0.0);
+    const double mostSum = std::accumulate(most.begin(), most.end(), 0.0);
+    t.widths.resize(columns);
+    for (std::size_t c = 0; c < columns; ++c)
+        t.widths[c] = mostSum <= width ? most[c] * width / mostSum
+                      : mostSum > leastSum
+                          ? least[c] + (most[c] - least[c]) * std::max(0.0, width - leastSum) / (mostSum - leastSum)
+                          : least[c];
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        double height = QFontMetricsF(t.font).lineSpacing();
+        double x = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const GridCell &cell = t.rows[r][c];
+            const QFontMetricsF metrics(cell.bold || r == 0 ? t.bold : t.font);
+            if (!cell.text.isEmpty())
+                height = std::max(
+                    height,
+                    metrics.boundingRect(textRoom(t, cell, x, t.widths[c]), textFlags(cell, r == 0, c == 0), cell.text)
+                        .height());
+            x += t.widths[c];
+        }
+        t.heights.push_back(height + (r == 0 ? 2 : 1.2) * t.padding);
+    }
+    return t;
+}
+
+double gridPartHeight(const GridTable &t, int first, int end)
+{
+    return std::accumulate(t.heights.begin() + 1 + first, t.heights.begin() + 1 + end, t.headingHeight());
+}
+
+void paintGridPart(QPainter &painter, const GridTable &t, double y, int first, int end)
+{
+    const double width = std::accumulate(t.widths.begin(), t.widths.end(), 0.0);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kShade);
+    painter.drawRect(QRectF(0, y, width, t.headingHeight()));
+    std::vector<std::pair<int, double>> shown{{0, y}};
+    double top = y + t.headingHeight();
+    for (int r = first; r < end; ++r) {
+        if ((r - first) % 2 == 1) {
+            painter.setBrush(kStripe);
+            painter.drawRect(QRectF(0, top, width, t.heights[std::size_t(r + 1)]));
+        }
+        shown.emplace_back(r + 1, top);
+        top += t.heights[std::size_t(r + 1)];
+    }
+    const double bottom = top;
+
+    painter.setPen(Qt::black);
+    for (const auto &[r, rowTop] : shown) {
+        double x = 0;
+        for (std::size_t c = 0; c < t.widths.size(); ++c) {
+            const GridCell &cell = t.rows[std::size_t(r)][c];
+            QFont font = cell.bold || r == 0 ? t.bold : t.font;
+            font.setUnderline(cell.underline);
+            painter.setFont(font);
+            QRectF room = textRoom(t, cell, x, t.widths[c]);
+            room.setTop(rowTop);
+            room.setHeight(t.heights[std::size_t(r)]);
+            painter.drawText(room, textFlags(cell, r == 0, c == 0), cell.text);
+            x += t.widths[c];
+        }
+    }
+
+    QPen rule(kRule);
+    rule.setWidthF(dots(0.5));
+    painter.setPen(rule);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0, y, width, bottom - y));
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        painter.drawLine(QPointF(0, shown[i].second), QPointF(width, shown[i].second));
+    double x = 0;
+    for (std::size_t c = 0; c + 1 < t.widths.size(); ++c) {
+        x += t.widths[c];
+        painter.drawLine(QPointF(x, y), QPointF(x, bottom));
+    }
+    painter.restore();
+}
+
 }  // namespace documentparts

@@ -48,4 +48,30 @@ TableGeometry tableGeometry(const LedgerPresentation &p, double width);
 void paintTablePart(QPainter &painter, const LedgerPresentation &p, const TableGeometry &t, double y, int first,
                     int end);
 
+// A table of words and amounts for the page, painted by hand as the
+// year-by-year table is (rich text would cut a row or its right border at a
+// page's edge): each column as wide as its content asks, words wrapped within
+// it, amounts never broken; the font shrinks until the columns fit the width.
+struct GridCell {
+    QString text;
+    bool whole = false;  // an amount: never broken
+    bool bold = false;
+    bool underline = false;
+    bool indent = false;  // a part of the row above
+};
+struct GridTable {
+    QFont font, bold;
+    double padding = 0, indent = 0;
+    std::vector<double> widths;
+    std::vector<std::vector<GridCell>> rows;  // the heading row first
+    std::vector<double> heights;              // each row's
+    double headingHeight() const { return heights.front(); }
+    int bodyRows() const { return static_cast<int>(rows.size()) - 1; }
+};
+GridTable gridTable(std::vector<std::vector<GridCell>> rows, double width, double points = kTablePoints);
+// The heading row and body rows [first, end) (0 the first under the heading), from y down.
+void paintGridPart(QPainter &painter, const GridTable &t, double y, int first, int end);
+// The height of the heading with body rows [first, end).
+double gridPartHeight(const GridTable &t, int first, int end);
+
 }  // namespace documentparts

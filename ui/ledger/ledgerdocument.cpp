@@ -14,6 +14,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -85,17 +87,94 @@ public:
                 }
             }
             const double width = doc->textWidth();
-            put(end - offset, [doc, offset, end, width](QPainter &painter, double y) {
+            const Part part = partFrom(doc, offset);
+            put(end - offset, [part, offset, end, width](QPainter &painter, double y) {
+                // Short of the lines that only touch the part.
+                constexpr double kShy = 0.5;
+                const double top = part.lineTop - offset, bottom = end - offset;
                 painter.save();
-                painter.translate(0, y - offset);
-                doc->drawContents(&painter, QRectF(0, offset, width, end - offset));
+                painter.translate(0, y + top - part.docTop);
+                part.doc->drawContents(&painter, QRectF(0, part.docTop - top + kShy, width, bottom - 2 * kShy));
                 painter.restore();
             });
             offset = end;
         }
     }
 
+    // A table down the pages: its heading row on every page it runs onto, its
+    // rows never broken, the heading never without three rows under it, nor
+    // one or two rows alone under it on a page of their own. `part` gives the
+    // height of the heading with rows [first, end); `paint` paints them.
+    void table(int rows, const std::function<double(int, int)> &part,
+               const std::function<void(QPainter &, double, int, int)> &paint)
+    {
+        for (int first = 0; first < rows;) {
+            keep(part(first, std::min(rows, first + 3)));
+            int fit = first + 1;
+            while (fit < rows && part(first, fit + 1) <= room())
+                ++fit;
+            fit -= first;
+            const int left = rows - first - fit;
+            if (left > 0 && left < 3 && fit > 6)
+                fit -= 3 - left;
+            const int end = first + fit;
+            put(part(first, end), [paint, first, end](QPainter &painter, double y) { paint(painter, y, first, end); });
+            first = end;
+        }
+    }
+
 private:
+    // The text from the first line at or under `offset` on, as a document of
+    // its own: Qt draws one line above the rectangle asked for too, clipped
+    // away, and its words would be in the PDF, unseen but found by a search.
+    // lineTop is where that line is in `doc`, docTop where it is in the part.
+    struct Part {
+        std::shared_ptr<QTextDocument> doc;
+        double lineTop = 0, docTop = 0;
+    };
+    static Part partFrom(const std::shared_ptr<QTextDocument> &doc, double offset)
+    {
+        if (offset <= 0)
+            return {doc, 0, 0};
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const double top = layout->position().y() + layout->lineAt(i).y();
+                if (top < offset - 0.5)
+                    continue;
+                std::shared_ptr<QTextDocument> rest(doc->clone());
+                rest->setUseDesignMetrics(true);
+                rest->setDocumentMargin(doc->documentMargin());
+                rest->setIndentWidth(doc->indentWidth());
+                rest->setDefaultFont(doc->defaultFont());
+                QTextCursor cut(rest.get());
+                cut.setPosition(block.position() + layout->lineAt(i).textStart(), QTextCursor::KeepAnchor);
+                cut.removeSelectedText();
+                // The block goes on as it was; inside a paragraph, without
+                // the space above it or a second bullet.
+                QTextBlockFormat format = block.blockFormat();
+                if (i > 0) {
+                    format.setTopMargin(0);
+                    if (QTextList *list = block.textList()) {
+                        format.setIndent(format.indent() + list->format().indent());
+                        format.clearProperty(QTextFormat::ObjectIndex);
+                    }
+                }
+                cut.setBlockFormat(format);
+                if (i > 0)
+                    if (QTextList *list = cut.block().textList())
+                        list->remove(cut.block());
+                rest->setTextWidth(doc->textWidth());
+                rest->documentLayout()->documentSize();  // lays the lines out
+                const QTextBlock first = rest->begin();
+                if (first.layout()->lineCount() == 0)
+                    return {rest, top, 0};
+                return {rest, top, first.layout()->position().y() + first.layout()->lineAt(0).y()};
+            }
+        }
+        return {doc, 0, 0};
+    }
+
     LedgerDocument &m_document;
     double m_height;
     double m_y = 0;
@@ -122,181 +201,209 @@ LedgerDocument::~LedgerDocument() = default;
 
 void LedgerDocument::build()
 {
-    const LedgerPresentation &p = *m_presentation;
-    const double width = m_content.width();
     m_footerHeight = QFontMetricsF(fontOf(8)).lineSpacing() * 2;
     Flow flow(*this, m_content.height() - m_footerHeight);
-    const double gap = dots(kBodyPoints);
-
-    auto keepText = [this](std::shared_ptr<QTextDocument> doc) {
-        m_keep.push_back(doc);
-        return doc;
-    };
-    auto heading = [&](const QString &text) {
-        auto doc = keepText(richText(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), width, 12));
-        flow.space(gap);
-        // A heading stays with the first lines of what it heads.
-        flow.keep(doc->size().height() + dots(kBodyPoints) * 4);
-        flow.text(doc);
-    };
-
-    flow.text(keepText(
-        richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>%1</b></p>").arg(fromCore(estimate::kLedgerTitle)),
-                 width, 17)));
-    flow.text(keepText(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
-                                    .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
-                                width)));
-    flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(inputsLine(p).toHtmlEscaped()), width)));
-    flow.space(gap / 2);
-
-    // The results, in a box.
-    {
-        const QFont captionFont = fontOf(10), amountFont = fontOf(10, true), titleFont = fontOf(10, true);
-        const double line = QFontMetricsF(amountFont).lineSpacing() * 1.35;
-        const double padding = dots(6);
-        const std::vector<ResultLine> results = resultLines(p);
-        const QString nominalTitle = p.moneyCaption(LedgerPresentation::Money::Nominal);
-        const QString todayTitle = p.moneyCaption(LedgerPresentation::Money::Today);
-        // Two columns of amounts, each as wide as its widest text.
-        const QFontMetricsF amountMetrics(amountFont), titleMetrics(titleFont);
-        double amountWidth = std::max(titleMetrics.horizontalAdvance(nominalTitle),
-                                      titleMetrics.horizontalAdvance(todayTitle));
-        for (const ResultLine &r : results)
-            amountWidth = std::max({amountWidth, amountMetrics.horizontalAdvance(r.nominal),
-                                    amountMetrics.horizontalAdvance(r.today)});
-        amountWidth += padding;
-        // A caption too long for its room breaks between words; its row grows.
-        const double captionWidth = width - 2 * padding - 2 * amountWidth;
-        std::vector<double> rowHeights;
-        double height = 2 * padding + line;
-        for (const ResultLine &r : results) {
-            const QRectF need = QFontMetricsF(captionFont).boundingRect(QRectF(0, 0, captionWidth, 1e6),
-                                                                        Qt::TextWordWrap, r.caption);
-            rowHeights.push_back(std::max(line, need.height() + line - QFontMetricsF(captionFont).lineSpacing()));
-            height += rowHeights.back();
-        }
-        flow.put(height + gap, [=](QPainter &painter, double y) {
-            painter.save();
-            QPen frame(Qt::black);
-            frame.setWidthF(dots(0.8));
-            painter.setPen(frame);
-            painter.setBrush(QColor(0xf6, 0xf6, 0xf6));
-            painter.drawRect(QRectF(0, y, width, height));
-            painter.setPen(Qt::black);
-            painter.setFont(titleFont);
-            const double right = width - padding;
-            const QRectF titleRow(padding, y + padding, width - 2 * padding, line);
-            painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Итоги"));
-            painter.drawText(QRectF(right - 2 * amountWidth, titleRow.top(), amountWidth, line),
-                             Qt::AlignRight | Qt::AlignVCenter, nominalTitle);
-            painter.drawText(QRectF(right - amountWidth, titleRow.top(), amountWidth, line),
-                             Qt::AlignRight | Qt::AlignVCenter, todayTitle);
-            double top = y + padding + line;
-            for (std::size_t i = 0; i < results.size(); ++i) {
-                const ResultLine &r = results[i];
-                const double h = rowHeights[i];
-                painter.setFont(captionFont);
-                painter.drawText(QRectF(padding, top, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                 r.caption);
-                painter.setFont(amountFont);
-                painter.drawText(QRectF(right - 2 * amountWidth, top, amountWidth, h),
-                                 Qt::AlignRight | Qt::AlignVCenter, r.nominal);
-                painter.drawText(QRectF(right - amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
-                                 r.today);
-                top += h;
-            }
-            painter.restore();
-        });
-    }
-
-    if (!m_scenarios.empty()) {
-        heading(QStringLiteral("Сравнение"));
-        const Comparison c = compare(m_scenarios, p);
-        // Padding in dots (a "3" would be a fortieth of a millimetre): amounts side by side
-        // never run together, on the page or in its text.
-        QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" width=\"100%\">"
-                                      "<tr><th width=\"24%\"></th>")
-                           .arg(qRound(dots(8.5 * 0.2)));
-        for (const QString &name : c.columns)
-            html += QStringLiteral("<th>%1</th>").arg(name.toHtmlEscaped());
-        html += QStringLiteral("</tr>");
-        for (qsizetype r = 0; r < c.rows.size(); ++r) {
-            html += QStringLiteral("<tr><td>%1</td>").arg(c.rows[r].toHtmlEscaped());
-            // An amount is never broken; words ("сразу, одной выплатой") wrap.
-            for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
-                html += QStringLiteral("<td align=\"right\"><span style=\"white-space:%1\">%2</span></td>")
-                            .arg(cell.amount ? QStringLiteral("pre") : QStringLiteral("normal"),
-                                 cellText(p, cell, Style::Grouped).toHtmlEscaped());
-            html += QStringLiteral("</tr>");
-        }
-        flow.text(keepText(richText(html + QStringLiteral("</table>"), width, 8.5)));
-    }
-
-    heading(partHeading(estimate::LedgerPart::Table, p));
-    if (p.nothingProjected()) {
-        flow.text(
-            keepText(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
-    } else {
-        flow.text(keepText(richText(QStringLiteral("<p>%1</p>").arg(roundingRule(p).toHtmlEscaped()), width, 8.5)));
-        auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
-        m_keep.push_back(table);
-        auto presentation = m_presentation;
-        for (int first = 0; first < p.rowCount();) {
-            // The heading and at least three rows (or all that are left) together.
-            flow.keep(table->headingHeight + table->rowHeight * std::min(3, p.rowCount() - first));
-            int fit = std::max(1, static_cast<int>((flow.room() - table->headingHeight) / table->rowHeight));
-            // Not one or two rows left alone under a repeated heading.
-            const int left = p.rowCount() - first - fit;
-            if (left > 0 && left < 3 && fit > 6)
-                fit -= 3 - left;
-            const int end = std::min(p.rowCount(), first + fit);
-            flow.put(table->headingHeight + (end - first) * table->rowHeight,
-                     [presentation, table, first, end](QPainter &painter, double y) {
-                         paintTablePart(painter, *presentation, *table, y, first, end);
-                     });
-            first = end;
-        }
-
-        auto scene = std::make_shared<QGraphicsScene>();
-        m_keep.push_back(scene);
-        auto *chart = new LedgerChart;
-        scene->addItem(chart);
-        const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
-        chartaxes::dressForPaper(*chart, source);
-        std::vector<LedgerChart::Scenario> lines;
-        for (const Scenario &s : m_scenarios)
-            lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
-                                                                                 p.decimalSeparator(), p.shownMoney())});
-        chart->setPresentation(m_presentation, std::move(lines));
-        chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
-        const double height = width * kChartAspect;
-        const QString title = partHeading(estimate::LedgerPart::Chart, p);
-        std::shared_ptr<QTextDocument> key;
-        if (!m_scenarios.empty())
-            key = keepText(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints));
-        // The heading, the chart and its key on one page.
-        flow.space(gap);
-        flow.keep(richText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), width, 12)->size().height() +
-                  height + (key ? key->size().height() : 0));
-        heading(title);
-        flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
-            scene->render(&painter, QRectF(0, y, width, height), source);
-        });
-        if (key)
-            flow.text(key);
-    }
-
-    heading(partHeading(estimate::LedgerPart::Working, p));
-    flow.text(keepText(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
-
-    heading(QString::fromStdString(estimate::NoteTitle()));
-    flow.text(keepText(richText(rulesInForceHtml(p), width)));
-    flow.space(gap / 2);
-    flow.text(keepText(richText(noteHtml(p.decimalSeparator()), width)));
-
+    buildTitle(flow);
+    buildResults(flow);
+    if (!m_scenarios.empty())
+        buildComparison(flow);
+    buildTable(flow);
+    if (!m_presentation->nothingProjected())
+        buildChart(flow);
+    buildWorking(flow);
+    buildNote(flow);
     if (m_pds)
         buildPds(flow);
     m_pages = flow.pages();
+}
+
+std::shared_ptr<QTextDocument> LedgerDocument::kept(std::shared_ptr<QTextDocument> doc)
+{
+    m_keep.push_back(doc);
+    return doc;
+}
+
+void LedgerDocument::heading(Flow &flow, const QString &text, double first)
+{
+    // A heading stays with the first lines of what it heads, or with `first`
+    // of it where that is more.
+    auto doc = kept(richText(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), m_content.width(), 12));
+    flow.space(dots(kBodyPoints));
+    flow.keep(doc->size().height() + std::max(first, dots(kBodyPoints) * 4));
+    flow.text(doc);
+}
+
+void LedgerDocument::buildTitle(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    flow.text(kept(
+        richText(QStringLiteral("<p style=\"margin-bottom:0\"><b>%1</b></p>").arg(fromCore(estimate::kLedgerTitle)),
+                 width, 17)));
+    flow.text(kept(richText(QStringLiteral("<p>Приблизительный расчёт накопительной пенсии. Составлено %1.</p>")
+                                .arg(m_made.toString(QStringLiteral("dd.MM.yyyy"))),
+                            width)));
+    flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(inputsLine(p).toHtmlEscaped()), width)));
+    flow.space(dots(kBodyPoints) / 2);
+}
+
+void LedgerDocument::buildResults(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    const double gap = dots(kBodyPoints);
+    // The results, in a box.
+    const QFont captionFont = fontOf(10), amountFont = fontOf(10, true), titleFont = fontOf(10, true);
+    const double line = QFontMetricsF(amountFont).lineSpacing() * 1.35;
+    const double padding = dots(6);
+    const std::vector<ResultLine> results = resultLines(p);
+    const QString nominalTitle = p.moneyCaption(LedgerPresentation::Money::Nominal);
+    const QString todayTitle = p.moneyCaption(LedgerPresentation::Money::Today);
+    // Two columns of amounts, each as wide as its widest text.
+    const QFontMetricsF amountMetrics(amountFont), titleMetrics(titleFont);
+    double amountWidth =
+        std::max(titleMetrics.horizontalAdvance(nominalTitle), titleMetrics.horizontalAdvance(todayTitle));
+    for (const ResultLine &r : results)
+        amountWidth = std::max(
+            {amountWidth, amountMetrics.horizontalAdvance(r.nominal), amountMetrics.horizontalAdvance(r.today)});
+    amountWidth += padding;
+    // A caption too long for its room breaks between words; its row grows.
+    const double captionWidth = width - 2 * padding - 2 * amountWidth;
+    std::vector<double> rowHeights;
+    double height = 2 * padding + line;
+    for (const ResultLine &r : results) {
+        const QRectF need =
+            QFontMetricsF(captionFont).boundingRect(QRectF(0, 0, captionWidth, 1e6), Qt::TextWordWrap, r.caption);
+        rowHeights.push_back(std::max(line, need.height() + line - QFontMetricsF(captionFont).lineSpacing()));
+        height += rowHeights.back();
+    }
+    flow.put(height + gap, [=](QPainter &painter, double y) {
+        painter.save();
+        QPen frame(Qt::black);
+        frame.setWidthF(dots(0.8));
+        painter.setPen(frame);
+        painter.setBrush(QColor(0xf6, 0xf6, 0xf6));
+        painter.drawRect(QRectF(0, y, width, height));
+        painter.setPen(Qt::black);
+        painter.setFont(titleFont);
+        const double right = width - padding;
+        const QRectF titleRow(padding, y + padding, width - 2 * padding, line);
+        painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Итоги"));
+        painter.drawText(QRectF(right - 2 * amountWidth, titleRow.top(), amountWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, nominalTitle);
+        painter.drawText(QRectF(right - amountWidth, titleRow.top(), amountWidth, line),
+                         Qt::AlignRight | Qt::AlignVCenter, todayTitle);
+        double top = y + padding + line;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const ResultLine &r = results[i];
+            const double h = rowHeights[i];
+            painter.setFont(captionFont);
+            painter.drawText(QRectF(padding, top, captionWidth, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                             r.caption);
+            painter.setFont(amountFont);
+            painter.drawText(QRectF(right - 2 * amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
+                             r.nominal);
+            painter.drawText(QRectF(right - amountWidth, top, amountWidth, h), Qt::AlignRight | Qt::AlignVCenter,
+                             r.today);
+            top += h;
+        }
+        painter.restore();
+    });
+}
+
+void LedgerDocument::buildComparison(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    const Comparison c = compare(m_scenarios, p);
+    std::vector<std::vector<GridCell>> rows(1, {GridCell{}});
+    for (const QString &name : c.columns)
+        rows[0].push_back({name});
+    for (qsizetype r = 0; r < c.rows.size(); ++r) {
+        rows.push_back({{c.rows[r]}});
+        // An amount is never broken; words ("сразу, одной выплатой") wrap.
+        for (const ComparisonCell &cell : c.cells[static_cast<std::size_t>(r)])
+            rows.back().push_back({cellText(p, cell, Style::Grouped), cell.amount.has_value()});
+    }
+    auto grid = std::make_shared<GridTable>(gridTable(std::move(rows), width));
+    m_keep.push_back(grid);
+    heading(flow, QStringLiteral("Сравнение"), gridPartHeight(*grid, 0, std::min(3, grid->bodyRows())));
+    flow.table(
+        grid->bodyRows(), [grid](int first, int end) { return gridPartHeight(*grid, first, end); },
+        [grid](QPainter &painter, double y, int first, int end) { paintGridPart(painter, *grid, y, first, end); });
+}
+
+void LedgerDocument::buildTable(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    heading(flow, partHeading(estimate::LedgerPart::Table, p));
+    if (p.nothingProjected()) {
+        flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(nothingProjectedSentence(p).toHtmlEscaped()), width)));
+    } else {
+        flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(roundingRule(p).toHtmlEscaped()), width, 8.5)));
+        auto table = std::make_shared<TableGeometry>(tableGeometry(p, width));
+        m_keep.push_back(table);
+        auto presentation = m_presentation;
+        flow.table(
+            p.rowCount(),
+            [table](int first, int end) { return table->headingHeight + (end - first) * table->rowHeight; },
+            [presentation, table](QPainter &painter, double y, int first, int end) {
+                paintTablePart(painter, *presentation, *table, y, first, end);
+            });
+    }
+}
+
+void LedgerDocument::buildChart(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    const double gap = dots(kBodyPoints);
+    auto scene = std::make_shared<QGraphicsScene>();
+    m_keep.push_back(scene);
+    auto *chart = new LedgerChart;
+    scene->addItem(chart);
+    const QRectF source(0, 0, kChartWidthPixels, kChartWidthPixels * kChartAspect);
+    chartaxes::dressForPaper(*chart, source);
+    std::vector<LedgerChart::Scenario> lines;
+    for (const Scenario &s : m_scenarios)
+        lines.push_back({s.name, std::make_shared<const LedgerPresentation>(s.presentation->inputs(),
+                                                                            p.decimalSeparator(), p.shownMoney())});
+    chart->setPresentation(m_presentation, std::move(lines));
+    chartaxes::settleForPaper(*chart, [chart] { chart->updateTicks(); });
+    const double height = width * kChartAspect;
+    const QString title = partHeading(estimate::LedgerPart::Chart, p);
+    std::shared_ptr<QTextDocument> key;
+    if (!m_scenarios.empty())
+        key = kept(richText(QStringLiteral("<p>%1</p>").arg(chart->keyHtml()), width, kTablePoints));
+    // The heading, the chart and its key on one page.
+    flow.space(gap);
+    flow.keep(richText(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), width, 12)->size().height() + height +
+              (key ? key->size().height() : 0));
+    heading(flow, title);
+    flow.put(height, [scene, source, width, height](QPainter &painter, double y) {
+        scene->render(&painter, QRectF(0, y, width, height), source);
+    });
+    if (key)
+        flow.text(key);
+}
+
+void LedgerDocument::buildWorking(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    heading(flow, partHeading(estimate::LedgerPart::Working, p));
+    flow.text(kept(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
+}
+
+void LedgerDocument::buildNote(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    const double width = m_content.width();
+    heading(flow, QString::fromStdString(estimate::NoteTitle()));
+    flow.text(kept(richText(rulesInForceHtml(p), width)));
+    flow.space(dots(kBodyPoints) / 2);
+    flow.text(kept(richText(noteHtml(p.decimalSeparator()), width)));
 }
 
 void LedgerDocument::buildPds(Flow &flow)
@@ -335,7 +442,7 @@ void LedgerDocument::paintPage(QPainter &painter, int page) const
     const QRectF footer(0, m_content.height() - m_footerHeight / 2, m_content.width(), m_footerHeight / 2);
     const estimate::EstimateInputs &in = m_presentation->inputs();
     painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1: %2 %3 г. р., от %4 года")
+                     QStringLiteral("%1: %2 %3 г. р., расчёт с %4 года")
                          .arg(fromCore(estimate::kLedgerTitle))
                          .arg(in.IsMale ? QStringLiteral("мужчина") : QStringLiteral("женщина"))
                          .arg(in.BirthYear)

@@ -22,6 +22,7 @@
 #include <QPageRanges>
 #include <QRectF>
 #include <QString>
+#include <QTextDocument>
 
 #include <functional>
 #include <memory>
@@ -57,8 +58,20 @@ private:
     };
     class Flow;
 
+    // The document part by part, down the pages.
     void build();
+    void buildTitle(Flow &flow);
+    void buildResults(Flow &flow);
+    void buildComparison(Flow &flow);
+    void buildTable(Flow &flow);
+    void buildChart(Flow &flow);
+    void buildWorking(Flow &flow);
+    void buildNote(Flow &flow);
     void buildPds(Flow &flow);
+    // A part's heading, kept with its first lines (or `first` of it).
+    void heading(Flow &flow, const QString &text, double first = 0);
+    // The text, kept for the fragments that paint from it.
+    std::shared_ptr<QTextDocument> kept(std::shared_ptr<QTextDocument> doc);
     void paintPage(QPainter &painter, int page) const;
 
     std::shared_ptr<const LedgerPresentation> m_presentation;

@@ -83,6 +83,12 @@ bool LedgerOutputs::saveCsv(const QString &path, QString *error) const
             csv.endRow();
         }
     }
+    {
+        // The inputs the table was calculated from, a row apart from it.
+        estimate::CsvWriter csv(dialect, text);
+        csv.endRow();
+        estimate::WriteInputs(csv, p.inputs());
+    }
     if (m_pds) {
         // The comparison after the table, a row apart, in both moneys.
         estimate::CsvWriter csv(dialect, text);

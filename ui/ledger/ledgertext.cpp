@@ -87,3 +87,10 @@ QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString 
 {
     return fromUtf8(estimate::CalculationName(inputs)) + QLatin1Char('.') + suffix;
 }
+
+QString comparisonFileName(const estimate::EstimateInputs &inputs)
+{
+    // The core's name with its first word ("расчёт") for what the file holds.
+    const QString name = fromUtf8(estimate::CalculationName(inputs));
+    return QStringLiteral("сравнение") + name.mid(name.indexOf(QLatin1Char('-'))) + QStringLiteral(".csv");
+}

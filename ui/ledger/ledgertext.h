@@ -63,3 +63,5 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p);
 
 // "расчёт-1970-м" and the suffix: a name that says whose calculation it is.
 QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString &suffix);
+// "сравнение-1970-м.csv": the comparison's file, named for the calculation shown.
+QString comparisonFileName(const estimate::EstimateInputs &inputs);

@@ -4,6 +4,7 @@
 #include "ui/ledger/ledgerwindow.h"
 
 #include "ui/ledger/comparisonpanel.h"
+#include "ui/ledger/focusmark.h"
 #include "ui/ledger/ledgerchart.h"
 #include "ui/ledger/ledgercommands.h"
 #include "ui/ledger/ledgermodel.h"
@@ -18,6 +19,8 @@
 #include "ui/ledger/savedialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QGraphicsLayout>
 #include <QGroupBox>
@@ -28,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -66,6 +70,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
       m_model(new LedgerModel(this))
 {
     setWindowTitle(kTitle);
+    m_focusMark = new FocusMark(this);
 
     m_inputsLine = new QLabel(this);
     m_inputsLine->setWordWrap(true);
@@ -195,6 +200,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     // reaches, however it got there (Tab from outside the page doesn't pass
     // through the scroll area), and to the table's current cell.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocus(now); });
+    watchMnemonicKeys(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (m_table->hasFocus())
             showFocus(m_table);
@@ -238,7 +244,8 @@ void LedgerWindow::addCommands(QBoxLayout *buttons)
              if (m_openNote)
                  m_openNote();
          }},
-        {QStringLiteral("Закр&ыть"), QString(), QKeySequence(Qt::Key_Escape), Place::Window, false, [this] { close(); }},
+        {QStringLiteral("Закр&ыть"), QString(), QKeySequence(Qt::Key_Escape), Place::Window, false, [this] { close(); },
+         QKeySequence::UnknownKey, true},
     };
     // Each mnemonic has a key of its own in the Russian and the Latin layout
     // alike: Qt matches Alt+С also as Alt+C, and two matches only move the focus.
@@ -266,14 +273,29 @@ void LedgerWindow::addCommands(QBoxLayout *buttons)
         }
     }
 
-    // Tab from the table goes to its own commands first, then to the
-    // comparison, then to the note and Close.
+    orderStops(outputs, window);
+}
+
+void LedgerWindow::orderStops(const QList<QWidget *> &outputs, const QList<QWidget *> &window)
+{
+    // Every part of the page is a Tab stop, in the page's order top to bottom,
+    // then the commands under it; the parts that draw no focus of their own
+    // get the mark, and none of them takes the keys that scroll the page.
+    const QList<QWidget *> reading{m_chartView, m_results, m_pds->chartView(), m_pds->factsLabel(),
+                                   m_working,   m_rulesInForce, m_note};
+    for (QWidget *w : reading) {
+        w->setFocusPolicy(qobject_cast<QLabel *>(w) ? Qt::StrongFocus : Qt::TabFocus);
+        m_focusMark->watch(w);
+        w->installEventFilter(this);
+    }
     QList<QWidget *> order{m_moneyBar->nominalButton(), m_moneyBar->todayButton(), m_moneyBar->inflationBox(),
-                           m_keepButton, m_table};
-    order << outputs << m_comparison->table();
+                           m_keepButton, m_table, m_chartView, m_results, m_comparison->undoButton(),
+                           m_comparison->table()};
     for (QPushButton *b : m_comparison->buttons())
         order << b;
-    order << window;
+    order << m_pds->monthlyBox() << m_pds->incomeBox() << m_pds->taxRateBox() << m_pds->moveBox()
+          << m_pds->chartView() << m_pds->factsLabel() << m_working << m_rulesInForce << m_note;
+    order << outputs << window;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -341,6 +363,10 @@ bool LedgerWindow::keepScenario() { return m_calculated && m_comparison->keep();
 
 bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
 {
+    // A chart would take the arrows and the page keys for a scrolling of its own it hasn't.
+    if ((watched == m_chartView || watched == m_pds->chartView()) && e->type() == QEvent::KeyPress &&
+        scrollPage(static_cast<QKeyEvent *>(e)))
+        return true;
     if (watched == m_page->viewport() && e->type() == QEvent::Resize)
         arrange();
     if ((watched == m_table || watched == m_comparison->table()) &&
@@ -356,6 +382,32 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
         return true;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void LedgerWindow::keyPressEvent(QKeyEvent *e)
+{
+    if (!runUnusedKey(this, e) && !scrollPage(e))
+        QWidget::keyPressEvent(e);
+}
+
+bool LedgerWindow::scrollPage(const QKeyEvent *e)
+{
+    // The keys a reader scrolls with, wherever no control uses them.
+    using Action = QAbstractSlider::SliderAction;
+    const std::pair<QKeySequence::StandardKey, Action> keys[]{
+        {QKeySequence::MoveToNextPage, Action::SliderPageStepAdd},
+        {QKeySequence::MoveToPreviousPage, Action::SliderPageStepSub},
+        {QKeySequence::MoveToNextLine, Action::SliderSingleStepAdd},
+        {QKeySequence::MoveToPreviousLine, Action::SliderSingleStepSub},
+        {QKeySequence::MoveToEndOfDocument, Action::SliderToMaximum},
+        {QKeySequence::MoveToStartOfDocument, Action::SliderToMinimum},
+    };
+    for (const auto &[key, action] : keys)
+        if (e->matches(key)) {
+            m_page->verticalScrollBar()->triggerAction(action);
+            return true;
+        }
+    return false;
 }
 
 void LedgerWindow::showFocus(QWidget *focused)

@@ -32,6 +32,7 @@
 #include <memory>
 
 class ComparisonPanel;
+class FocusMark;
 class LedgerChart;
 class LedgerChartView;
 class LedgerModel;
@@ -75,10 +76,15 @@ public:
     QPushButton *keepButton() const { return m_keepButton; }
     QLabel *tableHeading() const { return m_tableHeading; }
     QLabel *workingLabel() const { return m_working; }
+    QLabel *rulesLabel() const { return m_rulesInForce; }
+    QLabel *noteLabel() const { return m_note; }
+    QScrollArea *page() const { return m_page; }
+    FocusMark *focusMark() const { return m_focusMark; }
 
 protected:
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void addCommands(QBoxLayout *buttons);
@@ -87,6 +93,8 @@ private:
     void present();
     void foldRows(int width);
     void showFocus(QWidget *focused);
+    void orderStops(const QList<QWidget *> &outputs, const QList<QWidget *> &window);
+    bool scrollPage(const QKeyEvent *e);
 
     std::shared_ptr<const LedgerPresentation> m_presentation = std::make_shared<LedgerPresentation>();
     bool m_calculated = false;
@@ -120,5 +128,6 @@ private:
     QLabel *m_working;
     QLabel *m_rulesInForce;
     QLabel *m_note;
+    FocusMark *m_focusMark;
     bool m_placed = false;
 };

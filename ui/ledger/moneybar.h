@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 
@@ -25,6 +26,8 @@ public:
     QRadioButton *nominalButton() const { return m_nominalButton; }
     QRadioButton *todayButton() const { return m_todayButton; }
     QSpinBox *inflationBox() const { return m_inflation; }
+    // Why the last keystroke in the inflation box was refused; "" when it was taken.
+    QString inflationNote() const;
 
 signals:
     void changed();
@@ -33,4 +36,5 @@ private:
     QRadioButton *m_nominalButton;
     QRadioButton *m_todayButton;
     QSpinBox *m_inflation;
+    QLabel *m_inflationNote;
 };

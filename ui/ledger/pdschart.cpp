@@ -73,6 +73,8 @@ void PdsChart::setBalances(const LedgerPresentation &p, const estimate::PdsInput
     };
     m_kept->replace(points(keptOf));
     m_account->replace(points(accountOf));
+    // Without the programme there is no account: no line at nought, nor its name.
+    m_account->setVisible(estimate::ChosenWay(pds).choice != estimate::PdsChoice::Keep);
     const bool fewPoints = m_balances.size() <= 40;
     m_kept->setPointsVisible(fewPoints);
     m_account->setPointsVisible(fewPoints);

@@ -39,43 +39,35 @@ QString inputsLine(const estimate::PdsInputs &pds)
 }
 
 // The four ways side by side in one money; the chosen way's heading underlined.
-QString tableHtml(const LedgerPresentation &p, const estimate::PdsComparison &c, const estimate::PdsInputs &pds,
-                  LedgerPresentation::Money money)
+Block tableBlock(const LedgerPresentation &p, const estimate::PdsComparison &c, const estimate::PdsInputs &pds,
+                 LedgerPresentation::Money money, double width)
 {
     const bool today = money == LedgerPresentation::Money::Today;
     const estimate::PdsChoice chosen = c.Chosen(pds).choice.choice;
-    QString html = QStringLiteral("<p><b>%1</b></p>"
-                                  "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%2\" width=\"100%\">"
-                                  "<tr><th width=\"32%\"></th>")
-                       .arg(QString::fromStdString(estimate::PdsTableHeading(c, money)).toHtmlEscaped())
-                       .arg(qRound(dots(kTablePointsPds * 0.2)));
+    std::vector<std::vector<GridCell>> rows(1, {GridCell{}});
     for (std::size_t i = 0; i < c.Columns.size(); ++i) {
-        const QString caption =
-            QStringLiteral("%1. %2").arg(i + 1).arg(qs(c.Columns[i].choice.caption)).toHtmlEscaped();
-        html += c.Columns[i].choice.choice == chosen ? QStringLiteral("<th width=\"17%\"><u>%1</u></th>").arg(caption)
-                                                     : QStringLiteral("<th width=\"17%\">%1</th>").arg(caption);
+        GridCell heading{QStringLiteral("%1. %2").arg(i + 1).arg(qs(c.Columns[i].choice.caption))};
+        heading.underline = c.Columns[i].choice.choice == chosen;
+        rows[0].push_back(heading);
     }
-    html += QStringLiteral("</tr>");
     for (const estimate::PdsAmountDescription &row : estimate::kPdsAmounts) {
         const bool total = row.amount == &estimate::PdsAmounts::Total;
-        const QString caption = QString::fromStdString(estimate::PdsAmountCaption(row, c.Rules)).toHtmlEscaped();
-        html += QStringLiteral("<tr><td valign=\"middle\">%1</td>")
-                    .arg(total      ? QStringLiteral("<b>%1</b>").arg(caption)
-                         : row.part ? QStringLiteral("&nbsp;&nbsp;&nbsp;") + caption
-                                    : caption);
+        GridCell caption{QString::fromStdString(estimate::PdsAmountCaption(row, c.Rules))};
+        caption.bold = total;
+        caption.indent = row.part;
+        rows.push_back({caption});
         for (const estimate::PdsColumn &column : c.Columns) {
-            // An amount is never broken.
-            const QString amount =
-                p.roubles(LedgerPresentation::shown((today ? column.Real : column.Nominal).*row.amount))
-                    .toHtmlEscaped();
-            html +=
-                QStringLiteral("<td align=\"right\" valign=\"middle\"><span style=\"white-space:pre\">%1</span></td>")
-                    .arg(total ? QStringLiteral("<b>%1</b>").arg(amount) : amount);
+            GridCell amount{p.roubles(LedgerPresentation::shown((today ? column.Real : column.Nominal).*row.amount)),
+                            true};
+            amount.bold = total;
+            rows.back().push_back(amount);
         }
-        html += QStringLiteral("</tr>");
     }
-    // The line after the table holds its bottom border, which its own height leaves out.
-    return html + QStringLiteral("</table><p style=\"font-size:1px; margin:0\">&nbsp;</p>");
+    auto grid = std::make_shared<GridTable>(gridTable(std::move(rows), width, kTablePointsPds));
+    Block b;
+    b.height = gridPartHeight(*grid, 0, grid->bodyRows());
+    b.paint = [grid](QPainter &painter, double y) { paintGridPart(painter, *grid, y, 0, grid->bodyRows()); };
+    return b;
 }
 
 Block textBlock(const QString &html, double width, double points, bool whole)
@@ -122,8 +114,14 @@ std::vector<Block> blocks(std::shared_ptr<const LedgerPresentation> p, const est
                       kBodyPoints, false));
     } else {
         for (const LedgerPresentation::Money money :
-             {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today})
-            out.push_back(textBlock(tableHtml(*p, c, pds, money), width, kTablePointsPds, true));
+             {LedgerPresentation::Money::Nominal, LedgerPresentation::Money::Today}) {
+            out.push_back(
+                textBlock(QStringLiteral("<p><b>%1</b></p>")
+                              .arg(QString::fromStdString(estimate::PdsTableHeading(c, money)).toHtmlEscaped()),
+                          width, kTablePointsPds, true));
+            out.back().withNext = true;
+            out.push_back(tableBlock(*p, c, pds, money, width));
+        }
         out.push_back(
             textBlock(QStringLiteral("<p><b>%1</b></p>")
                           .arg(QString::fromStdString(estimate::PdsChartHeading(c, p->shownMoney())).toHtmlEscaped()),

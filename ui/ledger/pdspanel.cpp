@@ -263,19 +263,22 @@ void PdsPanel::recalculate()
     const auto money = [&p](const estimate::Extended &nominal, const estimate::Extended &real) {
         return p.roubles(LedgerPresentation::shown(p.todaysMoney() ? real : nominal));
     };
+    const bool account = m_chart->account()->isVisible();
     m_chartView->setAccessibleDescription(
-        QStringLiteral(
-            "С %1 по %2 год: накопления, если их оставить, вырастают до %3, счёт ПДС при вашем выборе — до %4.")
+        QStringLiteral("С %1 по %2 год: накопления, если их оставить, вырастают до %3%4.")
             .arg(years.front().Year)
             .arg(years.back().Year)
             .arg(money(years.back().Kept, years.back().RealKept),
-                 money(years.back().Account, years.back().RealAccount)));
+                 account ? QStringLiteral(", счёт ПДС при вашем выборе — до %1")
+                               .arg(money(years.back().Account, years.back().RealAccount))
+                         : QString()));
     m_chartHeading->setText(QString::fromStdString(estimate::PdsChartHeading(m_comparison, p.shownMoney())));
     QString key;
     for (const QLineSeries *line : {m_chart->kept(), m_chart->account()})
-        key += QStringLiteral("%1<span style=\"color:%2\"><b>━━</b></span> %3")
-                   .arg(key.isEmpty() ? QString() : QStringLiteral("<br>"), line->pen().color().name(),
-                        line->name().toHtmlEscaped());
+        if (line->isVisible())
+            key += QStringLiteral("%1<span style=\"color:%2\"><b>━━</b></span> %3")
+                       .arg(key.isEmpty() ? QString() : QStringLiteral("<br>"), line->pen().color().name(),
+                            line->name().toHtmlEscaped());
     m_chartKey->setText(key);
     m_heading->setText(QString::fromStdString(estimate::PdsTableHeading(m_comparison, p.shownMoney())) +
                        QStringLiteral("; подчёркнут ваш выбор"));

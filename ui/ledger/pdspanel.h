@@ -58,6 +58,7 @@ public:
     QString chartKey() const;
     // The facts as shown: the core's HTML.
     QString factsText() const;
+    QLabel *factsLabel() const { return m_facts; }
 
 private:
     void recalculate();

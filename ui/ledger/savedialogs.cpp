@@ -103,6 +103,16 @@ QString SaveDialogs::choose(const QString &title, const QString &name, const QSt
     return path;
 }
 
+QString asReason(QString reason)
+{
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    if (reason.size() > 1 && reason[0].isUpper() && reason[1].isLower())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
 void SaveDialogs::save(const QString &path, const std::function<bool(const QString &, QString *)> &save)
 {
     const bool existed = QFileInfo(path).isFile();
@@ -111,7 +121,7 @@ void SaveDialogs::save(const QString &path, const std::function<bool(const QStri
         return;
     QMessageBox::warning(m_window, m_title,
                          QStringLiteral("Файл не сохранён:\n%1\n\nПричина: %2.\n\n%3")
-                             .arg(QDir::toNativeSeparators(path), error,
+                             .arg(QDir::toNativeSeparators(path), asReason(error),
                                   existed ? QStringLiteral("Прежний файл с этим именем не изменён.")
                                           : QStringLiteral("Ничего не записано.")));
 }

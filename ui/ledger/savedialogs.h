@@ -15,6 +15,12 @@ class LedgerDocument;
 class QIODevice;
 class QWidget;
 
+// A reason as the message's sentence takes it after "Причина:": the system's
+// and Qt's capitalised words lowered as the program's own ("Нет места на
+// устройстве." -> "нет места на устройстве"), an abbreviation kept ("PDF …"),
+// no full stop of its own.
+QString asReason(QString reason);
+
 class SaveDialogs {
 public:
     // The dialogs and messages are `window`'s, titled with `title`.

@@ -3,19 +3,28 @@
 
 #include "ui/ledger/scenarios.h"
 
+#include "estimate/amount.h"
 #include "estimate/csv.h"
+#include "estimate/texts.h"
 
 using Money = LedgerPresentation::Money;
 
 namespace {
 
 const QString kNbsp = QStringLiteral("\u00A0");
+// Thousands of roubles as the inputs line and the document write them
+// ("тыс. ₽"), not as the main window's captions ("т. р.").
+const QString kThousands =
+    QString::fromUtf8(estimate::ScaleWordOf(3).data(), qsizetype(estimate::ScaleWordOf(3).size())) +
+    QString::fromUtf8(estimate::kRoubleSign.data(), qsizetype(estimate::kRoubleSign.size()));
 
 QString captionOf(estimate::Input input)
 {
     const estimate::InputDescription &d = estimate::Describe(input);
     QString caption = QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
-    if (!d.unit.empty())
+    if (d.unit == "т. р.")
+        caption += QStringLiteral(", ") + kThousands;
+    else if (!d.unit.empty())
         caption += QStringLiteral(", ") + QString::fromUtf8(d.unit.data(), static_cast<qsizetype>(d.unit.size()));
     return caption;
 }
@@ -68,7 +77,7 @@ QString defaultScenarioName(const estimate::EstimateInputs &in)
 {
     QString name = QStringLiteral("%1 %2").arg(in.IsMale ? QStringLiteral("М") : QStringLiteral("Ж")).arg(in.BirthYear);
     if (estimate::SalaryCounts(in.BirthYear))
-        name += QStringLiteral(", %1").arg(in.Salary) + kNbsp + QStringLiteral("т. р.");
+        name += QStringLiteral(", %1").arg(in.Salary) + kNbsp + kThousands;
     name += QStringLiteral(", доход %1").arg(in.Yield) + kNbsp + QLatin1Char('%');
     if (in.Inflation != estimate::range::Inflation.initial)
         name += QStringLiteral(", инфл. %1").arg(in.Inflation) + kNbsp + QLatin1Char('%');
