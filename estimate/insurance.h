@@ -28,7 +28,7 @@
 //   Q's money   Nominal = InRulesYear x g^(Q - R); divided by g^(R - Q) when Q < R
 // The base grows as the salary does, so every projected year earns the same p.
 //
-// Worked by hand, with the 2026 figures (156,76 ₽ a point, 9 584,69 ₽ fixed,
+// Worked by hand, with the rules table's newest figures (156,76 ₽ a point, 9 584,69 ₽ fixed,
 // base 2 979 000 ₽), indexation 8 %, inflation 4 %, Y0 = 2027:
 //   a man born 1970, 100 000 ₽ a month, 60 points, 20 years of record:
 //     Q = 1970 + 65 = 2035, n = 8; base 2 979 000 x 1,08 = 3 217 320;

@@ -110,7 +110,7 @@ extern "C" {
 //    "first_salary": text, "ledger": [[8 texts], ...], "plot": [[year, sum, liability], ...],
 //    "real": [sum, liability, pension] in the prices of the calculation year,
 //    "real_ledger": [[year, age, price level, sum, liability], ...], "real_plot": [...],
-//    "rules_in_force": {"liability": text, "pension": text, "months": 270, "paid_at_once": bool},
+//    "rules_in_force": {"liability": text, "pension": text, "months": the period in force, "paid_at_once": bool},
 //    "payout": {"savings": text, "pension": text, "paid_at_once": bool, "how": text,
 //               "real_savings": text, "real_pension": text},
 //    "texts": {"nominal": {...}, "today": {...}}: each {"money": "в рублях того года", "working": HTML,

@@ -4,7 +4,7 @@
 #pragma once
 // "Сравнение": the scenarios kept in this session (at most kMostScenarios;
 // nothing of them is written anywhere unless the comparison is saved), shown
-// side by side with the calculation under the rules of 2026, and the
+// side by side with the calculation under the rules in force, and the
 // commands on them.
 
 #include "ui/ledger/scenarios.h"
@@ -40,7 +40,7 @@ public:
     QPushButton *undoButton() const { return m_undo; }
     void rename(int index, const QString &name);
 
-    // The comparison for the calculation shown (its 2026-rules column).
+    // The comparison for the calculation shown (its rules-in-force column).
     void showFor(std::shared_ptr<const LedgerPresentation> shown);
 
     void copy();

@@ -41,7 +41,7 @@ public:
     const std::vector<estimate::LedgerColumn> &columns() const { return m_columns; }
     int columnCount() const { return static_cast<int>(m_columns.size()); }
     estimate::LedgerColumn column(int index) const { return m_columns.at(static_cast<std::size_t>(index)); }
-    // "в рублях того года" or "в ценах 2026 года".
+    // "в рублях того года" or "в ценах 2027 года".
     QString moneyCaption() const { return moneyCaption(m_money); }
     QString moneyCaption(Money money) const;
 
@@ -71,7 +71,7 @@ public:
     const Results &results(Money money) const { return m_shown.results(money); }
     const Results &resultsInForce(Money money) const { return m_shown.resultsInForce(money); }
     bool paidAtOnce() const { return m_shown.paidAtOnce; }
-    // How the savings are paid under the rules of 2026: "сразу, одной выплатой"
+    // How the savings are paid under the rules in force: "сразу, одной выплатой"
     // or "ежемесячно, пожизненно" (the core's words).
     QString payoutFormInForce() const;
 

@@ -58,7 +58,7 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
         return ResultLine{caption, p.roubles(figureOf(Money::Nominal)), p.roubles(figureOf(Money::Today))};
     };
     const auto caption = [](estimate::Result r) { return fromCore(estimate::Describe(r).caption); };
-    // "По правилам 2026 года: пенсия": the results under the rules in force,
+    // "По правилам N года: пенсия": the results under the rules in force,
     // each in one line with the title they stand under on the page.
     const estimate::RulesInForce &inForce = p.shownCalculation().inForce();
     const auto captionInForce = [&inForce](estimate::ResultInForce r) {

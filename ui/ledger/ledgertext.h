@@ -27,7 +27,7 @@ QString roundingRule();
 QString roundingRule(const LedgerPresentation &p);
 // A core text as Qt's.
 QString fromCore(std::string_view text);
-// A part of the ledger in the money it shows: "По годам, в ценах 2026 года".
+// A part of the ledger in the money it shows: "По годам, в ценах 2027 года".
 QString partHeading(estimate::LedgerPart part, const LedgerPresentation &p);
 
 // In place of the table and the chart when nothing is projected.
@@ -47,7 +47,7 @@ HandCheck handCheck(const LedgerPresentation &p);
 // The same estimate under the rules in force, with its assumptions.
 QString rulesInForceHtml(const LedgerPresentation &p);
 
-// The note on the rules as of December 2026, with its sources, amounts
+// The note on the rules, dated when its sources were checked, with its sources, amounts
 // written with the separator given (the window's; "," when the note is opened
 // on its own).
 QString noteHtml(estimate::DecimalSeparator separator = estimate::DecimalSeparator::Comma);

@@ -17,7 +17,7 @@
 namespace {
 
 // The core's caption of a money with its mnemonic on the word after "в":
-// "в &рублях того года", "в &ценах 2026 года".
+// "в &рублях того года", "в &ценах 2027 года".
 QString choice(estimate::Money money, int year)
 {
     QString caption = QString::fromStdString(estimate::MoneyCaption(money, year));

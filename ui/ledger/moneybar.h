@@ -20,7 +20,7 @@ public:
 
     LedgerPresentation::Money shownMoney() const;
     int inflation() const;
-    // "в ценах 2026 года": the calculation year in the caption.
+    // "в ценах 2027 года": the calculation year in the caption.
     void setCalculationYear(int year);
 
     QRadioButton *nominalButton() const { return m_nominalButton; }

@@ -3,7 +3,7 @@
 
 #pragma once
 // "Итоги": the results in both moneys, as the PDF's box gives them: the
-// estimate's own rules, then the answer under the rules of 2026 beside them
+// estimate's own rules, then the answer under the rules in force beside them
 // (the savings at retirement, the monthly pension, and how it is paid).
 
 #include "ui/ledger/ledgerpresentation.h"

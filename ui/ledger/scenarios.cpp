@@ -35,7 +35,7 @@ QString resultCaption(estimate::Result result)
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
-// "правила 2002 года", or those in force: "правила 2026 года".
+// "правила 2002 года", or those in force: "правила N года".
 QString rulesCaption(const LedgerPresentation &p, bool inForce)
 {
     const std::optional<estimate::RulesChoice> choice =

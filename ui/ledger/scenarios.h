@@ -5,7 +5,7 @@
 // Calculations kept for comparison in this session (never written anywhere
 // unless the user saves the comparison), and the comparison itself: one
 // column per scenario and one, always there, for the calculation shown under
-// the rules of 2026, so the difference the law made is one glance. Every
+// the rules in force, so the difference the law made is one glance. Every
 // amount is the core's, held as a number; the window, the clipboard, the CSV
 // and the PDF turn it into text themselves.
 
@@ -36,12 +36,12 @@ struct ComparisonCell {
 };
 
 struct Comparison {
-    QStringList columns;  // the scenarios' names, then the 2026-rules column
+    QStringList columns;  // the scenarios' names, then the rules-in-force column
     QStringList rows;     // what each row holds
     std::vector<std::vector<ComparisonCell>> cells;  // [row][column]
 };
 
-// The kept scenarios side by side; `shown` gives the 2026-rules column its
+// The kept scenarios side by side; `shown` gives the rules-in-force column its
 // inputs (the calculation in the window).
 Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentation &shown);
 
