@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -113,6 +115,23 @@ TEST(OneEstimate, inflationAndRules)
 
 // A calculation year past the rules table's newest says so, once, in the
 // text; the machine formats give the year whose figures are used.
+// The help states the rules table's newest figures, read from the table.
+TEST(OneEstimate, helpNamesTheRulesTablesFigures)
+{
+    const estimate::RulesInForce newest = estimate::RulesFor(estimate::NewestRulesYear());
+    std::string help = run({"--help"}).out;
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    for (std::size_t at; (at = help.find("  ")) != std::string::npos;)
+        help.erase(at, 1);
+    const std::string threshold = std::to_string(newest.ThresholdKopecks() / 100) + "." +
+                                  std::to_string(100 + newest.ThresholdKopecks() % 100).substr(1);
+    for (const std::string &want :
+         {std::to_string(newest.PayoutMonths.value) + " months",
+          "(" + threshold + " a month in " + std::to_string(newest.ThresholdYear()) + ")",
+          std::to_string(estimate::FirstRulesYear()) + " to " + std::to_string(estimate::NewestRulesYear())})
+        EXPECT_NE(help.find(want), std::string::npos) << want;
+}
+
 TEST(OneEstimate, saysWhenTheYearsOwnRulesAreNotYetKnown)
 {
     const int newest = estimate::NewestRulesYear();
