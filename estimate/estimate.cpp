@@ -22,7 +22,7 @@ EstimateResult ComputeEstimateInTodaysMoney(const EstimateInputs &in, const Esti
 
 namespace detail {
 
-Extended grownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationTenths)
+Extended grownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int64_t inflationTenths)
 {
     const Extended g = growthFactor(inflationTenths);
     Extended t = fromInt(inForce.ThresholdKopecks()) / fromInt(kKopecksPerRouble);
@@ -63,7 +63,7 @@ Extended payoutSavings(const EstimateInputs &in, const EstimateRules &rules, con
 
 }  // namespace detail
 
-Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationTenths)
+Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int64_t inflationTenths)
 {
     [[maybe_unused]] detail::FpuGuard fpu;
     return detail::grownThreshold(inForce, retirementYear, inflationTenths);

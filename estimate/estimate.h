@@ -50,7 +50,7 @@ Payout ComputePayout(const EstimateInputs &inputs, const RulesInForce &inForce);
 inline Payout ComputePayout(const EstimateInputs &inputs) { return ComputePayout(inputs, RulesFor(inputs.CurrentYear)); }
 
 // T_P of the rules for a retirement year, at an inflation in tenths of a per cent.
-Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int32_t inflationTenths);
+Extended GrownThreshold(const RulesInForce &inForce, std::int64_t retirementYear, std::int64_t inflationTenths);
 
 // How the savings are paid, in Russian, to follow "Выплата:".
 std::string_view PayoutFormCaption(bool paidAtOnce);

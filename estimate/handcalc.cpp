@@ -113,7 +113,7 @@ std::string digitsOf(Wide n)
 
 }  // namespace
 
-Wide timesTenths(Kopecks amount, int tenthsOfPercent) { return wide(amount) * tenthsOfPercent; }
+Wide timesTenths(Kopecks amount, long long tenthsOfPercent) { return wide(amount) * tenthsOfPercent; }
 
 Kopecks roundToKopecks(Wide hundredThousandths) { return fromWide(roundedQuotient(hundredThousandths, 1000)); }
 

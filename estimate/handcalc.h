@@ -50,7 +50,7 @@ private:
 };
 
 // amount × tenths / 1000, in hundred-thousandths of a rouble.
-Wide timesTenths(Kopecks amount, int tenthsOfPercent);
+Wide timesTenths(Kopecks amount, long long tenthsOfPercent);
 // Half a kopeck or more rounds away from zero, as a person rounds.
 Kopecks roundToKopecks(Wide hundredThousandths);
 // amount / divisor to the nearest kopeck, half a kopeck away from zero.

@@ -103,19 +103,20 @@ constexpr std::int64_t MonthlySalaryRoubles(const EstimateInputs &in)
 {
     return in.MonthlySalaryRoubles ? *in.MonthlySalaryRoubles : std::int64_t{in.Salary} * kRoublesPerThousand;
 }
-// The rates in tenths of a per cent, from whichever form each the inputs carry.
+// The rates in tenths of a per cent, from whichever form each the inputs
+// carry; in 64 bits, so that any whole per cent has its tenths.
 inline constexpr std::int32_t kTenthsPerPercent = 10;
-constexpr std::int32_t IndexationTenths(const EstimateInputs &in)
+constexpr std::int64_t IndexationTenths(const EstimateInputs &in)
 {
-    return in.IndexationTenths ? *in.IndexationTenths : in.SalaryIndexing * kTenthsPerPercent;
+    return in.IndexationTenths ? *in.IndexationTenths : std::int64_t{in.SalaryIndexing} * kTenthsPerPercent;
 }
-constexpr std::int32_t YieldTenths(const EstimateInputs &in)
+constexpr std::int64_t YieldTenths(const EstimateInputs &in)
 {
-    return in.YieldTenths ? *in.YieldTenths : in.Yield * kTenthsPerPercent;
+    return in.YieldTenths ? *in.YieldTenths : std::int64_t{in.Yield} * kTenthsPerPercent;
 }
-constexpr std::int32_t InflationTenths(const EstimateInputs &in)
+constexpr std::int64_t InflationTenths(const EstimateInputs &in)
 {
-    return in.InflationTenths ? *in.InflationTenths : in.Inflation * kTenthsPerPercent;
+    return in.InflationTenths ? *in.InflationTenths : std::int64_t{in.Inflation} * kTenthsPerPercent;
 }
 
 enum class Input {

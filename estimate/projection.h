@@ -38,7 +38,7 @@ struct KeepNoYears {
 // (tenths of a per cent / 1000) + 1, rounded after each of the two
 // operations. For a whole per cent p the quotient is 10p / 1000, the nearest
 // Extended to p / 100: the factor (p / 100) + 1 as it always was, bit for bit.
-inline Extended growthFactor(std::int32_t tenths)
+inline Extended growthFactor(std::int64_t tenths)
 {
     return fromInt(tenths) / fromInt(1000) + fromInt(1);
 }
@@ -46,7 +46,7 @@ inline Extended growthFactor(std::int32_t tenths)
 // The price level of each projected year after the first: d(Y + 1) = d(Y) * g.
 class PriceLevel {
 public:
-    explicit PriceLevel(std::int32_t inflationTenths) : m_growth(growthFactor(inflationTenths)) {}
+    explicit PriceLevel(std::int64_t inflationTenths) : m_growth(growthFactor(inflationTenths)) {}
     const Extended &current() const { return m_level; }
     void nextYear() { m_level *= m_growth; }
 

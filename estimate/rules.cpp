@@ -10,8 +10,12 @@ namespace estimate {
 
 namespace {
 
-// Generated from estimate/rules.json: kRulesRows and kRulesChecked.
+// Generated from estimate/rules.json: kRulesRows and kRulesChecked. A row
+// names only the values its sources give; the rest are left not given.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include "estimate/rules_table.inc"
+#pragma GCC diagnostic pop
 
 const RulesTable kBuiltIn{kRulesRows, kRulesChecked};
 

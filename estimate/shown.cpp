@@ -55,7 +55,7 @@ ShownCalculation ShowCalculation(const EstimateInputs &inputs, Money money, cons
 HandCheck CheckByHand(const ShownCalculation &c)
 {
     HandCheck check;
-    const int yield = YieldTenths(c.ledger.Inputs);
+    const long long yield = YieldTenths(c.ledger.Inputs);
     std::optional<Kopecks> sumBefore = c.opening.kopecks, liabilityBefore = sumBefore;
     for (const ShownLedgerRow &r : c.rows) {
         ++check.rows;

@@ -28,7 +28,7 @@ inline std::string thousands(long long value)
 }
 
 // A rate in tenths of a per cent as a person writes it: 80 -> "8 %", 75 -> "7,5 %".
-inline std::string rateText(int tenths, DecimalSeparator separator)
+inline std::string rateText(long long tenths, DecimalSeparator separator)
 {
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0)
@@ -38,10 +38,10 @@ inline std::string rateText(int tenths, DecimalSeparator separator)
 
 // (tenths / 1000) + 1 as a person writes it, at least two decimals: 80 ->
 // "1,08", 75 -> "1,075", 100 -> "1,10".
-inline std::string growthText(int tenths, DecimalSeparator separator)
+inline std::string growthText(long long tenths, DecimalSeparator separator)
 {
     char fraction[16];
-    std::snprintf(fraction, sizeof fraction, "%03d", tenths % 1000);
+    std::snprintf(fraction, sizeof fraction, "%03lld", tenths % 1000);
     std::string digits(fraction);
     if (digits.ends_with('0'))
         digits.pop_back();

@@ -130,7 +130,7 @@ struct Product {
     Kopecks rounded;
 };
 
-Product handProduct(DecimalSeparator separator, Kopecks amount, int rateTenths, Kopecks shownResult)
+Product handProduct(DecimalSeparator separator, Kopecks amount, long long rateTenths, Kopecks shownResult)
 {
     const handcalc::Wide exact = handcalc::timesTenths(amount, rateTenths);
     Product r;

@@ -44,7 +44,7 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 check "ledger module installed" compgen -G "/usr/lib/*/pension-estimate/pension-estimate-ledger.so"
 check_equal "command line on the PATH" "$(pension-estimate-cli --year 2005 --format csv | tail -1)" \
-  1967,m,15,15,8,8,2005,4,2002,15000.00,15000,602245.92,1223221.59,5365.01,264285.74,536790.74,2354.35,2002,false,5365.01
+  1967,m,15,15,8,8,2005,4,2002,15000.00,15000,602245.92,1223221.59,5365.01,264285.74,536790.74,2354.35,2002,false,5365.01,,0,,,,,,,,
 for page in pension-estimate pension-estimate-cli; do
   check_equal "manual page $page(1)" "$(man -w "$page")" "/usr/share/man/man1/$page.1.gz"
 done

@@ -27,6 +27,8 @@ using estimate::RulesTable;
 
 // A copy of estimate/rules.json with an invented year after the newest
 // (tests/data/rules-invented-year.json), turned into rows by the same build step.
+// A row names only the values it gives.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace invented {
 using namespace estimate;
 #include "rules_invented_year.inc"
@@ -92,9 +94,11 @@ TEST(RulesLookup, theBuiltInTableHoldsWhatTheSourcesSay)
     EXPECT_EQ(RulesFor(2013).PayoutMonths.value, 228);
     EXPECT_TRUE(RulesFor(2013).NewContributions.value);
     // Every value given by a row has its source.
-    for (const RulesRow &row : estimate::BuiltInRules().rows)
-        if (row.payoutMonths.given)
+    for (const RulesRow &row : estimate::BuiltInRules().rows) {
+        if (row.payoutMonths.given) {
             EXPECT_FALSE(row.payoutMonths.source.empty()) << row.year;
+        }
+    }
 }
 
 TEST(RulesChoice, namesAUserMayGive)
