@@ -30,75 +30,102 @@ namespace {
 constexpr const char *kProgram = "pension-estimate-cli";
 constexpr const char *kVersion = "pension-estimate-cli (pension-estimate) " PENSION_VERSION;
 
-// The figures in {{name}}s come from the core and its rules table.
-constexpr const char *kFooter = R"(The model (a rough estimate on fixed assumptions):
-  retirement at {{age_man}} for a man and {{age_woman}} for a woman; the years from the current
-  year to the one before retirement are projected; contributions of {{rate_low}} % of
-  the salary before {{first_year_high}} and {{rate_high}} % from {{first_year_high}}, only for those born in {{first_birth_year}} or
-  later; the salary grows by the indexation and the savings by the fund's
-  yield every year; the pension is the liabilities over {{months}} months.
-  With --rules in-force the rules in force in the calculation year, from the
-  rules table ({{first_rules_year}} to {{newest_rules_year}}; for a later year the newest figures, whose
-  year rules_year gives); with --rules YEAR those of that year. The newest:
-  {{newest_contributions}}, {{newest_months}} months.
-  rules_year, paid_at_once and pension_in_force are always under the rules in
-  force in the calculation year: paid at once when that monthly pension would
-  be at most the one-payment threshold ({{threshold}} a month in {{threshold_year}}), taken to
-  grow with prices at --inflation to the retirement year.
-  The indexation, the yield and the inflation take one decimal (7.5 or 7,5).
-  --savings and --monthly-salary give the savings and the salary in roubles,
-  instead of --made and --salary in thousands; give one form of each. Every
-  amount in roubles may have spaces between digit groups ("100 000").
+// The help's footer, a catalogue entry per paragraph: each is translated,
+// its {{name}}s filled from the core and the rules table, then wrapped at the
+// terminal's 80 columns, its later lines at `hanging`. A tie (~) is a space
+// no line breaks at.
+struct Paragraph {
+    const char *text;  // empty: a blank line
+    std::size_t indent = 0, hanging = 0;
+};
+constexpr Paragraph kFooter[] = {
+    {N_("The model (a rough estimate on fixed assumptions):")},
+    {N_("retirement at {{age_man}} for a man and {{age_woman}} for a woman; the years from the current year to the "
+        "one before retirement are projected; contributions of {{rate_low}}~% of the salary before "
+        "{{first_year_high}} and {{rate_high}}~% from {{first_year_high}}, only for those born in "
+        "{{first_birth_year}} or later; the salary grows by the indexation and the savings by the fund's yield every "
+        "year; the pension is the liabilities over {{months}}."),
+     2, 2},
+    {N_("With --rules in-force the rules in force in the calculation year, from the rules table "
+        "({{first_rules_year}} to {{newest_rules_year}}; for a later year the newest figures, whose year rules_year "
+        "gives); with --rules YEAR those of that year. The newest: {{newest_contributions}}, {{newest_months}}."),
+     2, 2},
+    {N_("rules_year, paid_at_once and pension_in_force are always under the rules in force in the calculation year: "
+        "paid at once when that monthly pension would be at most the one-payment threshold ({{threshold}} a month in "
+        "{{threshold_year}}), taken to grow with prices at --inflation to the retirement year."),
+     2, 2},
+    {N_("The indexation, the yield and the inflation take one decimal (7.5 or 7,5)."), 2, 2},
+    {N_("--savings and --monthly-salary give the savings and the salary in roubles, instead of --made and --salary "
+        "in thousands; give one form of each. Every amount in roubles may have spaces between digit groups "
+        "(\"100~000\")."),
+     2, 2},
+    {""},
+    {N_("Output:")},
+    {N_("text: a line of the inputs and the year of retirement, one of the rules, then the amounts. CSV or JSON: the "
+        "inputs (made and salary empty, or null in JSON, when given in roubles), inflation, rules, savings, "
+        "monthly_salary, then {{results}}, the same in today's money (real_...), rules_year, paid_at_once and "
+        "pension_in_force. With --pds also pds_monthly, income, tax_rate, move, keep_balance, pds_balance, pds_own, "
+        "pds_cofinancing, pds_investment_income, pds_refunds, pds_first_payout_year, pds_pension and the real_ "
+        "counterparts of the amounts. In JSON every amount is a string with two decimals, so no reader rounds it; "
+        "from 10^18 up an amount is written in exponent form with 15 significant digits (3.23097143750685E37)."),
+     2, 2},
+    {""},
+    {N_("Today's money: the real_ amounts are in the prices of the calculation year, each year's amounts divided by "
+        "the price level --inflation reaches by then.")},
+    {""},
+    {N_("Batch (--batch FILE, or - for standard input):")},
+    {N_("CSV whose header line names the columns born, sex, made (or savings), salary (or monthly_salary), indexation "
+        "and yield, in any order and any case, and optionally year, inflation and rules, and with --pds pds_monthly, "
+        "income, tax_rate and move (an empty or missing cell there takes the option's value, or its default); other "
+        "columns are ignored, so a batch's own CSV output reads back as a batch (with both forms of an amount, a row "
+        "gives either, or both alike). The delimiter is the header line's comma, semicolon or tab (or Excel's first "
+        "line sep=;), unless --delimiter gives it. The text is UTF-8, with or without a byte-order mark, or UTF-16; "
+        "a cell that is not UTF-8 is read as Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty "
+        "cells are skipped; a line may be at most 1~MiB long. A quote left open, or a quoted field past 1~MiB, is one "
+        "error at its line, and the lines after it are read again as rows."),
+     2, 2},
+    {N_("Written: one row per good row, led by line (the row's line in FILE), in CSV, or with --format jsonl one JSON "
+        "object per line. Each bad row is reported on standard error as FILE:LINE: message and skipped; a closing "
+        "line counts the rows."),
+     2, 2},
+    {""},
+    {N_("Messages and this help: in Russian under a Russian locale (LANG, LC_MESSAGES, LC_ALL, LANGUAGE), in English "
+        "otherwise; the output is the same under any locale."),
+     0, 2},
+    {""},
+    {N_("Exit status:")},
+    {N_("0  done"), 2, 5},
+    {N_("1  a batch had rejected rows; every other row was written"), 2, 5},
+    {N_("2  bad usage, or a batch that can't be read or was given up"), 2, 5},
+    {N_("3  standard output or standard error could not be written"), 2, 5},
+    {N_("A reader that goes away (| head) ends the program by SIGPIPE, silently, as any filter (status 141 in the "
+        "shell); where SIGPIPE is ignored, status 3."),
+     2, 2},
+    {""},
+    {N_("Report bugs at the project's issue tracker.")},
+};
 
-Output:
-  text: a line of the inputs and the year of retirement, one of the rules,
-  then the amounts. CSV or JSON: the inputs (made and salary empty, or null
-  in JSON, when given in roubles), inflation, rules, savings,
-  monthly_salary, then {{results}}, the same in today's money
-  (real_...), rules_year, paid_at_once and pension_in_force. With --pds also
-  pds_monthly, income, tax_rate, move, keep_balance, pds_balance, pds_own,
-  pds_cofinancing, pds_investment_income, pds_refunds,
-  pds_first_payout_year, pds_pension and the real_ counterparts of the
-  amounts. In JSON every amount is a string with two decimals, so no reader
-  rounds it; from 10^18 up an amount is written in exponent form with 15
-  significant digits (3.23097143750685E37).
-
-Today's money: the real_ amounts are in the prices of the calculation year,
-each year's amounts divided by the price level --inflation reaches by then.
-
-Batch (--batch FILE, or - for standard input):
-  CSV whose header line names the columns born, sex, made (or savings),
-  salary (or monthly_salary), indexation and yield, in any order and any
-  case, and optionally year, inflation and rules, and with --pds
-  pds_monthly, income, tax_rate and move (an empty or missing cell there
-  takes the option's value, or its default); other columns are ignored, so
-  a batch's own CSV output reads back as a batch (with both forms of an
-  amount, a row gives either, or both alike). The delimiter is the header
-  line's comma, semicolon or tab (or Excel's first line sep=;), unless
-  --delimiter gives it. The text is UTF-8, with or
-  without a byte-order mark, or UTF-16; a cell that is not UTF-8 is read as
-  Windows-1251. Lines end in LF, CRLF or CR; blank lines and rows of empty
-  cells are skipped; a line may be at most 1 MiB long. A quote left open, or
-  a quoted field past 1 MiB, is one error at its line, and the lines after
-  it are read again as rows.
-  Written: one row per good row, led by line (the row's line in FILE), in
-  CSV, or with --format jsonl one JSON object per line. Each bad row is
-  reported on standard error as FILE:LINE: message and skipped; a closing
-  line counts the rows.
-
-Messages: in Russian under a Russian locale (LANG, LC_MESSAGES, LC_ALL,
-  LANGUAGE), in English otherwise; the output is the same under any locale.
-
-Exit status:
-  0  done
-  1  a batch had rejected rows; every other row was written
-  2  bad usage, or a batch that can't be read or was given up
-  3  standard output or standard error could not be written
-  A reader that goes away (| head) ends the program by SIGPIPE, silently, as
-  any filter (status 141 in the shell); where SIGPIPE is ignored, status 3.
-
-Report bugs at the project's issue tracker.
-)";
+// A paragraph wrapped at `width` characters (a terminal's 80 less a margin),
+// at spaces but not at ties, which are then spaces like the rest.
+std::string reflowed(const std::string &text, std::size_t indent, std::size_t hanging, std::size_t width = 78)
+{
+    std::string out, line(indent, ' ');
+    bool bare = true;  // no word on the line yet
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        std::string word = text.substr(at, end - at);
+        at = end + 1;
+        std::replace(word.begin(), word.end(), '~', ' ');
+        if (!bare && characters(line) + 1 + characters(word) > width) {
+            out += line + '\n';
+            line = std::string(hanging, ' ');
+            bare = true;
+        }
+        line += (bare ? "" : " ") + word;
+        bare = false;
+    }
+    return out + line + '\n';
+}
 
 // Help lines longer than `width` wrapped at spaces, an option's description
 // under its own column.
@@ -116,6 +143,9 @@ std::string wrapped(const std::string &help, std::size_t width = 80)
         if (line.rfind("  -", 0) == 0) {
             const std::size_t gap = line.find("  ", 2);
             indent = gap == std::string::npos ? indent : line.find_first_not_of(' ', gap);
+            // In characters: a Russian value name before it is two bytes a letter.
+            if (indent != std::string::npos)
+                indent = characters(std::string_view(line).substr(0, indent));
         }
         if (indent == std::string::npos || indent > width / 2)
             indent = 0;
@@ -137,38 +167,41 @@ std::string wrapped(const std::string &help, std::size_t width = 80)
     return out;
 }
 
-// What an option's value is, as the help names it.
+// What an option's value is, as the help names it, in the reader's language.
 std::string valueName(Field field)
 {
     switch (field) {
     case Field::Born:
     case Field::Year:
-        return "YEAR";
+        return tr("YEAR");
     case Field::Sex:
         return "m|f";
     case Field::Made:
     case Field::Salary:
-        return "THOUSANDS";
+        return tr("THOUSANDS");
     case Field::TaxRate:
-        return "RATE";
+        return tr("RATE");
     case Field::Move:
         return "yes|no";
     case Field::Points:
-        return "POINTS";
+        return tr("POINTS");
     case Field::Record:
-        return "YEARS";
+        return tr("YEARS");
     default:
-        return estimate::Describe(field).unit == "%" ? "PERCENT" : "RUB";
+        return estimate::Describe(field).unit == "%" ? tr("PERCENT") : tr("RUB");
     }
 }
 
 // The choices of --rules, from the rules themselves.
 std::string rulesHelp()
 {
-    return "the rules: " + estimate::RulesKeysText() + " (default " + std::string(estimate::kOwnRulesKey) + ")";
+    return tr("the rules: %1, %2 or a year from %3 to %4 (default %5)",
+              {estimate::kOwnRulesKey, estimate::kInForceRulesKey, std::to_string(estimate::FirstRulesYear()),
+               std::to_string(estimate::NewestRulesYear()), estimate::kOwnRulesKey});
 }
 
-// The help's footer with the model's and the rules' figures in place.
+// The help's footer in the reader's language, with the model's and the
+// rules' figures in place.
 std::string footerText()
 {
     const estimate::RulesInForce newest = estimate::RulesFor(estimate::NewestRulesYear());
@@ -176,22 +209,28 @@ std::string footerText()
     for (const estimate::ResultDescription &r : estimate::kResults)
         results += std::string(results.empty() ? "" : ", ") + std::string(r.key);
     const auto number = [](std::int64_t n) { return std::to_string(n); };
-    return estimate::FillTemplate(
-        kFooter,
-        {{"age_man", number(estimate::RetirementAge(true))},
-         {"age_woman", number(estimate::RetirementAge(false))},
-         {"rate_low", number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1))},
-         {"rate_high", number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate))},
-         {"first_year_high", number(estimate::kFirstYearOfHigherRate)},
-         {"first_birth_year", number(estimate::kFirstBirthYearWithSalary)},
-         {"months", number(estimate::kPayoutMonths)},
-         {"first_rules_year", number(estimate::FirstRulesYear())},
-         {"newest_rules_year", number(estimate::NewestRulesYear())},
-         {"newest_contributions", newest.NewContributions.value ? "contributions" : "no new contributions"},
-         {"newest_months", number(newest.PayoutMonths.value)},
-         {"threshold", kopecksText(newest.ThresholdKopecks(), estimate::DecimalSeparator::Point)},
-         {"threshold_year", number(newest.ThresholdYear())},
-         {"results", results}});
+    const auto months = [](std::int64_t n) { return trn("%n~month", "%n~months", n); };
+    // The decimal separator of the reader's language, for the figures told.
+    const auto separator = estimate::DecimalSeparator::FromUtf8(tr("."));
+    const estimate::TemplateFigures figures{
+        {"age_man", number(estimate::RetirementAge(true))},
+        {"age_woman", number(estimate::RetirementAge(false))},
+        {"rate_low", number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1))},
+        {"rate_high", number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate))},
+        {"first_year_high", number(estimate::kFirstYearOfHigherRate)},
+        {"first_birth_year", number(estimate::kFirstBirthYearWithSalary)},
+        {"months", months(estimate::kPayoutMonths)},
+        {"first_rules_year", number(estimate::FirstRulesYear())},
+        {"newest_rules_year", number(estimate::NewestRulesYear())},
+        {"newest_contributions", tr(newest.NewContributions.value ? "contributions" : "no new contributions")},
+        {"newest_months", months(newest.PayoutMonths.value)},
+        {"threshold", kopecksText(newest.ThresholdKopecks(), separator.value_or(estimate::DecimalSeparator::Point))},
+        {"threshold_year", number(newest.ThresholdYear())},
+        {"results", results}};
+    std::string out;
+    for (const Paragraph &p : kFooter)
+        out += *p.text ? reflowed(estimate::FillTemplate(tr(p.text), figures), p.indent, p.hanging) : "\n";
+    return out;
 }
 
 // The most rejected rows --max-errors takes.
@@ -370,9 +409,7 @@ struct Options {
 
     bool given(Field f) const { return inputs.at(f)->count() > 0; }
 
-    CLI::App app{"Rough estimate of the funded part of a Russian state old-age pension, with the same "
-                 "exact arithmetic as the pension-estimate window.",
-                 kProgram};
+    CLI::App app{"", kProgram};
     std::map<Field, std::string> values;
     std::map<Field, CLI::Option *> inputs;
     bool withPds = false, ledger = false, quiet = false;
@@ -381,9 +418,30 @@ struct Options {
     CLI::Option *formatOption, *ledgerOption, *batchOption, *delimiterOption, *maxErrorsOption, *quietOption;
 };
 
+// CLI11's layout with the names' column measured in characters, not bytes,
+// so that a Russian value name keeps the descriptions in line.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_option(const CLI::Option *opt, bool positional) const override
+    {
+        std::string out = "  " + make_option_name(opt, positional) + make_option_opts(opt);
+        const std::size_t shown = characters(out), column = get_column_width();
+        out += shown < column ? std::string(column - shown, ' ') : '\n' + std::string(column, ' ');
+        return out + make_option_desc(opt) + '\n';
+    }
+};
+
 Options::Options(int currentYear)
 {
-    app.set_version_flag("--version", kVersion);
+    app.description(tr("Rough estimate of the funded part of a Russian state old-age pension, with the same "
+                       "exact arithmetic as the pension-estimate window."));
+    const auto formatter = std::make_shared<HelpFormatter>();
+    formatter->label("Usage", tr("Usage"));
+    formatter->label("OPTIONS", tr("OPTIONS"));
+    app.formatter(formatter);
+    app.option_defaults()->group(tr("Options"));
+    app.set_help_flag("-h,--help", tr("Print this help message and exit"));
+    app.set_version_flag("--version", kVersion, tr("Display program version information and exit"));
     app.footer(footerText());
     for (Field f : kSettingOrder) {
         const estimate::InputRange &range = estimate::Describe(f).range;
@@ -403,23 +461,24 @@ Options::Options(int currentYear)
             inputs[d->input] = app.add_option("--" + optionName(d->input), values[d->input], fieldHelp(d->input))
                                    ->type_name(valueName(d->input));
     }
-    app.add_flag("--pds", withPds, "add the comparison with the long-term savings programme (ПДС) for --move")
+    app.add_flag("--pds", withPds, tr("add the comparison with the long-term savings programme (ПДС) for --move"))
         ->disable_flag_override();
-    app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name("RULES");
-    app.add_option("--separator", separator, "decimal separator of the amounts, one character (default .)")
+    app.add_option("--" + std::string(kRulesName), rulesName, rulesHelp())->type_name(tr("RULES"));
+    app.add_option("--separator", separator, tr("decimal separator of the amounts, one character (default .)"))
         ->type_name("C");
     formatOption =
-        app.add_option("--format", format, "text, csv or json (default text); a batch: csv (default) or jsonl")
-            ->type_name("FORMAT");
-    ledgerOption = app.add_flag("--ledger", ledger, "add the year-by-year ledger")->disable_flag_override();
-    batchOption =
-        app.add_option("--batch", batch, "estimate every row of a CSV file (- for standard input)")->type_name("FILE");
+        app.add_option("--format", format, tr("text, csv or json (default text); a batch: csv (default) or jsonl"))
+            ->type_name(tr("FORMAT"));
+    ledgerOption = app.add_flag("--ledger", ledger, tr("add the year-by-year ledger"))->disable_flag_override();
+    batchOption = app.add_option("--batch", batch, tr("estimate every row of a CSV file (- for standard input)"))
+                      ->type_name(tr("FILE"));
     delimiterOption =
-        app.add_option("--delimiter", delimiter, "a batch's delimiter: , ; or tab (default: found from its header)")
+        app.add_option("--delimiter", delimiter, tr("a batch's delimiter: , ; or tab (default: found from its header)"))
             ->type_name("D");
-    maxErrorsOption = app.add_option("--max-errors", maxErrors, "give a batch up after N rejected rows (exit status 2)")
-                          ->type_name("N");
-    quietOption = app.add_flag("--quiet", quiet, "no closing line after a batch")->disable_flag_override();
+    maxErrorsOption =
+        app.add_option("--max-errors", maxErrors, tr("give a batch up after N rejected rows (exit status 2)"))
+            ->type_name("N");
+    quietOption = app.add_flag("--quiet", quiet, tr("no closing line after a batch"))->disable_flag_override();
 }
 
 // "--born --sex f" would take "--sex" for the year of birth: an option that

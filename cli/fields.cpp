@@ -128,27 +128,26 @@ std::string fieldHelp(Field field)
 {
     const estimate::InputDescription &d = estimate::Describe(field);
     if (field == Field::Sex)
-        return std::string("m or f (also м or ж) (default ") + sexText(estimate::IsMan(d.range.initial)) + ")";
+        return tr("m or f (also м or ж) (default %1)", {sexText(estimate::IsMan(d.range.initial))});
     if (field == Field::Move)
-        return "move the savings into the programme: yes or no (also да or нет) (default no)";
+        return tr("move the savings into the programme: yes or no (also да or нет) (default no)");
     if (field == Field::TaxRate)
-        return "income-tax rate for the deduction: " + taxRates() + " (default " + std::to_string(d.range.initial) +
-               ")";
-    std::string help = std::string(d.what) + ": " + boundText(d, d.range.min) + ".." + boundText(d, d.range.max);
+        return tr("income-tax rate for the deduction: %1 (default %2)",
+                  {taxRates(tr(" or ")), std::to_string(d.range.initial)});
+    std::string help = tr("%1: %2..%3", {tr(d.what.data()), boundText(d, d.range.min), boundText(d, d.range.max)});
     if (field == Field::Born)
-        help += ", " + std::to_string(estimate::EarliestBirthYear(false)) + ".." + std::to_string(d.range.max) +
-                " for a woman";
+        help += tr(", %1..%2 for a woman",
+                   {std::to_string(estimate::EarliestBirthYear(false)), std::to_string(d.range.max)});
     if (isRoubles(field))
-        help += d.decimals ? ", a decimal comma or point and spaces between digit groups allowed"
-                           : ", spaces between digit groups allowed";
+        help += d.decimals ? tr(", a decimal comma or point and spaces between digit groups allowed")
+                           : tr(", spaces between digit groups allowed");
     if (d.ownDecimals == 1)
-        help += ", one decimal allowed (7.5 or 7,5)";
+        help += tr(", one decimal allowed (7.5 or 7,5)");
     if (d.decimals == 3)
-        help += ", up to three decimals, as the statement of the personal account gives them";
+        help += tr(", up to three decimals, as the statement of the personal account gives them");
     if (d.alternativeTo)
-        return help + "; instead of --" + optionName(*d.alternativeTo);
-    return help + " (default " + (field == Field::Year ? std::string("this year") : boundText(d, d.range.initial)) +
-           ")";
+        return help + tr("; instead of --%1", {optionName(*d.alternativeTo)});
+    return help + tr(" (default %1)", {field == Field::Year ? tr("this year") : boundText(d, d.range.initial)});
 }
 
 std::optional<std::string> setField(Entries &entries, Field field, std::string_view text)

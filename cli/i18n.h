@@ -25,6 +25,8 @@ std::string systemErrorText(int error);
 std::string tr(const char *message);
 // With %1, %2... replaced by the arguments.
 std::string tr(const char *message, std::initializer_list<std::string_view> args);
+// A message marked for the catalogue, translated later by tr().
+constexpr const char *N_(const char *message) { return message; }
 // One of two forms by n, as the language counts ("1 row", "2 rows"); %n is n.
 std::string trn(const char *one, const char *many, long n, std::initializer_list<std::string_view> args = {});
 

@@ -46,9 +46,10 @@ TEST(Messages, russianCatalogueHasEveryMessage)
     }
 
     std::set<std::string> used;
-    // tr("..."), tr(a ? "..." : "..."), trn("...", "...", n): the literals
-    // of the call's own parentheses, before the arguments' braces.
-    const std::regex call(R"re(\btrn?\()re");
+    // tr("..."), tr(a ? "..." : "..."), trn("...", "...", n), N_("..."): the
+    // literals of the call's own parentheses, before the arguments' braces,
+    // adjacent ones joined as the compiler joins them.
+    const std::regex call(R"re(\b(trn?|N_)\()re");
     for (const auto &file : std::filesystem::directory_iterator(cli)) {
         if (file.path().extension() != ".cpp" || file.path().filename() == "i18n.cpp")
             continue;
@@ -63,16 +64,23 @@ TEST(Messages, russianCatalogueHasEveryMessage)
                     if (c == '\\')
                         literal += text[i++];
                     if (c == '"')
-                        used.insert(literal), literal.clear(), inString = false;
+                        inString = false;
                     else
                         literal += text[i];
-                } else if (c == '"') {
-                    inString = true;
-                } else if (c == '(') {
-                    ++depth;
-                } else if ((c == ')' && depth-- == 0) || c == '{') {
-                    break;
+                    continue;
                 }
+                if (c == '"') {
+                    inString = true;
+                    continue;
+                }
+                if (c == ' ' || c == '\n')
+                    continue;
+                if (!literal.empty())
+                    used.insert(literal), literal.clear();
+                if (c == '(')
+                    ++depth;
+                else if ((c == ')' && depth-- == 0) || c == '{')
+                    break;
             }
         }
     }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -436,7 +437,8 @@ TEST(Process, aReaderThatGoesAwayIsDescribedAsItBehaves)
 {
     const auto help = clitest::run({"--help"});
     std::vector<std::pair<std::string, std::string>> texts{{"--help", help.out}};
-    for (const char *file : {"docs/cli.md", "packaging/pension-estimate-cli.1"}) {
+    for (const char *file :
+         {"docs/cli.md", "packaging/pension-estimate-cli.1", "packaging/pension-estimate-cli.ru.1"}) {
         std::ifstream in(std::string(CLI_SOURCE_DIR) + "/" + file);
         ASSERT_TRUE(in) << file;
         texts.emplace_back(file, std::string(std::istreambuf_iterator<char>(in), {}));
@@ -448,48 +450,61 @@ TEST(Process, aReaderThatGoesAwayIsDescribedAsItBehaves)
     }
 }
 
-// The manual page is written by hand: the model's figures it states are the
-// core's, so that a change to either shows here.
-TEST(Process, manualPageStatesTheCoresFigures)
+// The manual pages are written by hand: the model's figures they state are
+// the core's, so that a change to either shows here.
+TEST(Process, manualPagesStateTheCoresFigures)
 {
-    std::ifstream in(std::string(CLI_SOURCE_DIR) + "/packaging/pension-estimate-cli.1");
-    ASSERT_TRUE(in);
-    std::string page(std::istreambuf_iterator<char>(in), {});
-    // groff's line breaks are spaces to a reader.
-    std::replace(page.begin(), page.end(), '\n', ' ');
     const auto number = [](std::int64_t n) { return std::to_string(n); };
-    for (const std::string &want :
-         {"retirement at " + number(estimate::RetirementAge(true)) + " for a man and " +
-              number(estimate::RetirementAge(false)) + " for a woman",
-          "born in " + number(estimate::kFirstBirthYearWithSalary) + " or later: " +
-              number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1)) +
-              "\\ % of the yearly salary before " + number(estimate::kFirstYearOfHigherRate) + " and " +
-              number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate)) + "\\ % from " +
-              number(estimate::kFirstYearOfHigherRate),
-          "divided over " + number(estimate::kPayoutMonths) + " months"})
-        EXPECT_NE(page.find(want), std::string::npos) << want;
+    const std::string man = number(estimate::RetirementAge(true)), woman = number(estimate::RetirementAge(false)),
+                      born = number(estimate::kFirstBirthYearWithSalary),
+                      low = number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate - 1)),
+                      high = number(estimate::ContributionRatePercent(estimate::kFirstYearOfHigherRate)),
+                      from = number(estimate::kFirstYearOfHigherRate), months = number(estimate::kPayoutMonths);
+    const std::pair<const char *, std::vector<std::string>> pages[] = {
+        {"packaging/pension-estimate-cli.1",
+         {"retirement at " + man + " for a man and " + woman + " for a woman",
+          "born in " + born + " or later: " + low + "\\ % of the yearly salary before " + from + " and " + high +
+              "\\ % from " + from,
+          "divided over " + months + " months"}},
+        {"packaging/pension-estimate-cli.ru.1",
+         {"пенсионный возраст \\(em " + man + " для мужчины и " + woman + " для женщины",
+          "родившихся в " + born + "\\ году и позже: " + low + "\\ % годовой зарплаты до " + from + "\\ года и " +
+              high + "\\ % с " + from + "\\ года",
+          "делённые на " + months + " месяцев"}}};
+    for (const auto &[file, wants] : pages) {
+        std::ifstream in(std::string(CLI_SOURCE_DIR) + "/" + file);
+        ASSERT_TRUE(in) << file;
+        std::string page(std::istreambuf_iterator<char>(in), {});
+        // groff's line breaks are spaces to a reader.
+        std::replace(page.begin(), page.end(), '\n', ' ');
+        for (const std::string &want : wants)
+            EXPECT_NE(page.find(want), std::string::npos) << file << ": " << want;
+    }
 }
 
-// The manual's OUTPUT lists the columns in the order the program writes
+// Each manual's OUTPUT lists the columns in the order the program writes
 // them, the programme's included; a batch writes line, then the same.
 TEST(Process, manualListsTheColumnsInTheProgramsOrder)
 {
-    std::ifstream in(std::string(CLI_SOURCE_DIR) + "/packaging/pension-estimate-cli.1");
-    ASSERT_TRUE(in);
-    const std::string manual(std::istreambuf_iterator<char>(in), {});
-    const std::size_t from = manual.find(".SH OUTPUT"), to = manual.find(".SH", from + 1);
-    ASSERT_NE(from, std::string::npos);
-    const std::string section = manual.substr(from, to - from);
     const std::string heading = [] {
         const std::string out = clitest::run({"--format", "csv", "--pds"}).out;
         return out.substr(0, out.find('\n'));
     }();
-    std::size_t at = 0;
-    for (std::size_t start = 0, end; start <= heading.size(); start = end + 1) {
-        end = std::min(heading.find(',', start), heading.size());
-        const std::string column = "\\fB" + heading.substr(start, end - start) + "\\fR";
-        at = section.find(column, at);
-        ASSERT_NE(at, std::string::npos) << column << " missing, or out of the program's order";
+    for (const auto &[file, output] : {std::pair{"packaging/pension-estimate-cli.1", ".SH OUTPUT"},
+                                       std::pair{"packaging/pension-estimate-cli.ru.1", ".SH ВЫВОД"}}) {
+        std::ifstream in(std::string(CLI_SOURCE_DIR) + "/" + file);
+        ASSERT_TRUE(in) << file;
+        const std::string manual(std::istreambuf_iterator<char>(in), {});
+        const std::size_t from = manual.find(output), to = manual.find(".SH", from + 1);
+        ASSERT_NE(from, std::string::npos) << file;
+        const std::string section = manual.substr(from, to - from);
+        std::size_t at = 0;
+        for (std::size_t start = 0, end; start <= heading.size(); start = end + 1) {
+            end = std::min(heading.find(',', start), heading.size());
+            const std::string column = "\\fB" + heading.substr(start, end - start) + "\\fR";
+            at = section.find(column, at);
+            ASSERT_NE(at, std::string::npos) << file << ": " << column << " missing, or out of the program's order";
+        }
     }
     const std::string batch = clitest::run({"--batch", "-", "--pds"}, "born,sex,made,salary,indexation,yield\n").out;
     EXPECT_EQ(batch, "line," + heading + "\n");
@@ -497,14 +512,21 @@ TEST(Process, manualListsTheColumnsInTheProgramsOrder)
 
 // Messages in the reader's language, the output the same byte for byte
 // whatever the locale.
-TEST(Process, messagesInTheReadersLanguageOutputInNone)
+// Whether the system has the Russian locale and the build its catalogue.
+bool russianAvailable()
 {
     const std::string catalogue = std::string(CLI_PROGRAM).substr(0, std::string(CLI_PROGRAM).rfind('/')) +
                                   "/locale/ru/LC_MESSAGES/pension-estimate-cli.mo";
     locale_t russian = newlocale(LC_ALL_MASK, "ru_RU.UTF-8", locale_t{});
-    if (!russian || !std::ifstream(catalogue))
+    if (russian)
+        freelocale(russian);
+    return russian && std::ifstream(catalogue);
+}
+
+TEST(Process, messagesInTheReadersLanguageOutputInNone)
+{
+    if (!russianAvailable())
         GTEST_SKIP() << "no ru_RU.UTF-8 locale, or no catalogue (msgfmt)";
-    freelocale(russian);
     const std::string path = testing::TempDir() + "messages.csv";
     std::ofstream(path, std::ios::binary) << kHeader + kGood + "1950,x,15,15,8,8,2005\n,m,15,15,8,8,2005\nx\n";
     const std::vector<std::vector<std::string>> runs = {
@@ -512,7 +534,10 @@ TEST(Process, messagesInTheReadersLanguageOutputInNone)
         {"--batch", path, "--format", "jsonl", "--separator", ","},
         {"--year", "2005", "--pds", "--ledger"},
         {"--year", "2005", "--format", "csv", "--separator", ","},
-        {"--year", "2005", "--format", "json", "--ledger"}};
+        {"--year", "2005", "--format", "json", "--ledger"},
+        {"--batch", path, "--pds", "--income", "90 000"},
+        {"--year", "2005", "--format", "json", "--pds", "--move", "да", "--points", "54,321", "--record", "20"},
+        {"--year", "2005", "--rules", "in-force", "--savings", "312 456,78", "--points", "54.321"}};
     for (const auto &args : runs) {
         const Child c = runCli(args, {.locale = {"LANG=C"}});
         for (const char *ru : {"LANG=ru_RU.UTF-8", "LC_ALL=ru_RU.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"}) {
@@ -532,6 +557,58 @@ TEST(Process, messagesInTheReadersLanguageOutputInNone)
     EXPECT_EQ(runCli({"--born", "1970", "--born", "1971"}, {.locale = {"LANG=C"}}).err,
               "--born is given twice: give it once\n");
     std::remove(path.c_str());
+}
+
+// --help in the reader's language: every option described in Russian, the
+// footer's figures filled, the descriptions in one column of characters (a
+// Russian value name is two bytes a letter) and 80 columns at most; English
+// under any other locale, the same as without one.
+TEST(Process, helpInTheReadersLanguage)
+{
+    if (!russianAvailable())
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale, or no catalogue (msgfmt)";
+    const Child ru = runCli({"--help"}, {.locale = {"LANG=ru_RU.UTF-8"}});
+    EXPECT_EQ(ru.status, 0);
+    const std::string english = clitest::run({"--help"}).out;
+    for (const char *c : {"LANG=C", "LANG=en_GB.UTF-8", "LC_ALL=C"})
+        EXPECT_EQ(runCli({"--help"}, {.locale = {c}}).out, english) << c;
+    EXPECT_NE(ru.out, english);
+    for (const char *told :
+         {"Запуск: pension-estimate-cli [ПАРАМЕТРЫ]", "Параметры:", "  --born ГОД", "для женщины 1957..2005",
+          "пенсионный возраст — 60 для мужчины и 55 для женщины", "делённые на 228 месяцев", "13, 15, 18, 20 или 22",
+          "Код выхода:", "  3  не удалось записать в стандартный вывод", "sum_payment, liability, pension", "код 141"})
+        EXPECT_NE(ru.out.find(told), std::string::npos) << told;
+    for (const char *left : {"Usage", "OPTIONS", "Options:", "(default", "allowed", "The model", "Exit status"})
+        EXPECT_EQ(ru.out.find(left), std::string::npos) << left;
+    EXPECT_EQ(ru.out.find("{{"), std::string::npos);
+    EXPECT_EQ(ru.out.find('~'), std::string::npos);
+    // Characters, not bytes, to a position.
+    const auto column = [](std::string_view s) {
+        return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    std::size_t options = 0;
+    std::istringstream lines(ru.out);
+    bool inOptions = false;  // from the options' heading to the blank line after them
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(column(line), 80u) << line;
+        inOptions = line == "Параметры:" || (inOptions && !line.empty());
+        if (!inOptions || line.rfind("  -", 0) != 0)
+            continue;
+        ++options;
+        const std::size_t gap = line.find("  ", 2), description = line.find_first_not_of(' ', gap);
+        ASSERT_NE(description, std::string::npos) << line;
+        EXPECT_EQ(column(std::string_view(line).substr(0, description)), 30u) << line;
+        // Cyrillic: a lead byte of U+0400..U+04FF.
+        EXPECT_TRUE(std::any_of(line.begin() + static_cast<std::ptrdiff_t>(description), line.end(), [](char c) {
+            return c == '\xD0' || c == '\xD1';
+        })) << line;
+    }
+    // Every option is there: as many as in English.
+    std::size_t englishOptions = 0;
+    const std::string englishList = english.substr(0, english.find("\n\n", english.find("Options:")));
+    for (std::size_t at = 0; (at = englishList.find("\n  -", at)) != std::string::npos; ++at)
+        ++englishOptions;
+    EXPECT_EQ(options, englishOptions);
 }
 
 }  // namespace
