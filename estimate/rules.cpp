@@ -147,10 +147,4 @@ std::optional<RulesChoice> FindRules(std::string_view key, std::int64_t calculat
     return RulesChoice{std::string(key), caption(r.Year), r.Estimate()};
 }
 
-std::string RulesKeysText(const RulesTable &table)
-{
-    return std::string(kOwnRulesKey) + ", " + std::string(kInForceRulesKey) + " or a year from " +
-           std::to_string(FirstRulesYear(table)) + " to " + std::to_string(NewestRulesYear(table));
-}
-
 }  // namespace estimate

@@ -158,7 +158,5 @@ std::optional<EstimateRules> FindEstimateRules(std::string_view key, std::int64_
 // The choice of that name for a calculation year; nothing for an unknown name.
 std::optional<RulesChoice> FindRules(std::string_view key, std::int64_t calculationYear,
                                      const RulesTable &table = BuiltInRules());
-// The names FindRules takes, for help and messages: "2002, in-force or a year from 2002 to N".
-std::string RulesKeysText(const RulesTable &table = BuiltInRules());
 
 }  // namespace estimate

@@ -355,7 +355,7 @@ TEST(Process, strayQuoteBeforeManyRowsLosesNone)
          "-: 60002 rows: 60000 written, 2 rejected\n",
          60000, 50003},
     };
-    const std::string path = testing::TempDir() + "stray-quote.csv";
+    const std::string path = testing::TempDir() + "stray-quote-" + std::to_string(getpid()) + ".csv";
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         std::string want = kOutHeader;
@@ -527,7 +527,8 @@ TEST(Process, messagesInTheReadersLanguageOutputInNone)
 {
     if (!russianAvailable())
         GTEST_SKIP() << "no ru_RU.UTF-8 locale, or no catalogue (msgfmt)";
-    const std::string path = testing::TempDir() + "messages.csv";
+    // Of this process alone: another build's tests may run beside these.
+    const std::string path = testing::TempDir() + "messages-" + std::to_string(getpid()) + ".csv";
     std::ofstream(path, std::ios::binary) << kHeader + kGood + "1950,x,15,15,8,8,2005\n,m,15,15,8,8,2005\nx\n";
     const std::vector<std::vector<std::string>> runs = {
         {"--batch", path},

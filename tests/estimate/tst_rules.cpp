@@ -131,7 +131,6 @@ TEST(RulesChoice, namesAUserMayGive)
         EXPECT_EQ(choice->rules.PayoutMonths, c.months);
         EXPECT_EQ(choice->caption, c.caption);
     }
-    EXPECT_EQ(estimate::RulesKeysText(), "2002, in-force or a year from 2002 to 2026");
 }
 
 // The year and its figures in every text come from the table: with an
