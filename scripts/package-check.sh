@@ -25,9 +25,13 @@ deb=$(ls "$PWD/$build"/pension-estimate_*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | sed 's/^/  depends: /'
 
-# Errors and warnings fail; the informational tags are printed for the reader.
-lintian_out=$(lintian --info-level=info "$deb" 2>/dev/null || true)
+# Errors and warnings fail; the informational tags are printed for the
+# reader. A lintian that could not look at the package (status past 1, as for
+# an option it doesn't know) fails too, rather than passing on no output.
+lintian_status=0
+lintian_out=$(lintian --display-info "$deb" 2>/dev/null) || lintian_status=$?
 [ -z "$lintian_out" ] || echo "$lintian_out" | sed 's/^/  lintian: /'
+check "lintian ran (status $lintian_status)" test "$lintian_status" -le 1
 check_equal "lintian: no errors or warnings" "$(echo "$lintian_out" | grep -cE '^(E|W): ')" 0
 
 cleanup() { $SUDO apt-get remove -y -qq pension-estimate >/dev/null 2>&1 || true; }
@@ -48,6 +52,7 @@ check_equal "command line on the PATH" "$(pension-estimate-cli --year 2005 --for
 for page in pension-estimate pension-estimate-cli; do
   check_equal "manual page $page(1)" "$(man -w "$page")" "/usr/share/man/man1/$page.1.gz"
 done
+check "Russian manual page" test -f /usr/share/man/ru/man1/pension-estimate-cli.1.gz
 check "machine-readable copyright" grep -q '^License: GPL-3.0-or-later' /usr/share/doc/pension-estimate/copyright
 version=$(dpkg-deb -f "$deb" Version)
 check_equal "Debian changelog" "$(zcat /usr/share/doc/pension-estimate/changelog.Debian.gz | head -1 | grep -oF "($version)")" \
