@@ -282,7 +282,7 @@ std::string text(const Estimate &e, bool withLedger)
         out += capitalised(rules->caption) + ".\n";
     for (const auto &[result, when] : {std::pair{&e.amounts.nominal, std::string()}, {&e.amounts.real, todays}})
         for (const estimate::ResultDescription &r : estimate::kResults)
-            out += std::string(r.caption) + when + ": " + estimate::FormatAmount(resultOf(*result, r.result), e.separator) +
+            out += std::string(r.caption) + when + ": " + estimate::FormatAmount(estimate::AmountOf(*result, r.result), e.separator) +
                    "\n";
     const estimate::Payout &payout = e.amounts.payout;
     const estimate::RulesInForce &inForce = e.amounts.inForce;

@@ -52,19 +52,6 @@ const std::array<std::string, kAmountColumnCount> &amountColumns()
     return keys;
 }
 
-const estimate::Extended &resultOf(const estimate::EstimateResult &result, estimate::Result which)
-{
-    switch (which) {
-    case estimate::Result::SumPayment:
-        return result.SumPayment;
-    case estimate::Result::Liability:
-        return result.Liability;
-    case estimate::Result::Pension:
-        break;
-    }
-    return result.Pension;
-}
-
 Amounts computeAmounts(const Entries &entries, const RulesKey &rules, bool withPds)
 {
     const estimate::RulesInForce inForce = estimate::RulesFor(entries.in.CurrentYear);
@@ -93,8 +80,8 @@ std::array<const estimate::Extended *, kAmountColumnCount> amountsOf(const Amoun
 {
     std::array<const estimate::Extended *, kAmountColumnCount> values;
     for (std::size_t i = 0; i < estimate::kResults.size(); ++i) {
-        values[i] = &resultOf(a.nominal, estimate::kResults[i].result);
-        values[estimate::kResults.size() + i] = &resultOf(a.real, estimate::kResults[i].result);
+        values[i] = &estimate::AmountOf(a.nominal, estimate::kResults[i].result);
+        values[estimate::kResults.size() + i] = &estimate::AmountOf(a.real, estimate::kResults[i].result);
     }
     return values;
 }

@@ -61,8 +61,6 @@ struct Amounts {
     std::optional<estimate::PdsComparison> pds;  // with --pds
 };
 Amounts computeAmounts(const Entries &entries, const RulesKey &rules, bool withPds);
-// The result's amount.
-const estimate::Extended &resultOf(const estimate::EstimateResult &result, estimate::Result which);
 
 // The rules' key as the output echoes it: as given, or "2002".
 std::string_view rulesKey(const Amounts &amounts);

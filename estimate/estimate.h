@@ -61,6 +61,17 @@ struct EstimateResult {
     Extended Pension;     // Liability / PayoutMonths: expected monthly pension, roubles
 };
 
+// The amount of a result, by the results' description (kResults).
+constexpr const Extended &AmountOf(const EstimateResult &r, Result which)
+{
+    switch (which) {
+    case Result::SumPayment: return r.SumPayment;
+    case Result::Liability: return r.Liability;
+    case Result::Pension: break;
+    }
+    return r.Pension;
+}
+
 // Projects the years CurrentYear .. RetirementYear(inputs) - 1, every
 // step one extended operation rounded to nearest-even.
 //   defaults (above)                 -> 602245.92, 1223221.59, 5365.01 (as text)

@@ -18,26 +18,13 @@ namespace {
 
 using estimate::JsonWriter;
 
-const estimate::Extended &amountOf(const estimate::EstimateResult &r, estimate::Result which)
-{
-    switch (which) {
-    case estimate::Result::SumPayment:
-        return r.SumPayment;
-    case estimate::Result::Liability:
-        return r.Liability;
-    case estimate::Result::Pension:
-        break;
-    }
-    return r.Pension;
-}
-
 // kResults' amounts in their order, each written by `text`.
 template <class Text>
 void results(JsonWriter &w, const estimate::EstimateResult &r, Text text)
 {
     w.beginArray();
     for (const estimate::ResultDescription &d : estimate::kResults)
-        w.value(text(amountOf(r, d.result)));
+        w.value(text(estimate::AmountOf(r, d.result)));
     w.endArray();
 }
 
