@@ -8,14 +8,22 @@
 #include "web/api.h"
 
 #include "estimate/estimate.h"
+#include "estimate/insurancetexts.h"
 #include "estimate/texts.h"
 
 namespace {
 
 using estimate::JsonWriter;
 
-constexpr int kInputCount = static_cast<int>(estimate::kInputs.size() + estimate::kOwnUnitInputs.size() + estimate::kPdsInputs.size());
-static_assert(static_cast<int>(estimate::Input::Move) == kInputCount - 1);
+constexpr int kInputCount = static_cast<int>(estimate::kInputs.size() + estimate::kOwnUnitInputs.size() +
+                                             estimate::kPdsInputs.size() + estimate::kInsuranceInputs.size());
+static_assert(static_cast<int>(estimate::Input::Record) == kInputCount - 1);
+
+// The statement's points and record: not given until typed.
+constexpr bool fromStatement(estimate::Input input)
+{
+    return input == estimate::Input::Points || input == estimate::Input::Record;
+}
 
 void captioned(JsonWriter &w, std::string_view key, std::string_view caption, std::string_view unit)
 {
@@ -30,7 +38,7 @@ extern "C" {
 // refuses a value with, and the results' captions, as one JSON text (one
 // call at start-up, where a call for each field would cost the first result):
 //   {"inputs": [{"key", "caption", "unit", "min", "max", "default", "decimals",
-//                "alternative"}, ... in the description's order],
+//                "alternative", "optional", "hint"}, ... in the description's order],
 //    "tax_rates": [the rates a deduction may be worked out at],
 //    "refusals": {key: text}, a range's words holding "{min}" and "{max}",
 //    "results": [{"key", "caption", "unit", "label"}, ...]: first the three of
@@ -40,7 +48,9 @@ extern "C" {
 // Bounds and defaults are whole numbers: for an input with decimals in units
 // of 10^-decimals (the savings' range in kopecks passes 2^31 and stays far
 // below 2^53); "alternative" is the key of the same input in thousands, or
-// "". The sex is a number (pe_sex_man); the year's default is 0: the page
+// "". "optional": the input may be left empty (the statement's points and
+// record), and then its default is not used; "hint": where to find the value,
+// or "". The sex is a number (pe_sex_man); the year's default is 0: the page
 // takes the clock's year, as the window does.
 const char *pe_description()
 {
@@ -57,6 +67,8 @@ const char *pe_description()
         w.key("default").value(d.input == estimate::Input::Year ? std::int64_t{0} : d.range.initial * scale);
         w.key("decimals").value(decimals);
         w.key("alternative").value(d.alternativeTo ? estimate::Describe(*d.alternativeTo).key : std::string_view());
+        w.key("optional").value(fromStatement(d.input));
+        w.key("hint").value(fromStatement(d.input) ? estimate::InsurancePointsHint() : std::string_view());
         w.endObject();
     }
     w.endArray().key("tax_rates").beginArray();

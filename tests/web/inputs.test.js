@@ -65,3 +65,28 @@ test('a year takes four digits; a link carries a rate with its decimal and takes
   assert.match(whole.notes.yield, /^«yield=7,5»: Целое число, без дробной части\. Взято значение по умолчанию, 8\u00A0%\.$/);
   assert.match(whole.notes.year, /четыре цифры/);
 });
+
+test('the statement\'s points: three decimals, empty not given; the link leaves them out or carries them as typed', () => {
+  const I = load();
+  const desc = description(1);
+  desc.byKey.points = { min: 0, max: 999999, byDefault: 0, decimals: 3, unit: '', optional: true };
+  const cases = [
+    ['54,321', 54321], ['54.321', 54321], ['101,5', 101500], ['0', 0], ['', null], ['  ', null], ['999,999', 999999],
+    ['54,3215', /^Не больше трёх знаков после запятой\.$/], ['54,3210', 54321], ['1000', /Допустимо от 0 до 999,999/],
+    ['-1', /Допустимо от 0 до 999,999/], ['5x', /Нужно число/],
+  ];
+  for (const [typed, want] of cases) {
+    const c = I.check(desc, rules, entry({ points: typed }), 'points');
+    if (typeof want === 'number' || want === null) assert.deepEqual(JSON.parse(JSON.stringify(c)), { value: want }, typed);
+    else assert.match(c.error, want, typed);
+  }
+  const keys = ['born', 'yield', 'year', 'points'];
+  assert.equal(I.fragmentOf(desc, keys, { born: 1980, yield: 75, year: 2026, points: 101500 }), 'born=1980&yield=7,5&year=2026&points=101,5');
+  assert.equal(I.fragmentOf(desc, keys, { born: 1980, yield: 75, year: 2026, points: null }), 'born=1980&yield=7,5&year=2026');
+  const read = I.readFragment(desc, rules, keys, '#points=54.321', entry({ points: '' }));
+  assert.deepEqual([read.entry.texts.points, Object.keys(read.notes)], ['54,321', []]);
+  // Refused in a link, the field stays empty (not given), never a made-up zero.
+  const bad = I.readFragment(desc, rules, keys, '#points=1,23456', entry({ points: '' }));
+  assert.equal(bad.entry.texts.points, '');
+  assert.match(bad.notes.points, /^«points=1,23456»: Не больше трёх знаков после запятой\. Поле оставлено пустым\.$/);
+});

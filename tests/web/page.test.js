@@ -611,13 +611,14 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
   const { context, page } = await lib.open(browser);
   const order = [];
   await page.keyboard.press('Tab');
-  for (let i = 0; i < 10; ++i) {
+  for (let i = 0; i < 13; ++i) {
     order.push(await page.evaluate(() => document.activeElement.id));
     await page.keyboard.press('Tab');
   }
-  // The answer's one fold (when savings are paid at once), then the savings
-  // right under the answer: the input that changes it most.
-  assert.deepEqual(order, ['threshold-summary', 'savings', 'born', 'sex-m', 'monthly_salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
+  // The answer's folds (when savings are paid at once; the insurance pension's
+  // working), then the savings right under the answer: the input that changes
+  // it most; the statement's points and record after the person.
+  assert.deepEqual(order, ['threshold-summary', 'insurance-summary', 'savings', 'born', 'sex-m', 'points', 'record', 'monthly_salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
   // Type a whole entry with the keyboard only.
   await page.focus('#savings');
   await page.keyboard.press('Control+A');

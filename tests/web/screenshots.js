@@ -6,6 +6,8 @@
 // someone already retired, the ПДС section with the person's choice, a field
 // refused, the ledger in each money, the whole page, and the print as PDF.
 // Written to build/screenshots/.
+// The whole pension above and under the minimums, its working opened, a
+// points value refused.
 //   node tests/web/screenshots.js      (after scripts/build.sh web and npm ci in tests/web)
 'use strict';
 const fs = require('node:fs');
@@ -18,6 +20,9 @@ const STATES = {
   monthly: '#born=1985&sex=m&savings=1250000&monthly_salary=100000&indexation=6&yield=7&year=2026&inflation=4',
   'at-once': '#born=1980&sex=m&savings=150000&monthly_salary=80000&indexation=5&yield=5&year=2026&inflation=4',
   retired: '#born=1960&sex=m&savings=400000&year=2030&inflation=4',
+  // The whole pension: the statement's points and record above the minimums, and under them.
+  whole: '#born=1970&sex=m&savings=1250000&monthly_salary=100000&indexation=8&yield=7&year=2027&inflation=4&points=60&record=20',
+  'whole-under': '#born=1980&sex=f&savings=150000&monthly_salary=30000&indexation=8&yield=5&year=2027&inflation=4&points=20&record=1',
 };
 const PDS = '#born=1975&sex=f&savings=312456,78&monthly_salary=80000&indexation=8&yield=7&year=2026&inflation=4&pds_monthly=3000&income=100000&tax_rate=13&move=1';
 const SIZES = {
@@ -33,6 +38,16 @@ const SIZES = {
     for (const [state, hash] of Object.entries(STATES)) {
       const { page, context } = await lib.open(browser, { hash, ...profile });
       await shot(page, state + '-' + size);
+      if (state === 'whole') {
+        await page.click('#insurance-more summary');
+        await shot(page, 'whole-working-' + size);
+        await page.click('#insurance-more summary');
+        // A points value refused: four decimals.
+        await page.locator('#points').scrollIntoViewIfNeeded();
+        await page.fill('#points', '54,3215');
+        await page.waitForSelector('#points[aria-invalid=true]');
+        await shot(page, 'whole-refused-' + size);
+      }
       await context.close();
     }
     const { page, context } = await lib.open(browser, { hash: PDS, ...profile });

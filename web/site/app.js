@@ -69,8 +69,9 @@
         input.dataset.min = s.min;
         input.dataset.max = s.max;
         // A rate with a decimal holds tenths: "8" for 80, "7,5" for 75.
-        input.value = s.decimals ? I.moneyText(desc, key, s.byDefault) : s.byDefault;
+        input.value = s.optional ? '' : s.decimals ? I.moneyText(desc, key, s.byDefault) : s.byDefault;
       }
+      if (s.hint) $('points-hint').textContent = s.hint;
       const label = document.querySelector('label[for="' + key + '"]');
       if (s.caption) label.textContent = s.caption;
       $(key + '-unit').textContent = s.unit;
@@ -188,6 +189,11 @@
     window.addEventListener('beforeprint', () => { for (const d of document.querySelectorAll('details')) d.open = true; });
     for (const id of ['view-nominal', 'view-real']) $(id).addEventListener('change', () => view.moneyChanged());
     window.addEventListener('resize', () => view.resized());
+    // The sticky card's height, for the scroll padding that keeps a field from under it.
+    if ('ResizeObserver' in window) {
+      new ResizeObserver(([e]) => document.documentElement.style.setProperty('--card-height', Math.ceil(e.borderBoxSize[0].blockSize) + 'px'))
+        .observe($('results'));
+    }
     window.addEventListener('hashchange', () => {
       if (location.hash.length > 1) {
         applyFragment(location.hash);

@@ -24,6 +24,8 @@
         byDefault: s.default,
         decimals: s.decimals,          // 2: the bounds and the value in kopecks
         alternative: s.alternative,    // the same input in thousands, for old links
+        optional: s.optional,          // may be left empty: not given
+        hint: s.hint,                  // where to find the value, or ''
       };
     }
     byKey.year.byDefault = byKey.year.byDefault || new Date().getFullYear();
@@ -80,6 +82,13 @@
       },
       // The amounts shown first: one pass, a dozen texts (pe_results).
       results: (v) => json(m._pe_results(...estimateArgs(v), SEPARATOR, v.savings, v.monthly_salary)),
+      // The whole state pension: the insurance part from the statement's points
+      // and record (not given while either is empty) beside the funded part (pe_whole).
+      whole: (v) => {
+        const given = v.points !== null && v.record !== null;
+        return json(m._pe_whole(...estimateArgs(v), SEPARATOR, v.savings, v.monthly_salary,
+          given ? v.points : -1, given ? v.record : 0));
+      },
       // The whole answer: the ledger, today's money, the working (pe_calculate).
       calculate: (v) => json(m._pe_calculate(...estimateArgs(v), SEPARATOR, v.savings, v.monthly_salary)),
       // The ledger as the desktop saves it; the bytes as the core wrote them (a

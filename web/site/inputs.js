@@ -18,7 +18,7 @@
 
   // Made when a bound is first shown: the locale's data is not loaded on the way to the first result.
   let ruFormat = null;
-  const ru = { format: (v) => (ruFormat = ruFormat || new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 2 })).format(v) };
+  const ru = { format: (v) => (ruFormat = ruFormat || new Intl.NumberFormat('ru-RU', { maximumFractionDigits: 3 })).format(v) };
 
   function numericKeys(keys) { return keys.filter((key) => key !== CHOICE); }
 
@@ -44,6 +44,8 @@
     too_many_decimals: 'Не больше двух знаков после запятой.',
   };
 
+  const DECIMALS_WORDS = { 1: '1 знака', 2: 'двух знаков', 3: 'трёх знаков' };
+
   // A year is typed in full: four digits.
   const YEAR_KEYS = ['born', 'year'];
   function isYear(key) { return YEAR_KEYS.includes(key); }
@@ -60,6 +62,8 @@
   // {value} (in units of 10^-decimals: kopecks for an amount with decimals) or {error}.
   function check(desc, rules, entry, key) {
     const d = desc.byKey[key], text = entry.texts[key];
+    // The statement's points and record may be left empty: not given.
+    if (d.optional && text.trim() === '') return { value: null };
     const lo = minOf(desc, rules, key, entry.male), hi = d.max;
     const range = () => ({ error: desc.refusals[isMoney(desc, key) ? 'money_range' : 'range'].replace('{min}', boundText(desc, key, lo)).replace('{max}', boundText(desc, key, hi)) });
     if (isMoney(desc, key)) {
@@ -75,7 +79,7 @@
     if (!n) return { error: 'Нужно число из цифр, например ' + boundText(desc, key, d.byDefault || lo) + '.' };
     const decimals = d.decimals || 0;
     if (n.fraction.length > decimals && /[1-9]/.test(n.fraction.slice(decimals)) || (n.fraction && !decimals)) {
-      return { error: decimals ? 'Не больше ' + decimals + ' знака после запятой.' : desc.refusals.whole_number };
+      return { error: decimals ? 'Не больше ' + DECIMALS_WORDS[decimals] + ' после запятой.' : desc.refusals.whole_number };
     }
     if (isYear(key) && (n.sign < 0 || n.whole.replace(/^0+(?=\d)/, '').length !== 4)) return { error: 'Год — четыре цифры, например ' + (d.byDefault || lo) + '.' };
     // Past 15 digits a number is out of every range; parsed, it would lose its digits.
@@ -137,16 +141,21 @@
   // An amount in its input's units as the link and the field carry it:
   // kopecks 31245678 -> "312456,78", whole roubles without ",00".
   function moneyText(desc, key, value) {
+    if (value === null) return '';  // not given
     const decimals = desc.byKey[key].decimals;
     if (!decimals) return String(value);
     const scale = Math.pow(10, decimals), whole = Math.floor(value / scale), part = value % scale;
-    return part ? whole + ',' + String(part).padStart(decimals, '0') : String(whole);
+    if (!part) return String(whole);
+    // Kopecks both digits; points as few as they need: "101,5".
+    const digits = String(part).padStart(decimals, '0');
+    return whole + ',' + (isMoney(desc, key) ? digits : digits.replace(/0+$/, ''));
   }
 
   // The fragment in the description's order of the page's inputs.
   function fragmentOf(desc, keys, v) {
     // A value with decimals (kopecks, or a rate once the core gives it tenths) as typed: "7,5".
-    return keys.map((key) => key + '=' + (isMoney(desc, key) || desc.byKey[key].decimals ? encodeURIComponent(moneyText(desc, key, v[key])).replace(/%2C/g, ',') : v[key])).join('&');
+    // An input not given is left out.
+    return keys.filter((key) => v[key] !== null).map((key) => key + '=' + (isMoney(desc, key) || desc.byKey[key].decimals ? encodeURIComponent(moneyText(desc, key, v[key])).replace(/%2C/g, ',') : v[key])).join('&');
   }
 
   // The input whose place an old key of the link takes ("made" in thousands
@@ -168,10 +177,10 @@
     const get = (key) => params.get(key).slice(0, LINK_VALUE_LENGTH);
     const quoted = (key) => '«' + key + '=' + get(key) + (params.get(key).length > LINK_VALUE_LENGTH ? '…' : '') + '»';
     const next = { texts: { ...entry.texts }, male: entry.male }, notes = {};
-    const byDefault = (key) => (isMoney(desc, key) || desc.byKey[key].decimals ? moneyText(desc, key, desc.byKey[key].byDefault) : String(desc.byKey[key].byDefault));
+    const byDefault = (key) => (desc.byKey[key].optional ? '' : isMoney(desc, key) || desc.byKey[key].decimals ? moneyText(desc, key, desc.byKey[key].byDefault) : String(desc.byKey[key].byDefault));
     const fallBack = (key, why, shownKey = key) => {
       next.texts[key] = byDefault(key);
-      notes[key] = quoted(shownKey) + ': ' + why + ' Взято значение по умолчанию, ' + byDefault(key) + (desc.byKey[key].unit ? '\u00A0' + desc.byKey[key].unit : '') + '.';
+      notes[key] = quoted(shownKey) + ': ' + why + ' ' + (desc.byKey[key].optional ? 'Поле оставлено пустым.' : 'Взято значение по умолчанию, ' + byDefault(key) + (desc.byKey[key].unit ? '\u00A0' + desc.byKey[key].unit : '') + '.');
     };
     if (params.has(CHOICE)) {
       const sex = get(CHOICE).trim().toLowerCase();

@@ -47,6 +47,33 @@
     for (const el of document.querySelectorAll('.real-label')) el.textContent = t.today.money;
   }
 
+  // The whole state pension in today's money, leading the card: the insurance
+  // part from its year, the funded part (or the lump sum) from its, their sum;
+  // or the core's words for why the insurance part is missing.
+  function showWhole(w, r) {
+    const assigned = w.status === 'assigned';
+    $('results').classList.toggle('with-whole', assigned);
+    $('whole-sum').hidden = $('whole-parts').hidden = !assigned;
+    // Not given, the working says what it needs: the card stays as short as before.
+    $('whole-sentence').hidden = assigned || w.status === 'not_given';
+    $('whole-sentence').textContent = assigned ? '' : w.sentence;
+    $('insurance-summary').textContent = w.status === 'not_given' ? 'Страховая пенсия: нужны баллы и стаж' : 'Как посчитана страховая пенсия';
+    if (assigned) {
+      $('whole-label').textContent = 'Вся пенсия с ' + w.insurance_year + ' года';
+      $('whole-money').textContent = '₽ в месяц';
+      $('whole-real-money').textContent = r.texts.today.money;
+      amount('whole-pension', w.shown.real_whole_pension);
+      amount('whole-nominal', w.shown.whole_pension);
+      $('whole-nominal-money').textContent = 'в рублях ' + w.insurance_year + ' года';
+      amount('whole-insurance', w.shown.real_insurance_pension);
+      // A lump sum is no part of a month's pension: beside it, not added.
+      $('whole-joint').textContent = w.funded_paid_at_once ? '; ' : ' + ';
+      $('whole-funded-label').textContent = w.funded_paid_at_once ? 'накопления — сразу, в ' + w.funded_year + ' году,' : 'накопительная с ' + w.funded_year + ' года';
+      amount('whole-funded', w.shown.real_funded);
+    }
+    $('insurance-working').innerHTML = Pension.sections.coreHtml(w.html);  // view-ledger.js's
+  }
+
   // The estimate as if contributions had not stopped: named as what it is.
   function showContinued(v, r) {
     const g = r.shown, t = r.texts;
@@ -60,14 +87,16 @@
   }
 
   // What a screen reader hears once typing has paused: the answer first.
-  function announcement(r) {
+  function announcement(r, w) {
     const g = r.shown, t = r.texts;
+    // The whole pension first, in the core's sentence, once the statement is given.
+    const whole = w.status === 'assigned' || w.status === 'not_assigned' ? w.sentence + ' ' : '';
     const first = r.payout.paid_at_once
       ? 'накопления ' + g.payout[0] + ' ₽, выплата ' + r.payout.how + ' (пенсия была бы ' + g.payout[1] + ' ₽ в месяц)'
       : 'пенсия ' + g.payout[1] + ' ₽ в месяц, выплата ' + r.payout.how + ', накопления ' + g.payout[0] + ' ₽';
-    return t.titles.rules_in_force + ': ' + first + '; ' + t.today.money + ' ' + g.payout[r.payout.paid_at_once ? 2 : 3] + ' ₽.' +
+    return whole + t.titles.rules_in_force + ': ' + first + '; ' + t.today.money + ' ' + g.payout[r.payout.paid_at_once ? 2 : 3] + ' ₽.' +
       ' Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; ' + t.today.money + ' ' + g.real[2] + ' ₽.';
   }
 
-  Pension.sections = Object.assign(Pension.sections || {}, { label, showAnswer, showContinued, announcement });
+  Pension.sections = Object.assign(Pension.sections || {}, { label, showAnswer, showWhole, showContinued, announcement });
 })(window.Pension = window.Pension || {});

@@ -28,6 +28,8 @@
     // once they are painted. The page is marked busy until those follow.
     function show(v, first, whole, comparison) {
       S.showAnswer(first);
+      const wholePension = core.whole(v);
+      S.showWhole(wholePension, first);
       S.showContinued(v, first);
       shown = { values: v, first, whole: null };
       const current = shown;
@@ -52,7 +54,7 @@
       // One live region, told once per new result, once typing has paused.
       clearTimeout(announcing);
       announcing = setTimeout(() => {
-        const text = S.announcement(first);
+        const text = S.announcement(first, wholePension);
         if (text !== announced) $('announce').textContent = announced = text;
       }, ANNOUNCE_MS);
     }
