@@ -95,7 +95,7 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
     else
         lines.push_back({QStringLiteral("Страховая пенсия") + from, kNotAssigned, kNotAssigned});
     // Without the insurance pension the whole one is the funded one alone.
-    lines.push_back({QStringLiteral("Вся пенсия") + from + QStringLiteral(" (страховая и накопительная)"),
+    lines.push_back({QStringLiteral("Вся пенсия") + from,
                      amount(a.Whole.Nominal), amount(a.Whole.Real)});
     return lines;
 }
