@@ -374,7 +374,8 @@ private slots:
     // Each kept scenario carries its own statement: its points and record,
     // the insurance pension's year, the insurance and the whole pension in
     // both moneys, the core's; with no points, what is needed. The same
-    // calculation with other points is a scenario of its own.
+    // calculation with other points is a scenario of its own, with the same
+    // ones it is kept once.
     void scenariosCarryTheWholePension()
     {
         LedgerWindow window;
@@ -426,6 +427,11 @@ private slots:
         QCOMPARE(cells(QStringLiteral("Вся пенсия в месяц") + today),
                  (QStringList{money(his.Whole.Real), needed, money(under.Whole.Real), money(his.Whole.Real)}));
         QCOMPARE(hers.Insurance.Status, estimate::InsuranceStatus::NotGiven);
+        // Their names tell the points apart.
+        const std::vector<Scenario> &kept = window.comparison()->scenarios();
+        QVERIFY2(kept[0].name.endsWith(QStringLiteral(", баллы 60")), qPrintable(kept[0].name));
+        QVERIFY2(!kept[1].name.contains(QStringLiteral("баллы")), qPrintable(kept[1].name));
+        QVERIFY2(kept[2].name.endsWith(QStringLiteral(", баллы 20")), qPrintable(kept[2].name));
     }
 };
 

@@ -123,7 +123,8 @@ bool ComparisonPanel::keep()
     auto kept = std::make_shared<const LedgerPresentation>(m_shown->inputs(), m_shown->decimalSeparator(),
                                                            LedgerPresentation::Money::Nominal,
                                                            m_shown->insuranceInputs());
-    m_scenarios.push_back({defaultScenarioName(m_shown->inputs()), std::move(kept)});
+    m_scenarios.push_back(
+        {defaultScenarioName(m_shown->inputs(), m_shown->insuranceInputs(), m_shown->separator()), std::move(kept)});
     emit changed();
     return true;
 }

@@ -97,7 +97,8 @@ std::vector<ComparisonCell> column(const LedgerPresentation &p, bool inForce)
 
 }  // namespace
 
-QString defaultScenarioName(const estimate::EstimateInputs &in)
+QString defaultScenarioName(const estimate::EstimateInputs &in, const estimate::InsuranceInputs &insurance,
+                            const QString &separator)
 {
     QString name = QStringLiteral("%1 %2").arg(in.IsMale ? QStringLiteral("М") : QStringLiteral("Ж")).arg(in.BirthYear);
     if (estimate::SalaryCounts(in.BirthYear))
@@ -105,6 +106,8 @@ QString defaultScenarioName(const estimate::EstimateInputs &in)
     name += QStringLiteral(", доход %1").arg(in.Yield) + kNbsp + QLatin1Char('%');
     if (in.Inflation != estimate::range::Inflation.initial)
         name += QStringLiteral(", инфл. %1").arg(in.Inflation) + kNbsp + QLatin1Char('%');
+    if (insurance.PointsThousandths)
+        name += QStringLiteral(", баллы ") + pointsText(*insurance.PointsThousandths, separator);
     return name;
 }
 
