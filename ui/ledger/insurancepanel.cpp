@@ -129,7 +129,7 @@ QLabel *noteLabel(QWidget *parent)
 InsurancePanel::InsurancePanel(QWidget *parent)
     : QGroupBox(QStringLiteral("Страховая пенсия"), parent), m_points(new QLineEdit(this)),
       m_record(new RecordBox(this)), m_pointsNote(noteLabel(this)), m_recordNote(noteLabel(this)),
-      m_working(new QLabel(this))
+      m_lead(new QLabel(this)), m_working(new QLabel(this))
 {
     auto *validator = new PointsValidator(m_points);
     validator->why = [this](const QString &why) {
@@ -151,9 +151,9 @@ InsurancePanel::InsurancePanel(QWidget *parent)
     };
 
     auto *layout = new QVBoxLayout(this);
-    auto *lead = new QLabel(hint, this);
-    lead->setWordWrap(true);
-    layout->addWidget(lead);
+    m_lead->setText(hint);
+    m_lead->setWordWrap(true);
+    layout->addWidget(m_lead);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
@@ -186,6 +186,8 @@ estimate::InsuranceInputs InsurancePanel::insuranceInputs() const
 void InsurancePanel::showFor(const LedgerPresentation &p)
 {
     static_cast<PointsValidator *>(const_cast<QValidator *>(m_points->validator()))->separator = p.separator();
+    // Without the points the working is where to find them: the hint once.
+    m_lead->setVisible(p.wholeAnswer().Insurance.Status != estimate::InsuranceStatus::NotGiven);
     m_working->setText(insuranceHtml(p).replace(QStringLiteral("<ol>"),
                                                 QStringLiteral("<ol style=\"margin-left:0; -qt-list-indent:1\">")));
 }

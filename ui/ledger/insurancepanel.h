@@ -44,5 +44,6 @@ private:
     QSpinBox *m_record;
     QLabel *m_pointsNote = nullptr;
     QLabel *m_recordNote = nullptr;
+    QLabel *m_lead;
     QLabel *m_working;
 };
