@@ -169,7 +169,10 @@ inline estimate::WholeAnswer coreWhole(const LedgerWindow &window, const Stateme
 }
 
 // An amount as the core writes it for people, "24 614,48 ₽", its spaces plain.
-inline QString spaced(QString text) { return text.replace(kGroup, QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' ')); }
+inline QString spaced(QString text)
+{
+    return text.replace(kGroup, QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' '));
+}
 inline QString coreMoney(const estimate::Extended &v)
 {
     return spaced(QString::fromStdString(estimate::MoneyText(estimate::Shown(v), estimate::DecimalSeparator::Comma)));

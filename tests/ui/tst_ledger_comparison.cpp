@@ -413,11 +413,13 @@ private slots:
         const QString nominal = QStringLiteral(", в рублях того года"), today = QStringLiteral(", в ценах 2027 года");
         const QString needed = QStringLiteral("нужны баллы"), no = QStringLiteral("не назначается");
         QCOMPARE(cells(QStringLiteral("Пенсионные баллы")),
-                 (QStringList{QStringLiteral("60"), QStringLiteral("не указаны"), QStringLiteral("20"), QStringLiteral("60")}));
+                 (QStringList{QStringLiteral("60"), QStringLiteral("не указаны"), QStringLiteral("20"),
+                              QStringLiteral("60")}));
         QCOMPARE(cells(QStringLiteral("Страховой стаж, лет")),
                  (QStringList{QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20")}));
-        QCOMPARE(cells(QStringLiteral("Страховая пенсия с года")),
-                 (QStringList{QStringLiteral("2035"), QStringLiteral("2040"), QStringLiteral("2040"), QStringLiteral("2035")}));
+        QCOMPARE(cells(QStringLiteral("Год страховой пенсии")),
+                 (QStringList{QStringLiteral("2035"), QStringLiteral("2040"), QStringLiteral("2040"),
+                              QStringLiteral("2035")}));
         QCOMPARE(cells(QStringLiteral("Страховая пенсия в месяц") + nominal),
                  (QStringList{money(his.Insurance.Nominal), needed, no, money(his.Insurance.Nominal)}));
         QCOMPARE(cells(QStringLiteral("Страховая пенсия в месяц") + today),

@@ -453,8 +453,8 @@ private slots:
         if (under) {
             QVERIFY(boxLine(QStringLiteral("Страховая пенсия") + from, QStringLiteral("не назначается"),
                             QStringLiteral("не назначается")));
-            const QString sentence = spaced(QString::fromStdString(estimate::WholePensionSentence(
-                window.presentation().inputs(), a, estimate::DecimalSeparator::Comma)));
+            const QString sentence = spaced(QString::fromStdString(
+                estimate::WholePensionSentence(window.presentation().inputs(), a, estimate::DecimalSeparator::Comma)));
             QVERIFY2(text.simplified().contains(sentence.simplified()), qPrintable(sentence));
         } else {
             QVERIFY(boxLine(QStringLiteral("Страховая пенсия") + from, coreMoney(a.Insurance.Nominal),

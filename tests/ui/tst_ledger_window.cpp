@@ -49,14 +49,14 @@ private slots:
         QTest::addColumn<QString>("kept");  // the field's text after it
         QTest::addColumn<int>("taken");     // the calculation's points in thousandths, or record; -1 none
         const QString range = QStringLiteral("Допустимо от 0 до 999,999.");
-        QTest::newRow("a fourth decimal") << false << false << QStringLiteral("54,3219")
-                                          << QStringLiteral("Не больше трёх знаков после запятой.")
-                                          << QStringLiteral("54,321") << 54321;
-        QTest::newRow("a point, then a fourth decimal") << false << false << QStringLiteral("54.3219")
-                                                        << QStringLiteral("Не больше трёх знаков после запятой.")
-                                                        << QStringLiteral("54.321") << 54321;
-        QTest::newRow("a thousand points") << false << false << QStringLiteral("1000") << range << QStringLiteral("100")
-                                           << 100000;
+        QTest::newRow("a fourth decimal")
+            << false << false << QStringLiteral("54,3219") << QStringLiteral("Не больше трёх знаков после запятой.")
+            << QStringLiteral("54,321") << 54321;
+        QTest::newRow("a point, then a fourth decimal")
+            << false << false << QStringLiteral("54.3219") << QStringLiteral("Не больше трёх знаков после запятой.")
+            << QStringLiteral("54.321") << 54321;
+        QTest::newRow("a thousand points")
+            << false << false << QStringLiteral("1000") << range << QStringLiteral("100") << 100000;
         QTest::newRow("a minus") << false << false << QStringLiteral("-") << range << QString() << -1;
         QTest::newRow("a letter") << false << false << QStringLiteral("5x")
                                   << QStringLiteral("Только цифры и одна запятая или точка.") << QStringLiteral("5")
@@ -64,16 +64,16 @@ private slots:
         QTest::newRow("a second comma") << false << false << QStringLiteral("5,1,")
                                         << QStringLiteral("Только цифры и одна запятая или точка.")
                                         << QStringLiteral("5,1") << 5100;
-        QTest::newRow("pasted with a fourth decimal") << false << true << QStringLiteral("12,34567")
-                                                      << QStringLiteral("Не больше трёх знаков после запятой.")
-                                                      << QString() << -1;
+        QTest::newRow("pasted with a fourth decimal")
+            << false << true << QStringLiteral("12,34567") << QStringLiteral("Не больше трёх знаков после запятой.")
+            << QString() << -1;
         QTest::newRow("a record past 60") << true << false << QStringLiteral("61")
                                           << QStringLiteral("Допустимо от 0 до 60.") << QStringLiteral("6") << 6;
-        QTest::newRow("a record with a fraction") << true << false << QStringLiteral("5,")
-                                                  << QStringLiteral("Целое число, без дробной части.")
-                                                  << QStringLiteral("5") << 5;
-        QTest::newRow("a record in letters") << true << false << QStringLiteral("x") << QStringLiteral("Только цифры.")
-                                             << QString() << 0;
+        QTest::newRow("a record with a fraction")
+            << true << false << QStringLiteral("5,") << QStringLiteral("Целое число, без дробной части.")
+            << QStringLiteral("5") << 5;
+        QTest::newRow("a record in letters")
+            << true << false << QStringLiteral("x") << QStringLiteral("Только цифры.") << QString() << 0;
     }
     void statementFieldsSayWhy()
     {
@@ -529,12 +529,20 @@ private slots:
                                     .arg(b.x())
                                     .arg(b.y())));
         }
-        const QList<QWidget *> parts{window.table(),           window.chartView(),        window.results(),
-                                     window.comparison()->undoButton(), window.comparison()->table(),
-                                     window.insurance()->pointsBox(), window.insurance()->recordBox(),
+        const QList<QWidget *> parts{window.table(),
+                                     window.chartView(),
+                                     window.results(),
+                                     window.comparison()->undoButton(),
+                                     window.comparison()->table(),
+                                     window.insurance()->pointsBox(),
+                                     window.insurance()->recordBox(),
                                      window.insurance()->workingLabel(),
-                                     window.pds()->monthlyBox(), window.pds()->taxRateBox(), window.pds()->chartView(),
-                                     window.pds()->factsLabel(), window.workingLabel(),   window.rulesLabel(),
+                                     window.pds()->monthlyBox(),
+                                     window.pds()->taxRateBox(),
+                                     window.pds()->chartView(),
+                                     window.pds()->factsLabel(),
+                                     window.workingLabel(),
+                                     window.rulesLabel(),
                                      window.noteLabel()};
         for (QWidget *part : parts)
             QVERIFY2(stops.contains(part), part->metaObject()->className());

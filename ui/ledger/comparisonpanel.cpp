@@ -30,9 +30,8 @@ bool sameCalculation(const LedgerPresentation &pa, const LedgerPresentation &pb)
     auto fields = [](const LedgerPresentation &p) {
         const estimate::EstimateInputs &i = p.inputs();
         const estimate::InsuranceInputs &s = p.insuranceInputs();
-        return std::tie(i.BirthYear, i.IsMale, i.SumPrimaryPayment, i.Salary, i.SalaryIndexing, i.Yield,
-                        i.CurrentYear, i.Inflation, i.SavingsKopecks, i.MonthlySalaryRoubles, s.PointsThousandths,
-                        s.RecordYears);
+        return std::tie(i.BirthYear, i.IsMale, i.SumPrimaryPayment, i.Salary, i.SalaryIndexing, i.Yield, i.CurrentYear,
+                        i.Inflation, i.SavingsKopecks, i.MonthlySalaryRoubles, s.PointsThousandths, s.RecordYears);
     };
     return fields(pa) == fields(pb);
 }
@@ -120,9 +119,8 @@ bool ComparisonPanel::keep()
     m_removed.reset();
     say(QString());
     // Kept in nominal money: its results carry both.
-    auto kept = std::make_shared<const LedgerPresentation>(m_shown->inputs(), m_shown->decimalSeparator(),
-                                                           LedgerPresentation::Money::Nominal,
-                                                           m_shown->insuranceInputs());
+    auto kept = std::make_shared<const LedgerPresentation>(
+        m_shown->inputs(), m_shown->decimalSeparator(), LedgerPresentation::Money::Nominal, m_shown->insuranceInputs());
     m_scenarios.push_back(
         {defaultScenarioName(m_shown->inputs(), m_shown->insuranceInputs(), m_shown->separator()), std::move(kept)});
     emit changed();

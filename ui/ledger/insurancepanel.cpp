@@ -64,17 +64,19 @@ private:
     {
         const estimate::InputDescription &d = estimate::Describe(Input::Points);
         const QString range = QString::fromStdString(estimate::RangeRefusal(
-            false, pointsText(d.range.min, separator).toStdString(),
-            pointsText(d.range.max, separator).toStdString()));
+            false, pointsText(d.range.min, separator).toStdString(), pointsText(d.range.max, separator).toStdString()));
         if (text.contains(QLatin1Char('-')) || text.contains(QChar(0x2212)))
             return range;
         switch (estimate::ParseMoney(text.toStdString(), d.decimals).error) {
-        case estimate::MoneyError::TooManyDecimals: return refusal(Refusal::ThreeDecimals);
+        case estimate::MoneyError::TooManyDecimals:
+            return refusal(Refusal::ThreeDecimals);
         case estimate::MoneyError::Empty:
-        case estimate::MoneyError::NotANumber: return refusal(Refusal::DecimalNumber);
+        case estimate::MoneyError::NotANumber:
+            return refusal(Refusal::DecimalNumber);
         case estimate::MoneyError::None:
         case estimate::MoneyError::Negative:
-        case estimate::MoneyError::TooLarge: break;
+        case estimate::MoneyError::TooLarge:
+            break;
         }
         return range;
     }
@@ -127,16 +129,15 @@ QLabel *noteLabel(QWidget *parent)
 }  // namespace
 
 InsurancePanel::InsurancePanel(QWidget *parent)
-    : QGroupBox(QStringLiteral("Страховая пенсия"), parent), m_points(new QLineEdit(this)),
-      m_record(new RecordBox(this)), m_pointsNote(noteLabel(this)), m_recordNote(noteLabel(this)),
-      m_lead(new QLabel(this)), m_working(new QLabel(this))
+    : QGroupBox(insuranceTitle(), parent), m_points(new QLineEdit(this)),
+      m_pointsValidator(new PointsValidator(m_points)), m_record(new RecordBox(this)), m_pointsNote(noteLabel(this)),
+      m_recordNote(noteLabel(this)), m_lead(new QLabel(this)), m_working(new QLabel(this))
 {
-    auto *validator = new PointsValidator(m_points);
-    validator->why = [this](const QString &why) {
+    static_cast<PointsValidator *>(m_pointsValidator)->why = [this](const QString &why) {
         m_pointsNote->setText(why);
         m_pointsNote->show();
     };
-    m_points->setValidator(validator);
+    m_points->setValidator(m_pointsValidator);
     m_points->setPlaceholderText(QStringLiteral("не указаны"));
     m_points->setAccessibleName(fromCore(estimate::Describe(Input::Points).caption));
     // Room for the largest number of points with its three decimals.
@@ -185,7 +186,7 @@ estimate::InsuranceInputs InsurancePanel::insuranceInputs() const
 
 void InsurancePanel::showFor(const LedgerPresentation &p)
 {
-    static_cast<PointsValidator *>(const_cast<QValidator *>(m_points->validator()))->separator = p.separator();
+    static_cast<PointsValidator *>(m_pointsValidator)->separator = p.separator();
     // Without the points the working is where to find them: the hint once.
     m_lead->setVisible(p.wholeAnswer().Insurance.Status != estimate::InsuranceStatus::NotGiven);
     m_working->setText(insuranceHtml(p).replace(QStringLiteral("<ol>"),

@@ -17,6 +17,7 @@
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QValidator;
 
 class InsurancePanel : public QGroupBox {
     Q_OBJECT
@@ -41,6 +42,7 @@ signals:
 
 private:
     QLineEdit *m_points;
+    QValidator *m_pointsValidator;
     QSpinBox *m_record;
     QLabel *m_pointsNote = nullptr;
     QLabel *m_recordNote = nullptr;

@@ -404,7 +404,7 @@ void LedgerDocument::buildWorking(Flow &flow)
 void LedgerDocument::buildInsurance(Flow &flow)
 {
     const LedgerPresentation &p = *m_presentation;
-    heading(flow, QStringLiteral("Страховая пенсия"));
+    heading(flow, insuranceTitle());
     flow.text(kept(richText(insuranceHtml(p), m_content.width())), dots(kBodyPoints) * 3);
 }
 

@@ -21,8 +21,7 @@ estimate::ShownFigure LedgerPresentation::shown(const estimate::Extended &amount
 
 LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
                                        Money money, const estimate::InsuranceInputs &insurance)
-    : m_shown(estimate::ShowCalculation(inputs, money)), m_separator(separator), m_money(money),
-      m_insurance(insurance),
+    : m_shown(estimate::ShowCalculation(inputs, money)), m_separator(separator), m_money(money), m_insurance(insurance),
       m_whole(estimate::ComputeWholeAnswer(inputs, insurance, estimate::RulesFor(inputs.CurrentYear)))
 {
     if (money == Money::Nominal) {

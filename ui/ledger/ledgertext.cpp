@@ -10,8 +10,6 @@ namespace {
 
 QString fromUtf8(const std::string &text) { return QString::fromStdString(text); }
 
-const QString kNotAssigned = QStringLiteral("не назначается");
-
 }  // namespace
 
 QString inputsLine(const LedgerPresentation &p) { return fromUtf8(estimate::InputsLine(p.shownCalculation())); }
@@ -91,12 +89,12 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
     const auto amount = [&p](const estimate::Extended &v) { return p.roubles(LedgerPresentation::shown(v)); };
     const QString from = QStringLiteral(" с %1 года в месяц").arg(a.Insurance.Year);
     if (a.Insurance.Status == InsuranceStatus::Assigned)
-        lines.push_back({QStringLiteral("Страховая пенсия") + from, amount(a.Insurance.Nominal), amount(a.Insurance.Real)});
+        lines.push_back(
+            {QStringLiteral("Страховая пенсия") + from, amount(a.Insurance.Nominal), amount(a.Insurance.Real)});
     else
-        lines.push_back({QStringLiteral("Страховая пенсия") + from, kNotAssigned, kNotAssigned});
+        lines.push_back({QStringLiteral("Страховая пенсия") + from, notAssignedText(), notAssignedText()});
     // Without the insurance pension the whole one is the funded one alone.
-    lines.push_back({QStringLiteral("Вся пенсия") + from,
-                     amount(a.Whole.Nominal), amount(a.Whole.Real)});
+    lines.push_back({QStringLiteral("Вся пенсия") + from, amount(a.Whole.Nominal), amount(a.Whole.Real)});
     return lines;
 }
 
@@ -106,6 +104,9 @@ QString wholePensionNote(const LedgerPresentation &p)
         return QString();
     return fromUtf8(estimate::WholePensionSentence(p.inputs(), p.wholeAnswer(), p.decimalSeparator()));
 }
+
+QString insuranceTitle() { return QStringLiteral("Страховая пенсия"); }
+QString notAssignedText() { return QStringLiteral("не назначается"); }
 
 QString pointsText(std::int64_t thousandths, const QString &separator)
 {

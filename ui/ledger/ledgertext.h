@@ -66,6 +66,10 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p);
 // assigned: the core's sentence on what it needs, or why it is missing; ""
 // when the lines say it all.
 QString wholePensionNote(const LedgerPresentation &p);
+// The insurance pension's part of the window and the PDF, and the word in
+// place of its amount where it is not assigned.
+QString insuranceTitle();
+QString notAssignedText();
 // Points in thousandths as a statement writes them: "54,321", "60".
 QString pointsText(std::int64_t thousandths, const QString &separator);
 // The insurance part in full: its result, working, sources and assumptions.

@@ -286,17 +286,18 @@ void LedgerWindow::orderStops(const QList<QWidget *> &outputs, const QList<QWidg
     // Every part of the page is a Tab stop, in the page's order top to bottom,
     // then the commands under it; the parts that draw no focus of their own
     // get the mark, and none of them takes the keys that scroll the page.
-    const QList<QWidget *> reading{m_chartView, m_results, m_insurance->workingLabel(), m_pds->chartView(),
-                                   m_pds->factsLabel(), m_working, m_rulesInForce, m_note};
+    const QList<QWidget *> reading{
+        m_chartView,    m_results, m_insurance->workingLabel(), m_pds->chartView(), m_pds->factsLabel(), m_working,
+        m_rulesInForce, m_note};
     for (QWidget *w : reading) {
         w->setFocusPolicy(qobject_cast<QLabel *>(w) ? Qt::StrongFocus : Qt::TabFocus);
         m_focusMark->watch(w);
         w->installEventFilter(this);
     }
     QList<QWidget *> order{m_moneyBar->nominalButton(), m_moneyBar->todayButton(), m_moneyBar->inflationBox(),
-                           m_keepButton, m_table, m_chartView, m_results, m_insurance->pointsBox(),
-                           m_insurance->recordBox(), m_insurance->workingLabel(), m_comparison->undoButton(),
-                           m_comparison->table()};
+                           m_keepButton, m_table, m_chartView, m_results};
+    order << m_insurance->pointsBox() << m_insurance->recordBox() << m_insurance->workingLabel()
+          << m_comparison->undoButton() << m_comparison->table();
     for (QPushButton *b : m_comparison->buttons())
         order << b;
     order << m_pds->monthlyBox() << m_pds->incomeBox() << m_pds->taxRateBox() << m_pds->moveBox()
@@ -322,7 +323,8 @@ void LedgerWindow::present()
     estimate::EstimateInputs inputs = m_calculation;
     inputs.Inflation = m_moneyBar->inflation();
     const LedgerPresentation::Money money = m_moneyBar->shownMoney();
-    m_presentation = std::make_shared<const LedgerPresentation>(inputs, m_separator, money, m_insurance->insuranceInputs());
+    m_presentation =
+        std::make_shared<const LedgerPresentation>(inputs, m_separator, money, m_insurance->insuranceInputs());
     const LedgerPresentation &p = *m_presentation;
     m_moneyBar->setCalculationYear(inputs.CurrentYear);
     m_model->setPresentation(m_presentation);

@@ -79,10 +79,11 @@ std::vector<ComparisonCell> column(const LedgerPresentation &p, bool inForce)
     cells.push_back({QString::number(a.Insurance.Year), {}});
     const bool assigned = a.Insurance.Status == estimate::InsuranceStatus::Assigned;
     const bool computed = assigned || a.Insurance.Status == estimate::InsuranceStatus::NotAssigned;
-    const QString missing = computed ? QStringLiteral("не назначается") : QStringLiteral("нужны баллы");
+    const QString missing = computed ? notAssignedText() : QStringLiteral("нужны баллы");
     for (const Money money : {Money::Nominal, Money::Today}) {
         if (assigned)
-            cells.push_back({{}, LedgerPresentation::shown(money == Money::Today ? a.Insurance.Real : a.Insurance.Nominal)});
+            cells.push_back(
+                {{}, LedgerPresentation::shown(money == Money::Today ? a.Insurance.Real : a.Insurance.Nominal)});
         else
             cells.push_back({missing, {}});
     }
@@ -132,7 +133,7 @@ Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentat
     c.rows << captionInForce(estimate::ResultInForce::Payout);
     for (const estimate::InputDescription &d : estimate::kInsuranceInputs)
         c.rows << captionOf(d.input);
-    c.rows << QStringLiteral("Страховая пенсия с года");
+    c.rows << QStringLiteral("Год страховой пенсии");
     for (const QString &what : {QStringLiteral("Страховая пенсия в месяц"), QStringLiteral("Вся пенсия в месяц")})
         for (const Money money : {Money::Nominal, Money::Today})
             c.rows << what + QStringLiteral(", ") + shown.moneyCaption(money);
