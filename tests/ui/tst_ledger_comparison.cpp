@@ -431,9 +431,9 @@ private slots:
         QCOMPARE(hers.Insurance.Status, estimate::InsuranceStatus::NotGiven);
         // Their names tell the points apart.
         const std::vector<Scenario> &kept = window.comparison()->scenarios();
-        QVERIFY2(kept[0].name.endsWith(QStringLiteral(", баллы 60")), qPrintable(kept[0].name));
+        QVERIFY2(kept[0].name.endsWith(QStringLiteral(", баллы 60, стаж 20")), qPrintable(kept[0].name));
         QVERIFY2(!kept[1].name.contains(QStringLiteral("баллы")), qPrintable(kept[1].name));
-        QVERIFY2(kept[2].name.endsWith(QStringLiteral(", баллы 20")), qPrintable(kept[2].name));
+        QVERIFY2(kept[2].name.endsWith(QStringLiteral(", баллы 20, стаж 1")), qPrintable(kept[2].name));
     }
 };
 

@@ -108,7 +108,9 @@ QString defaultScenarioName(const estimate::EstimateInputs &in, const estimate::
     if (in.Inflation != estimate::range::Inflation.initial)
         name += QStringLiteral(", инфл. %1").arg(in.Inflation) + kNbsp + QLatin1Char('%');
     if (insurance.PointsThousandths)
-        name += QStringLiteral(", баллы ") + pointsText(*insurance.PointsThousandths, separator);
+        name += QStringLiteral(", баллы %1, стаж %2")
+                    .arg(pointsText(*insurance.PointsThousandths, separator))
+                    .arg(insurance.RecordYears);
     return name;
 }
 
