@@ -234,15 +234,18 @@ struct RefusalDescription {
     std::string_view key;  // machine name, for the page
     std::string_view text;
 };
-inline constexpr std::array<RefusalDescription, 6> kRefusals{{
+inline constexpr std::array<RefusalDescription, 8> kRefusals{{
     {"negative", "Сумма не может быть отрицательной."},
     {"whole_roubles", "Целое число рублей, без копеек."},
     {"digits_only", "Только цифры."},  // a field that takes nothing else
     {"range", "Допустимо от {min} до {max}."},
     {"money_range", "Допустимо от {min} до {max}\u00A0₽."},
     {"whole_number", "Целое число, без дробной части."},  // a rate or year typed with a comma or point
+    // The pension points, as a statement writes them.
+    {"three_decimals", "Не больше трёх знаков после запятой."},
+    {"decimal_number", "Только цифры и одна запятая или точка."},
 }};
-enum class Refusal { Negative, WholeRoubles, DigitsOnly, Range, MoneyRange, WholeNumber };
+enum class Refusal { Negative, WholeRoubles, DigitsOnly, Range, MoneyRange, WholeNumber, ThreeDecimals, DecimalNumber };
 constexpr std::string_view RefusalText(Refusal r) { return kRefusals[static_cast<std::size_t>(r)].text; }
 // A range's refusal with its bounds in place.
 std::string RangeRefusal(bool money, std::string_view min, std::string_view max);

@@ -202,7 +202,8 @@ sleep 0.3
 check_equal "Ctrl+A, Ctrl+C: the core's ledger, plain numbers" "$(xclip -o -selection clipboard 2>/dev/null)" "$want"
 
 # Tab walks the page to its end, the note: the table, the chart, the
-# results, the ПДС fields, its chart and rules, the working, the rules in force
+# results, the points and the record with their working, the ПДС fields, its
+# chart and rules, the working, the rules in force
 # and the note, each scrolled into sight. One more reaches «Копировать» under
 # the page, and Space presses it (copies).
 step "Tab through the page, Space"
@@ -211,7 +212,7 @@ printf '' | xclip -selection clipboard
 russian_layout
 press alt+Cyrillic_i
 latin_layout
-for _ in $(seq 13); do press Tab; done
+for _ in $(seq 16); do press Tab; done
 sleep 0.5
 import -window "$ledger" -frame "$shots/ledger-tab-end.png"
 press Tab space

@@ -6,12 +6,14 @@
 // linked in, and a file system to fill.
 
 #include "controls/application.h"
+#include "estimate/insurancetexts.h"
 #include "estimate/ledger.h"
 #include "testmain.h"
 #include "ui/Vklad_Main.h"
 #include "ui/ledger/comparisonpanel.h"
 #include "ui/ledger/documentparts.h"
 #include "ui/ledger/focusmark.h"
+#include "ui/ledger/insurancepanel.h"
 #include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgermodel.h"
@@ -135,6 +137,46 @@ inline std::optional<Wide> tenThousandths(QString text, QChar separator)
 
 // Half a kopeck away from zero, as a person rounds.
 inline Wide roundedToKopeck(Wide v) { return (v >= 0 ? (v + 50) / 100 : (v - 50) / 100) * 100; }
+
+// A man above the insurance pension's minimums and a woman under them, as
+// estimate/insurance.h works them by hand (the calculation year 2027, the
+// inflation the money bar starts with), each with the points and record of
+// a statement.
+struct Statement {
+    estimate::EstimateInputs inputs;
+    QString points;  // as typed; "" not given
+    int record;
+};
+inline const Statement kAboveMinimums{{1970, kMan, 15, 100, 8, 7, 2027}, QStringLiteral("60"), 20};
+inline const Statement kUnderMinimums{{1980, kWoman, 15, 30, 8, 7, 2027}, QStringLiteral("20"), 1};
+
+inline void showStatement(LedgerWindow &window, const Statement &s)
+{
+    window.showCalculation(s.inputs, estimate::DecimalSeparator::Comma);
+    window.insurance()->pointsBox()->setText(s.points);
+    window.insurance()->recordBox()->setValue(s.record);
+}
+
+// The core's whole answer for the calculation shown, from the statement as the core takes it.
+inline estimate::WholeAnswer coreWhole(const LedgerWindow &window, const Statement &s)
+{
+    estimate::InsuranceInputs statement;
+    if (!s.points.isEmpty())
+        statement.PointsThousandths = s.points.toLongLong() * 1000;
+    statement.RecordYears = s.record;
+    const estimate::EstimateInputs &in = window.presentation().inputs();
+    return estimate::ComputeWholeAnswer(in, statement, estimate::RulesFor(in.CurrentYear));
+}
+
+// An amount as the core writes it for people, "24 614,48 ₽", its spaces plain.
+inline QString spaced(QString text)
+{
+    return text.replace(kGroup, QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' '));
+}
+inline QString coreMoney(const estimate::Extended &v)
+{
+    return spaced(QString::fromStdString(estimate::MoneyText(estimate::Shown(v), estimate::DecimalSeparator::Comma)));
+}
 
 inline QString plainOf(QString html)
 {

@@ -371,6 +371,70 @@ private slots:
         window.outputs()->saveCsvAs();
         QCOMPARE(asked, (QStringList{QStringLiteral("сравнение-1970-м.csv"), QStringLiteral("расчёт-1970-м.csv")}));
     }
+    // Each kept scenario carries its own statement: its points and record,
+    // the insurance pension's year, the insurance and the whole pension in
+    // both moneys, the core's; with no points, what is needed. The same
+    // calculation with other points is a scenario of its own, with the same
+    // ones it is kept once.
+    void scenariosCarryTheWholePension()
+    {
+        LedgerWindow window;
+        showStatement(window, kAboveMinimums);
+        QVERIFY(window.keepScenario());
+        const estimate::WholeAnswer his = coreWhole(window, kAboveMinimums);
+        Statement none = kUnderMinimums;
+        none.points.clear();
+        showStatement(window, none);
+        QVERIFY(window.keepScenario());
+        const estimate::WholeAnswer hers = coreWhole(window, none);
+        showStatement(window, kUnderMinimums);
+        QVERIFY(window.keepScenario());
+        const estimate::WholeAnswer under = coreWhole(window, kUnderMinimums);
+        showStatement(window, kAboveMinimums);
+        QVERIFY(!window.keepScenario());
+        const QTableWidget &table = *window.comparison()->table();
+        QCOMPARE(table.columnCount(), 4);
+        const auto row = [&table](const QString &caption) {
+            for (int r = 0; r < table.rowCount(); ++r)
+                if (table.verticalHeaderItem(r)->text() == caption)
+                    return r;
+            return -1;
+        };
+        const auto cells = [&](const QString &caption) {
+            QStringList out;
+            const int r = row(caption);
+            for (int c = 0; r >= 0 && c < table.columnCount(); ++c)
+                out << spaced(table.item(r, c)->text());
+            return out;
+        };
+        const auto money = [](const estimate::Extended &v) {
+            return coreMoney(v).chopped(LedgerPresentation::kCurrency.size());
+        };
+        const QString nominal = QStringLiteral(", в рублях того года"), today = QStringLiteral(", в ценах 2027 года");
+        const QString needed = QStringLiteral("нужны баллы"), no = QStringLiteral("не назначается");
+        QCOMPARE(cells(QStringLiteral("Пенсионные баллы")),
+                 (QStringList{QStringLiteral("60"), QStringLiteral("не указаны"), QStringLiteral("20"),
+                              QStringLiteral("60")}));
+        QCOMPARE(cells(QStringLiteral("Страховой стаж, лет")),
+                 (QStringList{QStringLiteral("20"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20")}));
+        QCOMPARE(cells(QStringLiteral("Год страховой пенсии")),
+                 (QStringList{QStringLiteral("2035"), QStringLiteral("2040"), QStringLiteral("2040"),
+                              QStringLiteral("2035")}));
+        QCOMPARE(cells(QStringLiteral("Страховая пенсия в месяц") + nominal),
+                 (QStringList{money(his.Insurance.Nominal), needed, no, money(his.Insurance.Nominal)}));
+        QCOMPARE(cells(QStringLiteral("Страховая пенсия в месяц") + today),
+                 (QStringList{money(his.Insurance.Real), needed, no, money(his.Insurance.Real)}));
+        QCOMPARE(cells(QStringLiteral("Вся пенсия в месяц") + nominal),
+                 (QStringList{money(his.Whole.Nominal), needed, money(under.Whole.Nominal), money(his.Whole.Nominal)}));
+        QCOMPARE(cells(QStringLiteral("Вся пенсия в месяц") + today),
+                 (QStringList{money(his.Whole.Real), needed, money(under.Whole.Real), money(his.Whole.Real)}));
+        QCOMPARE(hers.Insurance.Status, estimate::InsuranceStatus::NotGiven);
+        // Their names tell the points apart.
+        const std::vector<Scenario> &kept = window.comparison()->scenarios();
+        QVERIFY2(kept[0].name.endsWith(QStringLiteral(", баллы 60, стаж 20")), qPrintable(kept[0].name));
+        QVERIFY2(!kept[1].name.contains(QStringLiteral("баллы")), qPrintable(kept[1].name));
+        QVERIFY2(kept[2].name.endsWith(QStringLiteral(", баллы 20, стаж 1")), qPrintable(kept[2].name));
+    }
 };
 
 PENSION_TEST_MAIN(TestLedgerComparison)

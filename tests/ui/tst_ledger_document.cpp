@@ -417,6 +417,56 @@ private slots:
         }
         QVERIFY(inside > 0);  // a long paragraph can still break inside
     }
+    // The PDF's results box carries the insurance and the whole pension in
+    // both moneys, or under the minimums «не назначается» with the core's
+    // reason, and the insurance part's working follows the estimate's.
+    void pdfCarriesTheWholePension_data()
+    {
+        QTest::addColumn<bool>("under");
+        QTest::newRow("above the minimums") << false;
+        QTest::newRow("under the minimums") << true;
+    }
+    void pdfCarriesTheWholePension()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QFETCH(bool, under);
+        const Statement &s = under ? kUnderMinimums : kAboveMinimums;
+        LedgerWindow window;
+        showStatement(window, s);
+        const estimate::WholeAnswer a = coreWhole(window, s);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("whole.pdf"));
+        QString error;
+        QVERIFY2(window.outputs()->savePdf(path, &error), qPrintable(error));
+        const QString text =
+            spaced(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        // Each line of the box with its two amounts.
+        const auto boxLine = [&lines](const QString &caption, const QString &nominal, const QString &today) {
+            const QRegularExpression want(QRegularExpression::escape(caption) + QStringLiteral(".*\\s") +
+                                          QRegularExpression::escape(nominal) + QStringLiteral("\\s+") +
+                                          QRegularExpression::escape(today) + QLatin1Char('$'));
+            return std::any_of(lines.begin(), lines.end(), [&](const QString &l) { return want.match(l).hasMatch(); });
+        };
+        const QString from = QStringLiteral(" с %1 года").arg(a.Insurance.Year);
+        if (under) {
+            QVERIFY(boxLine(QStringLiteral("Страховая пенсия") + from, QStringLiteral("не назначается"),
+                            QStringLiteral("не назначается")));
+            const QString sentence = spaced(QString::fromStdString(
+                estimate::WholePensionSentence(window.presentation().inputs(), a, estimate::DecimalSeparator::Comma)));
+            QVERIFY2(text.simplified().contains(sentence.simplified()), qPrintable(sentence));
+        } else {
+            QVERIFY(boxLine(QStringLiteral("Страховая пенсия") + from, coreMoney(a.Insurance.Nominal),
+                            coreMoney(a.Insurance.Real)));
+            QVERIFY(text.simplified().contains(
+                QStringLiteral("Баллы к %1 году = 60 + 8 × 3,73 ≈ 89,84").arg(a.Insurance.Year)));
+        }
+        QVERIFY(boxLine(QStringLiteral("Вся пенсия") + from, coreMoney(a.Whole.Nominal), coreMoney(a.Whole.Real)));
+        const qsizetype working = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Страховая пенсия\\s*$")));
+        const qsizetype estimate = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Как это рассчитано.*")));
+        QVERIFY(estimate > 0 && working > estimate);
+    }
 };
 
 PENSION_TEST_MAIN(TestLedgerDocument)

@@ -327,6 +327,77 @@ private slots:
         }
     }
 
+    // «Итоги» close with the insurance pension from its year and the whole
+    // pension, in both moneys, the core's to the kopeck: above the minimums
+    // the amounts; under them «не назначается», the funded pension alone and
+    // the core's reason; with no points no such lines, and the core's
+    // sentence on what is needed. The insurance part's working is the core's.
+    void wholePensionInTheResults_data()
+    {
+        QTest::addColumn<bool>("under");
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QString>("realInsurance");  // as estimate/insurance.h works it by hand
+        QTest::newRow("above the minimums") << false << true << QStringLiteral("24 614,48 ₽");
+        QTest::newRow("under the minimums") << true << true << QString();
+        QTest::newRow("no points given") << false << false << QString();
+    }
+    void wholePensionInTheResults()
+    {
+        QFETCH(bool, under);
+        QFETCH(bool, given);
+        QFETCH(QString, realInsurance);
+        Statement s = under ? kUnderMinimums : kAboveMinimums;
+        if (!given)
+            s.points.clear();
+        LedgerWindow window;
+        showStatement(window, s);
+        const estimate::WholeAnswer a = coreWhole(window, s);
+        const ResultsBox &box = *window.results();
+        int insurance = -1, whole = -1;
+        for (int r = 1; r < box.rowCount(); ++r) {
+            if (box.cellText(r, 0).startsWith(QStringLiteral("Страховая пенсия с %1 года").arg(a.Insurance.Year)))
+                insurance = r;
+            if (box.cellText(r, 0).startsWith(QStringLiteral("Вся пенсия с %1 года").arg(a.Insurance.Year)))
+                whole = r;
+        }
+        const QString sentence = QString::fromStdString(
+            estimate::WholePensionSentence(window.presentation().inputs(), a, estimate::DecimalSeparator::Comma));
+        const QString working = plainOf(window.insurance()->workingLabel()->text());
+        if (!given) {
+            QCOMPARE(a.Insurance.Status, estimate::InsuranceStatus::NotGiven);
+            QCOMPARE(insurance, -1);
+            QCOMPARE(whole, -1);
+            QCOMPARE(box.noteText(), sentence);
+            QVERIFY(sentence.contains(QStringLiteral("выписки ИЛС")));
+            QVERIFY(working.contains(QStringLiteral("Госуслугах")));
+            return;
+        }
+        QVERIFY(insurance > 0 && whole == insurance + 1);
+        QCOMPARE(spaced(box.cellText(whole, 1)), coreMoney(a.Whole.Nominal));
+        QCOMPARE(spaced(box.cellText(whole, 2)), coreMoney(a.Whole.Real));
+        if (under) {
+            QCOMPARE(a.Insurance.Status, estimate::InsuranceStatus::NotAssigned);
+            QCOMPARE(box.cellText(insurance, 1), QStringLiteral("не назначается"));
+            QCOMPARE(box.cellText(insurance, 2), QStringLiteral("не назначается"));
+            QCOMPARE(box.noteText(), sentence);
+            QVERIFY(working.contains(QStringLiteral("не назначается")));
+        } else {
+            QCOMPARE(a.Insurance.Status, estimate::InsuranceStatus::Assigned);
+            QCOMPARE(spaced(box.cellText(insurance, 1)), coreMoney(a.Insurance.Nominal));
+            QCOMPARE(spaced(box.cellText(insurance, 2)), coreMoney(a.Insurance.Real));
+            QCOMPARE(spaced(box.cellText(insurance, 2)), realInsurance);
+            QVERIFY(box.noteText().isEmpty());
+            QVERIFY(working.contains(QStringLiteral("Баллы к %1 году").arg(a.Insurance.Year)));
+        }
+        QCOMPARE(working, plainOf(QString::fromStdString(estimate::InsuranceHtml(
+                              window.presentation().inputs(), window.presentation().insuranceInputs(), a,
+                              estimate::RulesFor(2027), estimate::DecimalSeparator::Comma))));
+        // Another inflation is the whole pension's too.
+        window.moneyBar()->inflationBox()->setValue(6);
+        const estimate::WholeAnswer six = coreWhole(window, s);
+        QCOMPARE(spaced(window.results()->cellText(whole, 2)), coreMoney(six.Whole.Real));
+    }
+
     // The inflation box says why it refuses a keystroke, as the ПДС fields do.
     void inflationSaysWhy_data()
     {

@@ -36,6 +36,82 @@ private slots:
         QVERIFY(sentence->text().contains(QStringLiteral("50\u202F000,00\u00A0₽")));
     }
 
+    // The statement's points (three decimals at most, after a comma or a
+    // point) and record (whole years) refuse what they can't take, typed or
+    // pasted, and say why under the field; the value taken is the
+    // calculation's, and a keystroke taken clears the reason.
+    void statementFieldsSayWhy_data()
+    {
+        QTest::addColumn<bool>("record");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("kept");  // the field's text after it
+        QTest::addColumn<int>("taken");     // the calculation's points in thousandths, or record; -1 none
+        const QString range = QStringLiteral("Допустимо от 0 до 999,999.");
+        QTest::newRow("a fourth decimal")
+            << false << false << QStringLiteral("54,3219") << QStringLiteral("Не больше трёх знаков после запятой.")
+            << QStringLiteral("54,321") << 54321;
+        QTest::newRow("a point, then a fourth decimal")
+            << false << false << QStringLiteral("54.3219") << QStringLiteral("Не больше трёх знаков после запятой.")
+            << QStringLiteral("54.321") << 54321;
+        QTest::newRow("a thousand points")
+            << false << false << QStringLiteral("1000") << range << QStringLiteral("100") << 100000;
+        QTest::newRow("a minus") << false << false << QStringLiteral("-") << range << QString() << -1;
+        QTest::newRow("a letter") << false << false << QStringLiteral("5x")
+                                  << QStringLiteral("Только цифры и одна запятая или точка.") << QStringLiteral("5")
+                                  << 5000;
+        QTest::newRow("a second comma") << false << false << QStringLiteral("5,1,")
+                                        << QStringLiteral("Только цифры и одна запятая или точка.")
+                                        << QStringLiteral("5,1") << 5100;
+        QTest::newRow("pasted with a fourth decimal")
+            << false << true << QStringLiteral("12,34567") << QStringLiteral("Не больше трёх знаков после запятой.")
+            << QString() << -1;
+        QTest::newRow("a record past 60") << true << false << QStringLiteral("61")
+                                          << QStringLiteral("Допустимо от 0 до 60.") << QStringLiteral("6") << 6;
+        QTest::newRow("a record with a fraction")
+            << true << false << QStringLiteral("5,") << QStringLiteral("Целое число, без дробной части.")
+            << QStringLiteral("5") << 5;
+        QTest::newRow("a record in letters")
+            << true << false << QStringLiteral("x") << QStringLiteral("Только цифры.") << QString() << 0;
+    }
+    void statementFieldsSayWhy()
+    {
+        QFETCH(bool, record);
+        QFETCH(bool, paste);
+        QFETCH(QString, typed);
+        QFETCH(QString, why);
+        QFETCH(QString, kept);
+        QFETCH(int, taken);
+        LedgerWindow window;
+        window.showCalculation(kAboveMinimums.inputs, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        InsurancePanel &panel = *window.insurance();
+        QWidget *box = record ? static_cast<QWidget *>(panel.recordBox()) : panel.pointsBox();
+        const auto note = [&] { return record ? panel.recordNote() : panel.pointsNote(); };
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(note().isEmpty());
+        if (paste) {
+            QApplication::clipboard()->setText(typed);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(box, typed);
+        }
+        QCOMPARE(note(), why);
+        const QString text = record ? panel.recordBox()->text() : panel.pointsBox()->text();
+        QCOMPARE(text, kept);
+        const estimate::InsuranceInputs &shown = window.presentation().insuranceInputs();
+        if (record)
+            QCOMPARE(shown.RecordYears, taken);
+        else
+            QCOMPARE(shown.PointsThousandths, taken < 0 ? std::nullopt : std::optional<std::int64_t>(taken));
+        QTest::keyClick(box, kept.isEmpty() ? Qt::Key_1 : Qt::Key_Backspace);
+        QVERIFY2(note().isEmpty(), qPrintable(note()));
+    }
+
     // Tab and Ctrl+Tab leave the table, arrows move in it; each button has a
     // mnemonic; the window's keys do what the buttons do.
     void keyboard()
@@ -453,10 +529,20 @@ private slots:
                                     .arg(b.x())
                                     .arg(b.y())));
         }
-        const QList<QWidget *> parts{window.table(),           window.chartView(),        window.results(),
-                                     window.comparison()->undoButton(), window.comparison()->table(),
-                                     window.pds()->monthlyBox(), window.pds()->taxRateBox(), window.pds()->chartView(),
-                                     window.pds()->factsLabel(), window.workingLabel(),   window.rulesLabel(),
+        const QList<QWidget *> parts{window.table(),
+                                     window.chartView(),
+                                     window.results(),
+                                     window.comparison()->undoButton(),
+                                     window.comparison()->table(),
+                                     window.insurance()->pointsBox(),
+                                     window.insurance()->recordBox(),
+                                     window.insurance()->workingLabel(),
+                                     window.pds()->monthlyBox(),
+                                     window.pds()->taxRateBox(),
+                                     window.pds()->chartView(),
+                                     window.pds()->factsLabel(),
+                                     window.workingLabel(),
+                                     window.rulesLabel(),
                                      window.noteLabel()};
         for (QWidget *part : parts)
             QVERIFY2(stops.contains(part), part->metaObject()->className());

@@ -25,13 +25,15 @@
 
 namespace {
 
-bool sameCalculation(const estimate::EstimateInputs &a, const estimate::EstimateInputs &b)
+bool sameCalculation(const LedgerPresentation &pa, const LedgerPresentation &pb)
 {
-    auto fields = [](const estimate::EstimateInputs &i) {
-        return std::tie(i.BirthYear, i.IsMale, i.SumPrimaryPayment, i.Salary, i.SalaryIndexing, i.Yield,
-                        i.CurrentYear, i.Inflation, i.SavingsKopecks, i.MonthlySalaryRoubles);
+    auto fields = [](const LedgerPresentation &p) {
+        const estimate::EstimateInputs &i = p.inputs();
+        const estimate::InsuranceInputs &s = p.insuranceInputs();
+        return std::tie(i.BirthYear, i.IsMale, i.SumPrimaryPayment, i.Salary, i.SalaryIndexing, i.Yield, i.CurrentYear,
+                        i.Inflation, i.SavingsKopecks, i.MonthlySalaryRoubles, s.PointsThousandths, s.RecordYears);
     };
-    return fields(a) == fields(b);
+    return fields(pa) == fields(pb);
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ bool ComparisonPanel::keep()
         return false;
     }
     for (const Scenario &s : m_scenarios)
-        if (sameCalculation(s.presentation->inputs(), m_shown->inputs())) {
+        if (sameCalculation(*s.presentation, *m_shown)) {
             // A removal can still be undone after it.
             QString text = QStringLiteral("Этот расчёт уже запомнен: «%1».").arg(s.name);
             if (m_removed)
@@ -117,8 +119,10 @@ bool ComparisonPanel::keep()
     m_removed.reset();
     say(QString());
     // Kept in nominal money: its results carry both.
-    auto kept = std::make_shared<const LedgerPresentation>(m_shown->inputs(), m_shown->decimalSeparator());
-    m_scenarios.push_back({defaultScenarioName(m_shown->inputs()), std::move(kept)});
+    auto kept = std::make_shared<const LedgerPresentation>(
+        m_shown->inputs(), m_shown->decimalSeparator(), LedgerPresentation::Money::Nominal, m_shown->insuranceInputs());
+    m_scenarios.push_back(
+        {defaultScenarioName(m_shown->inputs(), m_shown->insuranceInputs(), m_shown->separator()), std::move(kept)});
     emit changed();
     return true;
 }

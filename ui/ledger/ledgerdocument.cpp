@@ -211,6 +211,7 @@ void LedgerDocument::build()
     if (!m_presentation->nothingProjected())
         buildChart(flow);
     buildWorking(flow);
+    buildInsurance(flow);
     buildNote(flow);
     if (m_pds)
         buildPds(flow);
@@ -309,6 +310,10 @@ void LedgerDocument::buildResults(Flow &flow)
         }
         painter.restore();
     });
+    if (const QString note = wholePensionNote(p); !note.isEmpty()) {
+        flow.text(kept(richText(QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped()), width)));
+        flow.space(gap / 2);
+    }
 }
 
 void LedgerDocument::buildComparison(Flow &flow)
@@ -394,6 +399,13 @@ void LedgerDocument::buildWorking(Flow &flow)
     const double width = m_content.width();
     heading(flow, partHeading(estimate::LedgerPart::Working, p));
     flow.text(kept(richText(workingHtml(p), width)), dots(kBodyPoints) * 4);
+}
+
+void LedgerDocument::buildInsurance(Flow &flow)
+{
+    const LedgerPresentation &p = *m_presentation;
+    heading(flow, insuranceTitle());
+    flow.text(kept(richText(insuranceHtml(p), m_content.width())), dots(kBodyPoints) * 3);
 }
 
 void LedgerDocument::buildNote(Flow &flow)

@@ -4,8 +4,8 @@
 #pragma once
 // The report a person keeps or hands over, as pages: the title and the date,
 // the inputs, a box with the results, the rounding rule, the table (its
-// heading row on every page, no row split), the chart, the working and the
-// note with its sources, "стр. N из M" at the foot of each page.
+// heading row on every page, no row split), the chart, the working, the
+// insurance pension's working and the note with its sources, "стр. N из M" at the foot of each page.
 //
 // Laid out once for a page layout and painted the same way onto any paged
 // device, so the PDF and the print are one document. Everything is laid out
@@ -66,6 +66,7 @@ private:
     void buildTable(Flow &flow);
     void buildChart(Flow &flow);
     void buildWorking(Flow &flow);
+    void buildInsurance(Flow &flow);
     void buildNote(Flow &flow);
     void buildPds(Flow &flow);
     // A part's heading, kept with its first lines (or `first` of it).

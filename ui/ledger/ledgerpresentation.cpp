@@ -20,8 +20,9 @@ std::string groupOf(LedgerPresentation::Style style)
 estimate::ShownFigure LedgerPresentation::shown(const estimate::Extended &amount) { return estimate::Shown(amount); }
 
 LedgerPresentation::LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
-                                       Money money)
-    : m_shown(estimate::ShowCalculation(inputs, money)), m_separator(separator), m_money(money)
+                                       Money money, const estimate::InsuranceInputs &insurance)
+    : m_shown(estimate::ShowCalculation(inputs, money)), m_separator(separator), m_money(money), m_insurance(insurance),
+      m_whole(estimate::ComputeWholeAnswer(inputs, insurance, estimate::RulesFor(inputs.CurrentYear)))
 {
     if (money == Money::Nominal) {
         for (std::size_t c = 0; c < estimate::kLedgerColumnCount; ++c)

@@ -7,6 +7,7 @@
 // results, the PDF, the print and the clipboard all take their figures from
 // here and turn them into text themselves; nothing reads a shown text back.
 
+#include "estimate/insurance.h"
 #include "estimate/ledger.h"
 #include "estimate/separator.h"
 #include "estimate/texts.h"
@@ -31,8 +32,9 @@ public:
     using Money = estimate::Money;
 
     LedgerPresentation() = default;  // nothing calculated yet
+    // With the points and the record of a statement, the whole pension too.
     LedgerPresentation(const estimate::EstimateInputs &inputs, estimate::DecimalSeparator separator,
-                       Money money = Money::Nominal);
+                       Money money = Money::Nominal, const estimate::InsuranceInputs &insurance = {});
 
     Money shownMoney() const { return m_money; }
     bool todaysMoney() const { return m_money == Money::Today; }
@@ -75,6 +77,12 @@ public:
     // or "ежемесячно, пожизненно" (the core's words).
     QString payoutFormInForce() const;
 
+    // The whole pension: the funded one under the rules in force, the
+    // insurance pension from the statement's points and record, and the two
+    // together, in both moneys.
+    const estimate::InsuranceInputs &insuranceInputs() const { return m_insurance; }
+    const estimate::WholeAnswer &wholeAnswer() const { return m_whole; }
+
     QString text(const estimate::ShownFigure &figure, Style style) const;
     QString text(const estimate::Kopecks &amount, Style style) const;
     // "1 234,56 ₽": the amount grouped, with the currency.
@@ -94,4 +102,6 @@ private:
     estimate::DecimalSeparator m_separator;
     Money m_money = Money::Nominal;
     std::vector<estimate::LedgerColumn> m_columns;
+    estimate::InsuranceInputs m_insurance;
+    estimate::WholeAnswer m_whole{};
 };

@@ -3,6 +3,7 @@
 
 #include "ui/ledger/ledgertext.h"
 
+#include "estimate/insurancetexts.h"
 #include "estimate/texts.h"
 
 namespace {
@@ -67,7 +68,7 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
         return QString::fromStdString(estimate::RulesInForceTitle(inForce)) + QStringLiteral(": ") + c;
     };
     const auto perMonth = [](std::int32_t months) { return QStringLiteral(" в месяц (%1 мес.)").arg(months); };
-    return {
+    std::vector<ResultLine> lines{
         line(caption(estimate::Result::SumPayment), [&p](Money m) { return p.results(m).sumPayment; }),
         line(caption(estimate::Result::Liability), [&p](Money m) { return p.results(m).liability; }),
         line(caption(estimate::Result::Pension) + perMonth(p.ledger().Rules.PayoutMonths),
@@ -81,6 +82,48 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
              [&p](Money m) { return p.resultsInForce(m).pension; }),
         ResultLine{captionInForce(estimate::ResultInForce::Payout), p.payoutFormInForce(), p.payoutFormInForce()},
     };
+    const estimate::WholeAnswer &a = p.wholeAnswer();
+    using estimate::InsuranceStatus;
+    if (a.Insurance.Status != InsuranceStatus::Assigned && a.Insurance.Status != InsuranceStatus::NotAssigned)
+        return lines;
+    const auto amount = [&p](const estimate::Extended &v) { return p.roubles(LedgerPresentation::shown(v)); };
+    const QString from = QStringLiteral(" с %1 года в месяц").arg(a.Insurance.Year);
+    if (a.Insurance.Status == InsuranceStatus::Assigned)
+        lines.push_back(
+            {QStringLiteral("Страховая пенсия") + from, amount(a.Insurance.Nominal), amount(a.Insurance.Real)});
+    else
+        lines.push_back({QStringLiteral("Страховая пенсия") + from, notAssignedText(), notAssignedText()});
+    // Without the insurance pension the whole one is the funded one alone.
+    lines.push_back({QStringLiteral("Вся пенсия") + from, amount(a.Whole.Nominal), amount(a.Whole.Real)});
+    return lines;
+}
+
+QString wholePensionNote(const LedgerPresentation &p)
+{
+    if (p.wholeAnswer().Insurance.Status == estimate::InsuranceStatus::Assigned)
+        return QString();
+    return fromUtf8(estimate::WholePensionSentence(p.inputs(), p.wholeAnswer(), p.decimalSeparator()));
+}
+
+QString insuranceTitle() { return QStringLiteral("Страховая пенсия"); }
+QString notAssignedText() { return QStringLiteral("не назначается"); }
+
+QString pointsText(std::int64_t thousandths, const QString &separator)
+{
+    QString text = QString::number(thousandths / 1000);
+    if (const std::int64_t rest = thousandths % 1000) {
+        QString digits = QString::number(1000 + rest).mid(1);
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        text += separator + digits;
+    }
+    return text;
+}
+
+QString insuranceHtml(const LedgerPresentation &p)
+{
+    return fromUtf8(estimate::InsuranceHtml(p.inputs(), p.insuranceInputs(), p.wholeAnswer(),
+                                            estimate::RulesFor(p.inputs().CurrentYear), p.decimalSeparator()));
 }
 
 QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString &suffix)

@@ -59,7 +59,21 @@ struct ResultLine {
     QString nominal;  // в рублях того года
     QString today;    // в ценах года расчёта
 };
+// With the statement's points, the insurance pension and the whole one
+// from the insurance pension's year close them.
 std::vector<ResultLine> resultLines(const LedgerPresentation &p);
+// Under the results, where the insurance pension is not given or not
+// assigned: the core's sentence on what it needs, or why it is missing; ""
+// when the lines say it all.
+QString wholePensionNote(const LedgerPresentation &p);
+// The insurance pension's part of the window and the PDF, and the word in
+// place of its amount where it is not assigned.
+QString insuranceTitle();
+QString notAssignedText();
+// Points in thousandths as a statement writes them: "54,321", "60".
+QString pointsText(std::int64_t thousandths, const QString &separator);
+// The insurance part in full: its result, working, sources and assumptions.
+QString insuranceHtml(const LedgerPresentation &p);
 
 // "расчёт-1970-м" and the suffix: a name that says whose calculation it is.
 QString suggestedFileName(const estimate::EstimateInputs &inputs, const QString &suffix);

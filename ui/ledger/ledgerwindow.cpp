@@ -5,6 +5,7 @@
 
 #include "ui/ledger/comparisonpanel.h"
 #include "ui/ledger/focusmark.h"
+#include "ui/ledger/insurancepanel.h"
 #include "ui/ledger/ledgerchart.h"
 #include "ui/ledger/ledgercommands.h"
 #include "ui/ledger/ledgermodel.h"
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -147,6 +149,8 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     m_nothingProjected->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_results = new ResultsBox(content);
+    m_insurance = new InsurancePanel(content);
+    connect(m_insurance, &InsurancePanel::changed, this, [this] { present(); });
     m_comparison = new ComparisonPanel(m_dialogs.get(), content);
     m_foldingRows << m_comparison->buttonRow();
     connect(m_comparison, &ComparisonPanel::changed, this, [this] { present(); });
@@ -174,6 +178,7 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     contentLayout->addWidget(m_top);
     contentLayout->addWidget(m_nothingProjected);
     contentLayout->addWidget(m_results);
+    contentLayout->addWidget(m_insurance);
     contentLayout->addWidget(m_comparison);
     contentLayout->addWidget(m_pds);
     contentLayout->addWidget(bottom);
@@ -281,16 +286,18 @@ void LedgerWindow::orderStops(const QList<QWidget *> &outputs, const QList<QWidg
     // Every part of the page is a Tab stop, in the page's order top to bottom,
     // then the commands under it; the parts that draw no focus of their own
     // get the mark, and none of them takes the keys that scroll the page.
-    const QList<QWidget *> reading{m_chartView, m_results, m_pds->chartView(), m_pds->factsLabel(),
-                                   m_working,   m_rulesInForce, m_note};
+    const QList<QWidget *> reading{
+        m_chartView,    m_results, m_insurance->workingLabel(), m_pds->chartView(), m_pds->factsLabel(), m_working,
+        m_rulesInForce, m_note};
     for (QWidget *w : reading) {
         w->setFocusPolicy(qobject_cast<QLabel *>(w) ? Qt::StrongFocus : Qt::TabFocus);
         m_focusMark->watch(w);
         w->installEventFilter(this);
     }
     QList<QWidget *> order{m_moneyBar->nominalButton(), m_moneyBar->todayButton(), m_moneyBar->inflationBox(),
-                           m_keepButton, m_table, m_chartView, m_results, m_comparison->undoButton(),
-                           m_comparison->table()};
+                           m_keepButton, m_table, m_chartView, m_results};
+    order << m_insurance->pointsBox() << m_insurance->recordBox() << m_insurance->workingLabel()
+          << m_comparison->undoButton() << m_comparison->table();
     for (QPushButton *b : m_comparison->buttons())
         order << b;
     order << m_pds->monthlyBox() << m_pds->incomeBox() << m_pds->taxRateBox() << m_pds->moveBox()
@@ -316,7 +323,8 @@ void LedgerWindow::present()
     estimate::EstimateInputs inputs = m_calculation;
     inputs.Inflation = m_moneyBar->inflation();
     const LedgerPresentation::Money money = m_moneyBar->shownMoney();
-    m_presentation = std::make_shared<const LedgerPresentation>(inputs, m_separator, money);
+    m_presentation =
+        std::make_shared<const LedgerPresentation>(inputs, m_separator, money, m_insurance->insuranceInputs());
     const LedgerPresentation &p = *m_presentation;
     m_moneyBar->setCalculationYear(inputs.CurrentYear);
     m_model->setPresentation(m_presentation);
@@ -352,6 +360,7 @@ void LedgerWindow::present()
     if (p.rowCount() > 0)
         m_table->setCurrentIndex(m_model->index(0, 0));
     m_results->showFor(p);
+    m_insurance->showFor(p);
     m_comparison->showFor(m_presentation);
     m_pds->showFor(m_presentation);
     m_keepButton->setEnabled(!m_comparison->full());

@@ -11,7 +11,9 @@
 // (ledgerpresentation.h), which the window makes anew for each calculation,
 // money and inflation and hands to its rooms: the table model and the two
 // views (ledgermodel.h, ledgerviews.h, the chart in ledgerchart.h), the money
-// bar (moneybar.h), the results box (resultsbox.h), the comparison panel,
+// bar (moneybar.h), the results box (resultsbox.h), the points and record
+// of the insurance pension with its working (insurancepanel.h), whose inputs
+// the presentation takes for the whole pension, the comparison panel,
 // which owns the kept scenarios (comparisonpanel.h over scenarios.h), the
 // ПДС comparison for the person's own contribution (pdspanel.h), and the
 // outputs (ledgeroutputs.h: clipboard, CSV, and the paged document of
@@ -33,6 +35,7 @@
 
 class ComparisonPanel;
 class FocusMark;
+class InsurancePanel;
 class LedgerChart;
 class LedgerChartView;
 class LedgerModel;
@@ -67,6 +70,7 @@ public:
     ResultsBox *results() const { return m_results; }
     ComparisonPanel *comparison() const { return m_comparison; }
     PdsPanel *pds() const { return m_pds; }
+    InsurancePanel *insurance() const { return m_insurance; }
     LedgerOutputs *outputs() const { return m_outputs.get(); }
     SaveDialogs *saveDialogs() const { return m_dialogs.get(); }
     LedgerModel *model() const { return m_model; }
@@ -109,6 +113,7 @@ private:
     ResultsBox *m_results;
     ComparisonPanel *m_comparison;
     PdsPanel *m_pds;
+    InsurancePanel *m_insurance;
     QPushButton *m_keepButton = nullptr;
     QList<QBoxLayout *> m_foldingRows;
     QList<QObject *> m_tableCommands;

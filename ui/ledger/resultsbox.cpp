@@ -7,9 +7,17 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
-ResultsBox::ResultsBox(QWidget *parent) : QGroupBox(QStringLiteral("Итоги"), parent), m_grid(new QGridLayout(this))
+ResultsBox::ResultsBox(QWidget *parent)
+    : QGroupBox(QStringLiteral("Итоги"), parent), m_grid(new QGridLayout), m_note(new QLabel(this))
 {
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_grid);
+    layout->addWidget(m_note);
+    m_note->setWordWrap(true);
+    m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_note->hide();
     m_grid->setColumnStretch(0, 1);
     m_grid->setHorizontalSpacing(24);
 }
@@ -44,7 +52,11 @@ void ResultsBox::showFor(const LedgerPresentation &p)
         add(line.today, row, 2);
         ++row;
     }
+    m_note->setText(wholePensionNote(p));
+    m_note->setVisible(!m_note->text().isEmpty());
 }
+
+QString ResultsBox::noteText() const { return m_note->isHidden() ? QString() : m_note->text(); }
 
 int ResultsBox::rowCount() const { return m_grid->rowCount(); }
 

@@ -6,6 +6,7 @@
 #include "estimate/amount.h"
 #include "estimate/csv.h"
 #include "estimate/texts.h"
+#include "ui/ledger/ledgertext.h"
 
 using Money = LedgerPresentation::Money;
 
@@ -68,12 +69,37 @@ std::vector<ComparisonCell> column(const LedgerPresentation &p, bool inForce)
     for (const Money money : {Money::Nominal, Money::Today})
         cells.push_back({{}, p.resultsInForce(money).pension});
     cells.push_back({p.payoutFormInForce(), {}});
+    // The insurance pension under the same rules in every column, and the whole pension with it.
+    const estimate::InsuranceInputs &statement = p.insuranceInputs();
+    const estimate::WholeAnswer &a = p.wholeAnswer();
+    cells.push_back({statement.PointsThousandths ? pointsText(*statement.PointsThousandths, p.separator())
+                                                 : QStringLiteral("не указаны"),
+                     {}});
+    cells.push_back({QString::number(statement.RecordYears), {}});
+    cells.push_back({QString::number(a.Insurance.Year), {}});
+    const bool assigned = a.Insurance.Status == estimate::InsuranceStatus::Assigned;
+    const bool computed = assigned || a.Insurance.Status == estimate::InsuranceStatus::NotAssigned;
+    const QString missing = computed ? notAssignedText() : QStringLiteral("нужны баллы");
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        if (assigned)
+            cells.push_back(
+                {{}, LedgerPresentation::shown(money == Money::Today ? a.Insurance.Real : a.Insurance.Nominal)});
+        else
+            cells.push_back({missing, {}});
+    }
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        if (computed)
+            cells.push_back({{}, LedgerPresentation::shown(money == Money::Today ? a.Whole.Real : a.Whole.Nominal)});
+        else
+            cells.push_back({missing, {}});
+    }
     return cells;
 }
 
 }  // namespace
 
-QString defaultScenarioName(const estimate::EstimateInputs &in)
+QString defaultScenarioName(const estimate::EstimateInputs &in, const estimate::InsuranceInputs &insurance,
+                            const QString &separator)
 {
     QString name = QStringLiteral("%1 %2").arg(in.IsMale ? QStringLiteral("М") : QStringLiteral("Ж")).arg(in.BirthYear);
     if (estimate::SalaryCounts(in.BirthYear))
@@ -81,6 +107,10 @@ QString defaultScenarioName(const estimate::EstimateInputs &in)
     name += QStringLiteral(", доход %1").arg(in.Yield) + kNbsp + QLatin1Char('%');
     if (in.Inflation != estimate::range::Inflation.initial)
         name += QStringLiteral(", инфл. %1").arg(in.Inflation) + kNbsp + QLatin1Char('%');
+    if (insurance.PointsThousandths)
+        name += QStringLiteral(", баллы %1, стаж %2")
+                    .arg(pointsText(*insurance.PointsThousandths, separator))
+                    .arg(insurance.RecordYears);
     return name;
 }
 
@@ -103,6 +133,12 @@ Comparison compare(const std::vector<Scenario> &scenarios, const LedgerPresentat
         for (const Money money : {Money::Nominal, Money::Today})
             c.rows << captionInForce(result) + QStringLiteral(", ") + shown.moneyCaption(money);
     c.rows << captionInForce(estimate::ResultInForce::Payout);
+    for (const estimate::InputDescription &d : estimate::kInsuranceInputs)
+        c.rows << captionOf(d.input);
+    c.rows << QStringLiteral("Год страховой пенсии");
+    for (const QString &what : {QStringLiteral("Страховая пенсия в месяц"), QStringLiteral("Вся пенсия в месяц")})
+        for (const Money money : {Money::Nominal, Money::Today})
+            c.rows << what + QStringLiteral(", ") + shown.moneyCaption(money);
     c.cells.assign(static_cast<std::size_t>(c.rows.size()), {});
     auto add = [&c](const QString &name, const std::vector<ComparisonCell> &cells) {
         c.columns << name;

@@ -26,9 +26,11 @@ struct Scenario {
 
 inline constexpr int kMostScenarios = 4;
 
-// "М 1970, 37 т. р., 7 %": who, the salary where it counts, the yield, and the
-// inflation where it differs from the default.
-QString defaultScenarioName(const estimate::EstimateInputs &inputs);
+// "М 1970, 37 т. р., 7 %": who, the salary where it counts, the yield, the
+// inflation where it differs from the default, and the points and record
+// where the points are given.
+QString defaultScenarioName(const estimate::EstimateInputs &inputs, const estimate::InsuranceInputs &insurance = {},
+                            const QString &separator = QStringLiteral(","));
 
 struct ComparisonCell {
     QString text;                                // an input or a word
