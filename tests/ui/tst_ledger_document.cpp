@@ -462,7 +462,10 @@ private slots:
             QVERIFY(text.simplified().contains(
                 QStringLiteral("Баллы к %1 году = 60 + 8 × 3,73 ≈ 89,84").arg(a.Insurance.Year)));
         }
-        QVERIFY(boxLine(QStringLiteral("Вся пенсия") + from, coreMoney(a.Whole.Nominal), coreMoney(a.Whole.Real)));
+        if (a.Insurance.Status == estimate::InsuranceStatus::Assigned || !a.Funded.PaidAtOnce)
+            QVERIFY(boxLine(QStringLiteral("Вся пенсия") + from, coreMoney(a.Whole.Nominal), coreMoney(a.Whole.Real)));
+        else
+            QVERIFY(!text.contains(QStringLiteral("Вся пенсия") + from));
         const qsizetype working = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Страховая пенсия\\s*$")));
         const qsizetype estimate = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Как это рассчитано.*")));
         QVERIFY(estimate > 0 && working > estimate);

@@ -372,9 +372,16 @@ private slots:
             QVERIFY(working.contains(QStringLiteral("Госуслугах")));
             return;
         }
-        QVERIFY(insurance > 0 && whole == insurance + 1);
-        QCOMPARE(spaced(box.cellText(whole, 1)), coreMoney(a.Whole.Nominal));
-        QCOMPARE(spaced(box.cellText(whole, 2)), coreMoney(a.Whole.Real));
+        // With no insurance pension and the savings paid at once there is no
+        // monthly pension at all: no line for the whole of it.
+        if (a.Insurance.Status != estimate::InsuranceStatus::Assigned && a.Funded.PaidAtOnce) {
+            QVERIFY(insurance > 0);
+            QCOMPARE(whole, -1);
+        } else {
+            QVERIFY(insurance > 0 && whole == insurance + 1);
+            QCOMPARE(spaced(box.cellText(whole, 1)), coreMoney(a.Whole.Nominal));
+            QCOMPARE(spaced(box.cellText(whole, 2)), coreMoney(a.Whole.Real));
+        }
         if (under) {
             QCOMPARE(a.Insurance.Status, estimate::InsuranceStatus::NotAssigned);
             QCOMPARE(box.cellText(insurance, 1), QStringLiteral("не назначается"));
@@ -395,7 +402,8 @@ private slots:
         // Another inflation is the whole pension's too.
         window.moneyBar()->inflationBox()->setValue(6);
         const estimate::WholeAnswer six = coreWhole(window, s);
-        QCOMPARE(spaced(window.results()->cellText(whole, 2)), coreMoney(six.Whole.Real));
+        if (whole >= 0)
+            QCOMPARE(spaced(window.results()->cellText(whole, 2)), coreMoney(six.Whole.Real));
     }
 
     // The inflation box says why it refuses a keystroke, as the ПДС fields do.

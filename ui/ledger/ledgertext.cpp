@@ -93,8 +93,10 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
             {QStringLiteral("Страховая пенсия") + from, amount(a.Insurance.Nominal), amount(a.Insurance.Real)});
     else
         lines.push_back({QStringLiteral("Страховая пенсия") + from, notAssignedText(), notAssignedText()});
-    // Without the insurance pension the whole one is the funded one alone.
-    lines.push_back({QStringLiteral("Вся пенсия") + from, amount(a.Whole.Nominal), amount(a.Whole.Real)});
+    // Without the insurance pension the whole one is the funded one alone;
+    // with neither (the savings paid at once), there is no monthly pension to show.
+    if (a.Insurance.Status == InsuranceStatus::Assigned || !a.Funded.PaidAtOnce)
+        lines.push_back({QStringLiteral("Вся пенсия") + from, amount(a.Whole.Nominal), amount(a.Whole.Real)});
     return lines;
 }
 
