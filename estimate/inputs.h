@@ -234,7 +234,7 @@ struct RefusalDescription {
     std::string_view key;  // machine name, for the page
     std::string_view text;
 };
-inline constexpr std::array<RefusalDescription, 8> kRefusals{{
+inline constexpr std::array<RefusalDescription, 9> kRefusals{{
     {"negative", "Сумма не может быть отрицательной."},
     {"whole_roubles", "Целое число рублей, без копеек."},
     {"digits_only", "Только цифры."},  // a field that takes nothing else
@@ -244,8 +244,11 @@ inline constexpr std::array<RefusalDescription, 8> kRefusals{{
     // The pension points, as a statement writes them.
     {"three_decimals", "Не больше трёх знаков после запятой."},
     {"decimal_number", "Только цифры и одна запятая или точка."},
+    // A rate, as people write it.
+    {"one_decimal", "Не больше одного знака после запятой."},
 }};
-enum class Refusal { Negative, WholeRoubles, DigitsOnly, Range, MoneyRange, WholeNumber, ThreeDecimals, DecimalNumber };
+enum class Refusal { Negative, WholeRoubles, DigitsOnly, Range, MoneyRange, WholeNumber, ThreeDecimals, DecimalNumber,
+                     OneDecimal };
 constexpr std::string_view RefusalText(Refusal r) { return kRefusals[static_cast<std::size_t>(r)].text; }
 // A range's refusal with its bounds in place.
 std::string RangeRefusal(bool money, std::string_view min, std::string_view max);

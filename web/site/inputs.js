@@ -79,7 +79,9 @@
     if (!n) return { error: 'Нужно число из цифр, например ' + boundText(desc, key, d.byDefault || lo) + '.' };
     const decimals = d.decimals || 0;
     if (n.fraction.length > decimals && /[1-9]/.test(n.fraction.slice(decimals)) || (n.fraction && !decimals)) {
-      return { error: decimals ? 'Не больше ' + DECIMALS_WORDS[decimals] + ' после запятой.' : desc.refusals.whole_number };
+      // The core's words: a rate takes one decimal, the points three.
+      const words = { 1: desc.refusals.one_decimal, 3: desc.refusals.three_decimals }[decimals];
+      return { error: decimals ? words || 'Не больше ' + DECIMALS_WORDS[decimals] + ' после запятой.' : desc.refusals.whole_number };
     }
     if (isYear(key) && (n.sign < 0 || n.whole.replace(/^0+(?=\d)/, '').length !== 4)) return { error: 'Год — четыре цифры, например ' + (d.byDefault || lo) + '.' };
     // Past 15 digits a number is out of every range; parsed, it would lose its digits.
