@@ -25,7 +25,7 @@ private slots:
         LedgerWindow window;
         QVERIFY(!window.keepScenario());  // nothing calculated yet
         for (const estimate::EstimateInputs &in : kept) {
-            window.moneyBar()->inflationBox()->setValue(in.Inflation);
+            window.moneyBar()->inflationBox()->setValue(in.Inflation * estimate::kTenthsPerPercent);
             window.showCalculation(in, estimate::DecimalSeparator::Comma);
             window.keepButton()->click();
         }

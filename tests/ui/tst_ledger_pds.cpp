@@ -159,7 +159,7 @@ private slots:
         // And the money bar's today's money, with its inflation.
         window.moneyBar()->todayButton()->click();
         agrees(true);
-        window.moneyBar()->inflationBox()->setValue(12);
+        window.moneyBar()->inflationBox()->setValue(120);
         agrees(true);
     }
 

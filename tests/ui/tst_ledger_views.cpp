@@ -195,11 +195,12 @@ private slots:
     {
         const estimate::EstimateInputs in{1970, kMan, 15, 37, 8, 7, 2026};
         LedgerWindow window;
-        QCOMPARE(window.moneyBar()->inflationBox()->value(), estimate::range::Inflation.initial);
-        QCOMPARE(window.moneyBar()->inflationBox()->minimum(), estimate::range::Inflation.min);
-        QCOMPARE(window.moneyBar()->inflationBox()->maximum(), estimate::range::Inflation.max);
+        // In tenths of a per cent: the box takes one decimal.
+        QCOMPARE(window.moneyBar()->inflationBox()->value(), estimate::range::Inflation.initial * 10);
+        QCOMPARE(window.moneyBar()->inflationBox()->minimum(), estimate::range::Inflation.min * 10);
+        QCOMPARE(window.moneyBar()->inflationBox()->maximum(), estimate::range::Inflation.max * 10);
         window.showCalculation(in, estimate::DecimalSeparator::Comma);
-        window.moneyBar()->inflationBox()->setValue(6);
+        window.moneyBar()->inflationBox()->setValue(60);
         const QString nominalWorking = window.workingLabel()->text();
         const double nominalTop = window.chartView()->ledgerChart()->liabilities()->points().back().y();
         window.moneyBar()->todayButton()->click();
@@ -400,7 +401,7 @@ private slots:
                               window.presentation().inputs(), window.presentation().insuranceInputs(), a,
                               estimate::RulesFor(2027), estimate::DecimalSeparator::Comma))));
         // Another inflation is the whole pension's too.
-        window.moneyBar()->inflationBox()->setValue(6);
+        window.moneyBar()->inflationBox()->setValue(60);
         const estimate::WholeAnswer six = coreWhole(window, s);
         if (whole >= 0)
             QCOMPARE(spaced(window.results()->cellText(whole, 2)), coreMoney(six.Whole.Real));
@@ -412,9 +413,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("why");
         QTest::addColumn<int>("value");
-        QTest::newRow("a digit too many") << QStringLiteral("150") << QStringLiteral("Допустимо от 0 до 99\u00A0%.") << 15;
-        QTest::newRow("a letter") << QStringLiteral("7x") << QStringLiteral("Только цифры.") << 7;
-        QTest::newRow("taken") << QStringLiteral("12") << QString() << 12;
+        QTest::newRow("a digit too many") << QStringLiteral("150") << QStringLiteral("Допустимо от 0 до 99\u00A0%.") << 150;
+        QTest::newRow("a letter") << QStringLiteral("7x") << QStringLiteral("Только цифры.") << 70;
+        QTest::newRow("taken") << QStringLiteral("12") << QString() << 120;
+        QTest::newRow("one decimal, a comma") << QStringLiteral("4,5") << QString() << 45;
+        QTest::newRow("one decimal, a point") << QStringLiteral("4.5") << QString() << 45;
+        QTest::newRow("a second decimal") << QStringLiteral("4,55") << QStringLiteral("Не больше одного знака после запятой.")
+                                          << 45;
     }
     void inflationSaysWhy()
     {
@@ -433,6 +438,8 @@ private slots:
         QCOMPARE(window.moneyBar()->inflationNote(), why);
         QTest::keyClick(box, Qt::Key_Enter);
         QCOMPARE(box->value(), value);
+        // The calculation takes the tenths.
+        QTRY_COMPARE(estimate::InflationTenths(window.presentation().inputs()), std::int64_t{value});
         QTest::keyClick(box, Qt::Key_Backspace);
         QVERIFY(window.moneyBar()->inflationNote().isEmpty());
     }

@@ -114,7 +114,7 @@ private slots:
         QFETCH(estimate::EstimateInputs, inputs);
         QFETCH(bool, today);
         LedgerWindow window;
-        window.moneyBar()->inflationBox()->setValue(inputs.Inflation);  // the window's own input
+        window.moneyBar()->inflationBox()->setValue(inputs.Inflation * estimate::kTenthsPerPercent);  // the window's own input, in tenths
         window.showCalculation(inputs, estimate::DecimalSeparator::Comma);
         QCOMPARE(window.presentation().inputs().Inflation, inputs.Inflation);
         if (today)

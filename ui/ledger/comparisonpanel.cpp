@@ -30,8 +30,9 @@ bool sameCalculation(const LedgerPresentation &pa, const LedgerPresentation &pb)
     auto fields = [](const LedgerPresentation &p) {
         const estimate::EstimateInputs &i = p.inputs();
         const estimate::InsuranceInputs &s = p.insuranceInputs();
-        return std::tie(i.BirthYear, i.IsMale, i.SumPrimaryPayment, i.Salary, i.SalaryIndexing, i.Yield, i.CurrentYear,
-                        i.Inflation, i.SavingsKopecks, i.MonthlySalaryRoubles, s.PointsThousandths, s.RecordYears);
+        return std::make_tuple(i.BirthYear, i.IsMale, i.SumPrimaryPayment, i.Salary, i.SalaryIndexing, i.Yield, i.CurrentYear,
+                        estimate::InflationTenths(i), i.SavingsKopecks, i.MonthlySalaryRoubles, s.PointsThousandths,
+                        s.RecordYears);
     };
     return fields(pa) == fields(pb);
 }

@@ -321,7 +321,8 @@ void LedgerWindow::present()
         return;
     // The main window has no inflation: the money bar gives it.
     estimate::EstimateInputs inputs = m_calculation;
-    inputs.Inflation = m_moneyBar->inflation();
+    inputs.InflationTenths = m_moneyBar->inflation();
+    inputs.Inflation = m_moneyBar->inflation() / estimate::kTenthsPerPercent;
     const LedgerPresentation::Money money = m_moneyBar->shownMoney();
     m_presentation =
         std::make_shared<const LedgerPresentation>(inputs, m_separator, money, m_insurance->insuranceInputs());

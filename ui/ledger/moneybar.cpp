@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <functional>
@@ -24,33 +25,62 @@ QString choice(estimate::Money money, int year)
     return caption.insert(caption.indexOf(QLatin1Char(' ')) + 1, QLatin1Char('&'));
 }
 
-// Per cent a year in the input's range. A keystroke the box refuses (a digit
-// too many, a letter) is not lost in silence: `why` hears the reason, as the
-// ПДС fields tell theirs, and an empty text once the box takes what is typed.
+// Per cent a year in the input's range, with one decimal as people write it
+// ("4,5" or "4.5"); its value in tenths of a per cent. A keystroke the box
+// refuses (a digit too many, a second decimal, a letter) is not lost in
+// silence: `why` hears the reason, as the ПДС fields tell theirs, and an
+// empty text once the box takes what is typed.
 class PercentBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
     std::function<void(const QString &)> why;
 
 protected:
-    QValidator::State validate(QString &text, int &pos) const override
+    QString textFromValue(int tenths) const override
     {
-        const QValidator::State state = QSpinBox::validate(text, pos);
+        const QString whole = QString::number(tenths / estimate::kTenthsPerPercent);
+        return tenths % estimate::kTenthsPerPercent ? whole + QLatin1Char(',') + QString::number(tenths % 10) : whole;
+    }
+    int valueFromText(const QString &text) const override
+    {
+        const QString t = bare(text).replace(QLatin1Char('.'), QLatin1Char(','));
+        const qsizetype comma = t.indexOf(QLatin1Char(','));
+        const int whole = (comma < 0 ? t : t.left(comma)).toInt();
+        const int tenth = comma < 0 || comma + 1 >= t.size() ? 0 : t.mid(comma + 1, 1).toInt();
+        return whole * estimate::kTenthsPerPercent + tenth;
+    }
+    QValidator::State validate(QString &text, int &) const override
+    {
+        const QString t = bare(text);
+        QString reason;
+        QValidator::State state = QValidator::Acceptable;
+        static const QRegularExpression number(QStringLiteral("^\\d*([.,]\\d*)?$"));
+        const QRegularExpressionMatch m = number.match(t);
+        if (t.isEmpty()) {
+            state = QValidator::Intermediate;
+        } else if (!m.hasMatch()) {
+            state = QValidator::Invalid;
+            reason = QString::fromUtf8(estimate::RefusalText(estimate::Refusal::DigitsOnly));
+        } else if (m.capturedLength(1) > 2) {
+            state = QValidator::Invalid;
+            reason = QString::fromUtf8(estimate::RefusalText(estimate::Refusal::OneDecimal));
+        } else if (valueFromText(t) > maximum() || (m.capturedLength(1) == 0 && t.size() > 2)) {
+            state = QValidator::Invalid;
+            reason = QString::fromStdString(estimate::RangeRefusal(
+                false, textFromValue(minimum()).toStdString(), textFromValue(maximum()).toStdString() + "\u00A0%"));
+        } else if (t.endsWith(QLatin1Char(',')) || t.endsWith(QLatin1Char('.')) || valueFromText(t) < minimum()) {
+            state = QValidator::Intermediate;
+        }
         if (why)
-            why(state == QValidator::Invalid ? reasonFor(text) : QString());
+            why(reason);
         return state;
     }
+    void fixup(QString &) const override {}
 
 private:
-    QString reasonFor(QString text) const
+    QString bare(QString text) const
     {
-        text.remove(suffix()).remove(QLatin1Char(' ')).remove(QChar(0xA0));
-        bool number = false;
-        text.toLongLong(&number);
-        if (!number)
-            return QString::fromUtf8(estimate::RefusalText(estimate::Refusal::DigitsOnly));
-        return QString::fromStdString(
-            estimate::RangeRefusal(false, std::to_string(minimum()), std::to_string(maximum()) + "\u00A0%"));
+        return text.remove(suffix()).remove(QLatin1Char(' ')).remove(QChar(0xA0));
     }
 };
 
@@ -64,8 +94,11 @@ MoneyBar::MoneyBar(QWidget *parent)
     const std::string_view inflation = estimate::Describe(estimate::Input::Inflation).caption;
     const QString inflationCaption = QString::fromUtf8(inflation.data(), static_cast<qsizetype>(inflation.size()));
     auto *inflationLabel = new QLabel(QLatin1Char('&') + inflationCaption + QLatin1Char(':'), this);
-    m_inflation->setRange(estimate::range::Inflation.min, estimate::range::Inflation.max);
-    m_inflation->setValue(estimate::range::Inflation.initial);
+    m_inflation->setRange(estimate::range::Inflation.min * estimate::kTenthsPerPercent,
+                          estimate::range::Inflation.max * estimate::kTenthsPerPercent);
+    m_inflation->setValue(estimate::range::Inflation.initial * estimate::kTenthsPerPercent);
+    // A step of a whole per cent, as the arrows go.
+    m_inflation->setSingleStep(estimate::kTenthsPerPercent);
     m_inflation->setSuffix(QStringLiteral("\u00A0% в год"));
     m_inflation->setToolTip(QStringLiteral("Для сумм в ценах года расчёта; по умолчанию %1\u00A0% — цель Банка России")
                                 .arg(estimate::range::Inflation.initial));

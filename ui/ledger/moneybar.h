@@ -19,6 +19,7 @@ public:
     explicit MoneyBar(QWidget *parent = nullptr);
 
     LedgerPresentation::Money shownMoney() const;
+    // In tenths of a per cent (EstimateInputs::InflationTenths).
     int inflation() const;
     // "в ценах 2027 года": the calculation year in the caption.
     void setCalculationYear(int year);

@@ -105,8 +105,13 @@ QString defaultScenarioName(const estimate::EstimateInputs &in, const estimate::
     if (estimate::SalaryCounts(in.BirthYear))
         name += QStringLiteral(", %1").arg(in.Salary) + kNbsp + kThousands;
     name += QStringLiteral(", доход %1").arg(in.Yield) + kNbsp + QLatin1Char('%');
-    if (in.Inflation != estimate::range::Inflation.initial)
-        name += QStringLiteral(", инфл. %1").arg(in.Inflation) + kNbsp + QLatin1Char('%');
+    const std::int64_t inflation = estimate::InflationTenths(in);
+    if (inflation != estimate::range::Inflation.initial * estimate::kTenthsPerPercent) {
+        QString rate = QString::number(inflation / estimate::kTenthsPerPercent);
+        if (inflation % estimate::kTenthsPerPercent)
+            rate += separator + QString::number(inflation % estimate::kTenthsPerPercent);
+        name += QStringLiteral(", инфл. %1").arg(rate) + kNbsp + QLatin1Char('%');
+    }
     if (insurance.PointsThousandths)
         name += QStringLiteral(", баллы %1, стаж %2")
                     .arg(pointsText(*insurance.PointsThousandths, separator))
