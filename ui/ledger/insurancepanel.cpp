@@ -4,6 +4,7 @@
 #include "ui/ledger/insurancepanel.h"
 
 #include "estimate/insurancetexts.h"
+#include "ui/ledger/explainingspinbox.h"
 #include "ui/ledger/ledgertext.h"
 
 #include <QFormLayout>
@@ -83,28 +84,18 @@ private:
 };
 
 // Whole years in the record's range; as the ПДС fields, a refused keystroke says why.
-class RecordBox : public QSpinBox {
+class RecordBox : public ExplainingSpinBox {
 public:
-    explicit RecordBox(QWidget *parent) : QSpinBox(parent)
+    explicit RecordBox(QWidget *parent) : ExplainingSpinBox(parent)
     {
         const estimate::InputDescription &d = estimate::Describe(Input::Record);
         setRange(int(d.range.min), int(d.range.max));
         setValue(int(d.range.initial));
         setAccessibleName(caption(Input::Record));
     }
-    std::function<void(const QString &)> why;
 
 protected:
-    QValidator::State validate(QString &text, int &pos) const override
-    {
-        const QValidator::State state = QSpinBox::validate(text, pos);
-        if (why)
-            why(state == QValidator::Invalid ? reasonFor(text) : QString());
-        return state;
-    }
-
-private:
-    QString reasonFor(QString text) const
+    QString reasonFor(QString text) const override
     {
         text.remove(QLatin1Char(' ')).remove(QChar(0xA0));
         if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('.')))

@@ -4,6 +4,7 @@
 #include "ui/ledger/moneybar.h"
 
 #include "estimate/texts.h"
+#include "ui/ledger/explainingspinbox.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -30,10 +31,9 @@ QString choice(estimate::Money money, int year)
 // refuses (a digit too many, a second decimal, a letter) is not lost in
 // silence: `why` hears the reason, as the ПДС fields tell theirs, and an
 // empty text once the box takes what is typed.
-class PercentBox : public QSpinBox {
+class PercentBox : public ExplainingSpinBox {
 public:
-    using QSpinBox::QSpinBox;
-    std::function<void(const QString &)> why;
+    using ExplainingSpinBox::ExplainingSpinBox;
 
 protected:
     QString textFromValue(int tenths) const override
@@ -71,8 +71,7 @@ protected:
         } else if (t.endsWith(QLatin1Char(',')) || t.endsWith(QLatin1Char('.')) || valueFromText(t) < minimum()) {
             state = QValidator::Intermediate;
         }
-        if (why)
-            why(reason);
+        tell(reason);
         return state;
     }
     void fixup(QString &) const override {}

@@ -4,6 +4,7 @@
 #include "ui/ledger/pdspanel.h"
 
 #include "estimate/pdstexts.h"
+#include "ui/ledger/explainingspinbox.h"
 #include "ui/ledger/pdschart.h"
 
 #include <QChartView>
@@ -37,9 +38,9 @@ QString caption(Input input)
 // Whole roubles in the input's range. A keystroke the box refuses (a digit
 // too many, a minus, kopecks, a letter) is not lost in silence: `why` hears
 // the reason, and an empty text once the box takes what is typed.
-class RoublesBox : public QSpinBox {
+class RoublesBox : public ExplainingSpinBox {
 public:
-    RoublesBox(Input input, QWidget *parent) : QSpinBox(parent)
+    RoublesBox(Input input, QWidget *parent) : ExplainingSpinBox(parent)
     {
         const estimate::InputRange &range = estimate::Describe(input).range;
         setRange(int(range.min), int(range.max));
@@ -50,19 +51,9 @@ public:
         setSuffix(QStringLiteral("\u00A0₽"));
         setAccessibleName(qs(estimate::Describe(input).caption));
     }
-    std::function<void(const QString &)> why;
 
 protected:
-    QValidator::State validate(QString &text, int &pos) const override
-    {
-        const QValidator::State state = QSpinBox::validate(text, pos);
-        if (why)
-            why(state == QValidator::Invalid ? reasonFor(text) : QString());
-        return state;
-    }
-
-private:
-    QString reasonFor(QString text) const
+    QString reasonFor(QString text) const override
     {
         text.remove(suffix()).remove(locale().groupSeparator()).remove(QLatin1Char(' ')).remove(QChar(0xA0));
         if (text.contains(QLatin1Char('-')))
