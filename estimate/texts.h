@@ -43,6 +43,10 @@ std::string ThresholdSentence(const EstimateInputs &inputs, const RulesInForce &
                               DecimalSeparator separator);
 std::string ThresholdSentence(const ShownCalculation &c, DecimalSeparator separator);
 
+// Why the estimate as if contributions had gone on is not what a person
+// gets: since when none are formed (the table's moratorium year). Plain text.
+std::string ContinuedWhySentence(const RulesTable &table = BuiltInRules());
+
 // The titles of the ledger's view and of its parts, as the window, its
 // document and the page head them.
 inline constexpr std::string_view kLedgerTitle = "Расчёт по годам";

@@ -43,6 +43,10 @@ constexpr std::string_view kAtOnce = "Такая пенсия не больше 
 constexpr std::string_view kMonthly = "Такая пенсия больше порога: её платили бы ежемесячно, пожизненно.";
 
 constexpr std::string_view kNoteTitle = "О правилах расчёта ({{checked}})";
+constexpr std::string_view kContinuedWhy =
+    "Это не то, что вы получите: зарплата и её индексация здесь роли не играют, потому что с {{moratorium_year}} года "
+    "новые взносы на накопительную пенсию не формируются (мораторий), растёт только то, что уже накоплено. "
+    "Ниже — расчёт этой программы, как если бы взносы шли до выхода на пенсию.";
 
 constexpr std::string_view kInflation =
     "<p><b>Инфляция</b> для сумм в ценах года расчёта по умолчанию {{inflation_default}}&nbsp;% в год — цель "
@@ -190,6 +194,12 @@ std::string RulesInForceHtml(const ShownCalculation &c, DecimalSeparator separat
             threshold.replace(at, money.size(), nobreak(money));
     }
     return text + " " + threshold + "</p>";
+}
+
+std::string ContinuedWhySentence(const RulesTable &table)
+{
+    const RulesInForce newest = RulesFor(NewestRulesYear(table), table);
+    return fill(tpl::kContinuedWhy, {{"moratorium_year", yearText(newest.NewContributions.year)}});
 }
 
 std::string NoteTitle(const RulesTable &table) { return fill(tpl::kNoteTitle, {{"checked", std::string(table.checked)}}); }

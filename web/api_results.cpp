@@ -48,7 +48,8 @@ void shownAmounts(JsonWriter &w, const estimate::Ledger &ledger, estimate::Decim
 // The titles and the words the page shows with every calculation: "titles"
 // (the rules' title names the year whose figures are used), "rules_year",
 // "rules_sentence" (empty when the year's own figures are known),
-// "threshold_sentence" and "scale_words".
+// "threshold_sentence", "continued_why" (why the estimate with contributions
+// going on is not what one gets) and "scale_words".
 void fixedTexts(JsonWriter &w, const estimate::Ledger &ledger, estimate::DecimalSeparator sep)
 {
     const estimate::RulesInForce &rules = ledger.InForce;
@@ -59,6 +60,7 @@ void fixedTexts(JsonWriter &w, const estimate::Ledger &ledger, estimate::Decimal
     w.key("rules_year").value(rules.Year);
     w.key("rules_sentence").value(estimate::RulesYearSentence(rules));
     w.key("threshold_sentence").value(estimate::ThresholdSentence(ledger.Inputs, rules, ledger.Payout, sep));
+    w.key("continued_why").value(estimate::ContinuedWhySentence());
     w.key("scale_words").beginObject();
     for (const estimate::ScaleWord &s : estimate::kScaleWords)
         w.key(std::to_string(s.power)).value(s.word);

@@ -174,6 +174,22 @@ TEST(RulesTexts, followTheTable)
     EXPECT_EQ(estimate::RulesYearSentence(early), "Правил ранее 2002 года в расчёте нет; использованы значения 2002 года.");
 }
 
+// The page's reason why contributions that go on are hypothetical names the
+// year the table stops them.
+TEST(RulesTexts, continuedWhyNamesTheMoratoriumYear)
+{
+    constexpr RulesRow later[] = {
+        {.year = 2002, .newContributions = {true, true, "a"}, .payoutMonths = {true, 228, "b"}},
+        {.year = 2016, .newContributions = {true, false, "c"}},
+    };
+    const RulesTable laterTable{later, "x"};
+    for (const auto &[table, phrase] : {std::pair{&estimate::BuiltInRules(), "с 2014 года новые взносы"},
+                                        std::pair{&laterTable, "с 2016 года новые взносы"}}) {
+        const std::string why = estimate::ContinuedWhySentence(*table);
+        EXPECT_TRUE(contains(why, phrase)) << why;
+    }
+}
+
 TEST(RulesTexts, noteListsThePeriodsYearByYear)
 {
     const std::string note = estimate::NoteHtml(estimate::DecimalSeparator::Comma);

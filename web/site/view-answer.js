@@ -84,6 +84,7 @@
     const inflation = Math.floor(v.inflation / 10) + (v.inflation % 10 ? ',' + (v.inflation % 10) : '');  // tenths
     $('results-legend').textContent = 'Суммы в рублях года выхода на пенсию и ' + t.today.money + ' (инфляция ' + inflation + ' % в год).';
     $('inputs-line').textContent = t.nominal.inputs;
+    $('why-in-force').textContent = t.continued_why;
   }
 
   // What a screen reader hears once typing has paused: the answer first.
