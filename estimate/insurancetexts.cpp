@@ -150,6 +150,9 @@ TemplateFigures figuresOf(const EstimateInputs &in, const InsuranceInputs &insur
 
 std::string_view InsurancePointsHint() { return tpl::kHint; }
 
+std::string InsurancePensionLabel(std::int64_t insuranceYear) { return "Страховая пенсия с " + std::to_string(insuranceYear) + " года"; }
+std::string WholePensionLabel(std::int64_t insuranceYear) { return "Вся пенсия с " + std::to_string(insuranceYear) + " года"; }
+
 std::string WholePensionSentence(const EstimateInputs &in, const WholeAnswer &a, DecimalSeparator separator)
 {
     const TemplateFigures f = figuresOf(in, {}, a, Words{separator, false});

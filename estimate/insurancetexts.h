@@ -20,6 +20,10 @@ namespace estimate {
 
 // Beside the points and the record: where the statement shows them. Plain text.
 std::string_view InsurancePointsHint();
+// The captions of the two monthly amounts from the insurance pension's year:
+// "Страховая пенсия с 2040 года", "Вся пенсия с 2040 года".
+std::string InsurancePensionLabel(std::int64_t insuranceYear);
+std::string WholePensionLabel(std::int64_t insuranceYear);
 // The whole pension in one or two sentences of plain text, in the prices of
 // the calculation year: from the funded pension's year, then from the
 // insurance pension's; or why the insurance part is missing.

@@ -37,7 +37,7 @@ extern "C" {
 //    "shown": {"real_funded": the funded pension from P, or the lump sum, in
 //              today's money, "real_insurance_pension", "whole_pension", "real_whole_pension"}: grouped
 //              by a narrow no-break space, as the card shows them,
-//    "sentence": plain text, "html": the working, sources and assumptions}.
+//    "label": "Вся пенсия с Q года", "sentence": plain text, "html": the working, sources and assumptions}.
 const char *pe_whole(int born, int isMale, int made, int salary, int indexation, int yield, int year, int inflation,
                      std::uint32_t separator, double savingsKopecks, double monthlySalary, double pointsThousandths,
                      int record)
@@ -74,6 +74,7 @@ const char *pe_whole(int born, int isMale, int made, int salary, int indexation,
     w.key(keys[5]).value(grouped(ins.Real)).key(keys[6]).value(grouped(a.Whole.Nominal));
     w.key(keys[7]).value(grouped(a.Whole.Real));
     w.endObject();
+    w.key("label").value(estimate::WholePensionLabel(ins.Year));
     w.key("sentence").value(estimate::WholePensionSentence(in, a, sep));
     w.key("html").value(estimate::InsuranceHtml(in, statement, a, inForce, sep));
     w.endObject();

@@ -87,16 +87,17 @@ std::vector<ResultLine> resultLines(const LedgerPresentation &p)
     if (a.Insurance.Status != InsuranceStatus::Assigned && a.Insurance.Status != InsuranceStatus::NotAssigned)
         return lines;
     const auto amount = [&p](const estimate::Extended &v) { return p.roubles(LedgerPresentation::shown(v)); };
-    const QString from = QStringLiteral(" с %1 года в месяц").arg(a.Insurance.Year);
+    const QString monthly = QStringLiteral(" в месяц");
+    const QString insurance = fromUtf8(estimate::InsurancePensionLabel(a.Insurance.Year)) + monthly;
     if (a.Insurance.Status == InsuranceStatus::Assigned)
-        lines.push_back(
-            {QStringLiteral("Страховая пенсия") + from, amount(a.Insurance.Nominal), amount(a.Insurance.Real)});
+        lines.push_back({insurance, amount(a.Insurance.Nominal), amount(a.Insurance.Real)});
     else
-        lines.push_back({QStringLiteral("Страховая пенсия") + from, notAssignedText(), notAssignedText()});
+        lines.push_back({insurance, notAssignedText(), notAssignedText()});
     // Without the insurance pension the whole one is the funded one alone;
     // with neither (the savings paid at once), there is no monthly pension to show.
     if (a.Insurance.Status == InsuranceStatus::Assigned || !a.Funded.PaidAtOnce)
-        lines.push_back({QStringLiteral("Вся пенсия") + from, amount(a.Whole.Nominal), amount(a.Whole.Real)});
+        lines.push_back({fromUtf8(estimate::WholePensionLabel(a.Insurance.Year)) + monthly, amount(a.Whole.Nominal),
+                         amount(a.Whole.Real)});
     return lines;
 }
 

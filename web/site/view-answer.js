@@ -59,7 +59,7 @@
     $('whole-sentence').textContent = assigned ? '' : w.sentence;
     $('insurance-summary').textContent = w.status === 'not_given' ? 'Страховая пенсия: нужны баллы и стаж' : 'Как посчитана страховая пенсия';
     if (assigned) {
-      $('whole-label').textContent = 'Вся пенсия с ' + w.insurance_year + ' года';
+      $('whole-label').textContent = w.label;
       $('whole-money').textContent = '₽ в месяц';
       $('whole-real-money').textContent = r.texts.today.money;
       amount('whole-pension', w.shown.real_whole_pension);
