@@ -277,7 +277,7 @@ std::string text(const Estimate &e, bool withLedger)
     const std::string todays = " " + estimate::MoneyCaption(estimate::Money::Today, e.in.CurrentYear);
     // Whose estimate, from which year to which (the window's own line), and
     // the rules of the amounts that follow: the defaults explain themselves.
-    std::string out = estimate::InputsLine(estimate::ShowCalculation(e.in, estimate::Money::Nominal)) + "\n";
+    std::string out = estimate::InputsLine(estimate::ShowCalculation(e.in, estimate::Money::Nominal), e.separator) + "\n";
     if (const auto rules = estimate::FindRules(rulesKey(e.amounts), e.in.CurrentYear))
         out += capitalised(rules->caption) + ".\n";
     for (const auto &[result, when] : {std::pair{&e.amounts.nominal, std::string()}, {&e.amounts.real, todays}})

@@ -62,7 +62,9 @@ InsuranceEstimate ComputeInsurance(const EstimateInputs &in, const InsuranceInpu
     e.RecordYears = insurance.RecordYears + e.ProjectedYears;
 
     const Extended minimumPoints = detail::fromInt(rules.MinimumPointsThousandths) / thousand;
-    if (e.RecordYears < rules.MinimumRecordYears || !(e.Points >= minimumPoints)) {
+    e.RecordShort = e.RecordYears < rules.MinimumRecordYears;
+    e.PointsShort = !(e.Points >= minimumPoints);
+    if (e.RecordShort || e.PointsShort) {
         e.Status = InsuranceStatus::NotAssigned;
         return e;
     }

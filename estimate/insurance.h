@@ -123,6 +123,8 @@ struct InsuranceEstimate {
     // Only with points and record given and in range; zero otherwise.
     Extended Points{};             // at Q
     std::int64_t RecordYears = 0;  // at Q
+    bool RecordShort = false;      // below the minimum record at Q
+    bool PointsShort = false;      // below the minimum points at Q
     // Only when Assigned; zero otherwise.
     Extended InRulesYear{};  // a month, in the values of the rules' year R
     Extended Real{};         // a month, in the prices of Y0

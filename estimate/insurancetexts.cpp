@@ -27,17 +27,18 @@ constexpr std::string_view kFundedAtOnce =
     "В ценах {{year}} года: в {{funded_year}} году накопления выплатят сразу, одной суммой, {{savings}}";
 constexpr std::string_view kWhole = "; с {{insurance_year}} года — страховая {{insurance}} и вся пенсия {{whole}} в месяц.";
 constexpr std::string_view kNotAssigned =
-    "; к {{insurance_year}} году стаж будет {{record}} лет и баллов {{points}} — меньше минимума "
-    "({{minimum_record}} лет и {{minimum_points}} баллов), и по этим правилам страховая пенсия в этом возрасте не "
-    "назначается.";
+    "; к {{insurance_year}} году {{shortfall}}, и по этим правилам страховая пенсия в этом возрасте не назначается.";
+// What falls short of the minimums, and only that.
+constexpr std::string_view kRecordShort = "стаж будет {{record_years}}, а нужно не меньше {{minimum_record_years}}";
+constexpr std::string_view kPointsShort = "баллов будет {{points}}, а нужно не меньше {{minimum_points_words}}";
+constexpr std::string_view kBothShort = "стаж будет {{record_years}}, баллов — {{points}}, а нужно не меньше "
+                                        "{{minimum_record_years}} и {{minimum_points_words}}";
 constexpr std::string_view kWithoutInsurance = ". ";
 
 constexpr std::string_view kAssigned =
     "<b>Страховая пенсия</b> с {{insurance_year}} года: {{real}} в месяц в ценах {{year}} года ({{nominal}} в "
     "рублях {{insurance_year}} года).";
-constexpr std::string_view kNotAssignedHtml =
-    "<b>Страховая пенсия</b> в {{insurance_year}} году не назначается: стаж будет {{record}} лет и баллов "
-    "{{points}}, а нужно не меньше {{minimum_record}} лет и {{minimum_points}} баллов.";
+constexpr std::string_view kNotAssignedHtml = "<b>Страховая пенсия</b> в {{insurance_year}} году не назначается: {{shortfall}}.";
 
 constexpr std::string_view kAge =
     "<b>Возраст</b> страховой пенсии для {{who}} {{born}} года рождения — {{age}}: пенсия с {{insurance_year}} года "
@@ -49,8 +50,8 @@ constexpr std::string_view kPointsPerYear =
 constexpr std::string_view kCapped = ", то есть {{cap}}";
 constexpr std::string_view kPointsAtQ =
     "<b>Баллы к {{insurance_year}} году</b> = {{points_now}} + {{years}} × {{per_year}} ≈ {{points}}; стаж "
-    "{{record_now}} + {{years}} = {{record}} лет (нужно не меньше {{minimum_record}} лет и {{minimum_points}} "
-    "баллов). <i>Источник: {{minimum_source}}.</i>";
+    "{{record_now}} + {{years}} = {{record_years}} (нужно не меньше {{minimum_record_years}} и "
+    "{{minimum_points_words}}). <i>Источник: {{minimum_source}}.</i>";
 constexpr std::string_view kPension =
     "<b>Пенсия</b> = баллы × стоимость балла + фиксированная выплата = {{points}} × {{cost}} + {{fixed}} ≈ "
     "{{in_rules_year}} в месяц в ценах {{rules_year}} года; в ценах {{year}} года {{real}}. "
@@ -104,13 +105,26 @@ std::string thousandthsText(std::int64_t thousandths, DecimalSeparator separator
     return text;
 }
 
-// "65 лет", "60 лет и 6 месяцев".
+// "65 лет", "61 год", "60 лет и 6 месяцев".
 std::string ageText(std::int64_t months)
 {
-    std::string text = std::to_string(months / 12) + " лет";
-    if (months % 12)
-        text += " и " + std::to_string(months % 12) + " месяцев";
+    std::string text = yearsText(months / 12);
+    if (const std::int64_t rest = months % 12)
+        text += " и " + std::to_string(rest) + " " + std::string(countWord(rest, "месяц", "месяца", "месяцев"));
     return text;
+}
+
+// A minimum of points after "не меньше": "30 баллов", "21 балла", "28,5 балла".
+std::string pointsGenitive(const std::string &text)
+{
+    if (text.find_first_not_of("0123456789") != std::string::npos)
+        return text + " балла";
+    return text + " " + std::string(countWord(std::stoll(text), "балла", "баллов", "баллов"));
+}
+
+std::string_view shortfallOf(const InsuranceEstimate &e)
+{
+    return e.RecordShort && e.PointsShort ? tpl::kBothShort : e.RecordShort ? tpl::kRecordShort : tpl::kPointsShort;
 }
 
 TemplateFigures figuresOf(const EstimateInputs &in, const InsuranceInputs &insurance, const WholeAnswer &a,
@@ -130,14 +144,14 @@ TemplateFigures figuresOf(const EstimateInputs &in, const InsuranceInputs &insur
         {"real", w.money(e.Real)},
         {"nominal", w.money(e.Nominal)},
         {"in_rules_year", w.money(e.InRulesYear)},
-        {"record", std::to_string(e.RecordYears)},
+        {"record_years", yearsText(e.RecordYears)},
         {"record_now", std::to_string(insurance.RecordYears)},
         {"points", pointsText(e.Points, separator)},
         {"points_now", thousandthsText(insurance.PointsThousandths.value_or(0), separator)},
         {"per_year", pointsText(e.PointsPerYear, separator)},
         {"years", std::to_string(e.ProjectedYears)},
-        {"minimum_record", std::to_string(r.MinimumRecordYears)},
-        {"minimum_points", thousandthsText(r.MinimumPointsThousandths, separator)},
+        {"minimum_record_years", yearsGenitive(r.MinimumRecordYears)},
+        {"minimum_points_words", pointsGenitive(thousandthsText(r.MinimumPointsThousandths, separator))},
         {"cap", thousandthsText(r.YearPointsCapThousandths, separator)},
         {"rules_year", yearText(r.Year)},
         {"cost", w.kopecks(r.PointCostKopecks)},
@@ -159,7 +173,10 @@ std::string WholePensionSentence(const EstimateInputs &in, const WholeAnswer &a,
     std::string text = fill(a.Funded.PaidAtOnce ? tpl::kFundedAtOnce : tpl::kFundedMonthly, f);
     switch (a.Insurance.Status) {
     case InsuranceStatus::Assigned: return text + fill(tpl::kWhole, f);
-    case InsuranceStatus::NotAssigned: return text + fill(tpl::kNotAssigned, f);
+    case InsuranceStatus::NotAssigned: {
+        const TemplateFigures why{{"shortfall", fill(shortfallOf(a.Insurance), f)}, {"insurance_year", yearText(a.Insurance.Year)}};
+        return text + fill(tpl::kNotAssigned, why);
+    }
     case InsuranceStatus::NotGiven: return text + fill(tpl::kWithoutInsurance, f) + std::string(tpl::kNeedsPoints);
     case InsuranceStatus::BadPoints:
     case InsuranceStatus::BadRecord: break;
@@ -176,7 +193,9 @@ std::string InsuranceHtml(const EstimateInputs &in, const InsuranceInputs &insur
     std::string html = "<p>";
     switch (e.Status) {
     case InsuranceStatus::Assigned: html += fill(tpl::kAssigned, f); break;
-    case InsuranceStatus::NotAssigned: html += fill(tpl::kNotAssignedHtml, f); break;
+    case InsuranceStatus::NotAssigned:
+        html += fill(tpl::kNotAssignedHtml, {{"insurance_year", yearText(e.Year)}, {"shortfall", fill(shortfallOf(e), f)}});
+        break;
     case InsuranceStatus::NotGiven: html += HtmlEscaped(tpl::kNeedsPoints) + " " + HtmlEscaped(tpl::kHint); break;
     case InsuranceStatus::BadPoints:
     case InsuranceStatus::BadRecord: html += HtmlEscaped(tpl::kBadInput); break;

@@ -73,7 +73,7 @@ std::string MoneyText(const ShownFigure &figure, DecimalSeparator separator);
 // The inputs that apply, in one line of plain text: the salary is left out
 // for those born before 1967, the salary and the yield when nothing is
 // projected.
-std::string InputsLine(const ShownCalculation &c);
+std::string InputsLine(const ShownCalculation &c, DecimalSeparator separator = DecimalSeparator::Comma);
 // The rounding rule of the money shown, one sentence of plain text.
 std::string RoundingRule(Money money, std::int64_t calculationYear);
 // Plain text in place of the table and the chart when nothing is projected.

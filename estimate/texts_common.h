@@ -20,6 +20,21 @@ inline std::string fill(std::string_view text, const TemplateFigures &figures) {
 
 inline std::string nobreak(std::string_view text) { return NoBreakHtml(text); }
 
+// A Russian count's word: 1, 21, 31… take `one`; 2–4, 22–24… `few`; the
+// rest (0, 5–20, 11–14, 25–30…) `many`. countWord(21, "год", "года", "лет") -> "год".
+inline std::string_view countWord(long long n, std::string_view one, std::string_view few, std::string_view many)
+{
+    const long long tens = n % 100, units = n % 10;
+    if (tens >= 11 && tens <= 14)
+        return many;
+    return units == 1 ? one : units >= 2 && units <= 4 ? few : many;
+}
+
+// "21 год", "33 года", "61 год", "15 лет"; after "не меньше", "больше" and
+// the like the genitive: "21 года", "33 лет".
+inline std::string yearsText(long long n) { return std::to_string(n) + " " + std::string(countWord(n, "год", "года", "лет")); }
+inline std::string yearsGenitive(long long n) { return std::to_string(n) + " " + std::string(countWord(n, "года", "лет", "лет")); }
+
 inline std::string percent(long long value) { return std::to_string(value) + std::string(kNbsp) + "%"; }
 
 inline std::string thousands(long long value)

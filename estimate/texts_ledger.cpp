@@ -82,19 +82,19 @@ std::string MoneyText(const ShownFigure &figure, DecimalSeparator separator)
     return GroupedText(figure, separator) + std::string(kRoubleSign);
 }
 
-std::string InputsLine(const ShownCalculation &c)
+std::string InputsLine(const ShownCalculation &c, DecimalSeparator separator)
 {
     const EstimateInputs &in = c.ledger.Inputs;
     TemplateFigures figures{
         {"who", in.IsMale ? "Мужчина" : "Женщина"},
         {"born", std::to_string(in.BirthYear)},
-        {"made", in.SavingsKopecks ? MoneyText(Shown(c.ledger.OpeningBalance), DecimalSeparator::Comma)
+        {"made", in.SavingsKopecks ? MoneyText(Shown(c.ledger.OpeningBalance), separator)
                                    : thousands(in.SumPrimaryPayment)},
         {"salary", in.MonthlySalaryRoubles ? GroupDigits(std::to_string(*in.MonthlySalaryRoubles), kDigitGroup) + std::string(kRoubleSign)
                                            : thousands(in.Salary)},
-        {"indexation", rateText(IndexationTenths(in), DecimalSeparator::Comma)},
-        {"yield", rateText(YieldTenths(in), DecimalSeparator::Comma)},
-        {"inflation", rateText(InflationTenths(in), DecimalSeparator::Comma)},
+        {"indexation", rateText(IndexationTenths(in), separator)},
+        {"yield", rateText(YieldTenths(in), separator)},
+        {"inflation", rateText(InflationTenths(in), separator)},
         {"year", std::to_string(in.CurrentYear)},
         {"retirement_year", std::to_string(RetirementYear(in))},
         {"reached", std::string(reachedWord(RetirementYear(in), in.CurrentYear))},

@@ -44,8 +44,8 @@ constexpr std::string_view kMonthly = "Такая пенсия больше по
 
 constexpr std::string_view kNoteTitle = "О правилах расчёта ({{checked}})";
 constexpr std::string_view kContinuedWhy =
-    "Это не то, что вы получите: зарплата и её индексация здесь роли не играют, потому что с {{moratorium_year}} года "
-    "новые взносы на накопительную пенсию не формируются (мораторий), растёт только то, что уже накоплено. "
+    "Это не то, что вы получите: для накопительной пенсии зарплата и её индексация роли не играют, потому что с "
+    "{{moratorium_year}} года новые взносы на неё не формируются (мораторий), растёт только то, что уже накоплено. "
     "Ниже — расчёт этой программы, как если бы взносы шли до выхода на пенсию.";
 
 constexpr std::string_view kInflation =
@@ -174,9 +174,8 @@ std::string RulesInForceHtml(const ShownCalculation &c, DecimalSeparator separat
         {"months_year", yearText(rules.PayoutMonths.year)},
         {"pension_money", nobreak(MoneyText(r.pension, separator))},
     };
+    // The title runs into its sentence; whose figures are used follows it.
     std::string text = "<p><b>" + HtmlEscaped(RulesInForceTitle(rules)) + "</b> ";
-    if (const std::string sentence = RulesYearSentence(rules); !sentence.empty())
-        text += HtmlEscaped(sentence) + " ";
     text += fill(c.nothingProjected()              ? tpl::kSavingsNone
                  : rules.NewContributions.value ? tpl::kSavingsWithContributions
                                                  : tpl::kSavingsGrowOnly,
@@ -184,6 +183,8 @@ std::string RulesInForceHtml(const ShownCalculation &c, DecimalSeparator separat
     if (c.money == Money::Today)
         text += " (" + MoneyCaption(c.money, in.CurrentYear) + ")";
     text += fill(tpl::kPension, f);
+    if (const std::string sentence = RulesYearSentence(rules); !sentence.empty())
+        text += " " + HtmlEscaped(sentence);
     if (RetirementYear(in) > rules.PayoutMonths.year)
         text += fill(tpl::kPeriodUnknown, f);
     // The threshold's amounts kept on one line each.

@@ -66,16 +66,18 @@ constexpr std::string_view kTodayDivided =
 
 // What a hand calculator finds.
 constexpr std::string_view kCheck = "<b>Проверка на калькуляторе.</b> ";
-constexpr std::string_view kCheckAllAdd = "Во всех {{rows}} строках сложение сходится копейка в копейку.";
+constexpr std::string_view kCheckAllAdd = "Во всех {{rows}} {{rows_word}} сложение сходится копейка в копейку.";
+constexpr std::string_view kCheckOneAdds = "В единственной строке сложение сходится копейка в копейку.";
 constexpr std::string_view kCheckSomeAdd =
-    "В {{addable}} строках из {{rows}} сложение сходится копейка в копейку; в остальных суммы показаны в "
+    "В {{addable}} {{addable_word}} из {{rows}} сложение сходится копейка в копейку; в остальных суммы показаны в "
     "экспоненциальной форме, без копеек, и сходятся лишь приближённо.";
 constexpr std::string_view kCheckProductsMatch =
     " Произведения по показанным числам совпадают с таблицей во всех строках.";
 constexpr std::string_view kCheckContributions =
-    "зарплата × ставка даёт показанный взнос в {{matching}} строках из {{products}}";
+    "зарплата × ставка даёт показанный взнос в {{matching}} {{matching_word}} из {{products}}";
 constexpr std::string_view kCheckIncome =
-    "обязательства на начало года × доходность дают показанный доход фонда в {{matching}} строках из {{products}}";
+    "обязательства на начало года × доходность дают показанный доход фонда в {{matching}} {{matching_word}} из "
+    "{{products}}";
 constexpr std::string_view kCheckProducts = " Произведения по показанным числам: {{parts}}. В остальных строках "
                                             "они расходятся с таблицей не больше чем на {{largest_miss}} коп. — из‑за "
                                             "округления, по правилу, написанному над таблицей.";
@@ -178,8 +180,11 @@ std::string checkParagraph(const HandCheck &c)
         return {};
     std::string text(tpl::kCheck);
     const int addable = c.rows - c.longFormRows;
-    const TemplateFigures counts{{"rows", std::to_string(c.rows)}, {"addable", std::to_string(addable)}};
-    text += fill(addable == c.rows ? tpl::kCheckAllAdd : tpl::kCheckSomeAdd, counts);
+    // "в 1 строке", "в 21 строке", "в 5 строках".
+    const auto rowsWord = [](long long n) { return std::string(countWord(n, "строке", "строках", "строках")); };
+    const TemplateFigures counts{{"rows", std::to_string(c.rows)}, {"rows_word", rowsWord(c.rows)},
+                                 {"addable", std::to_string(addable)}, {"addable_word", rowsWord(addable)}};
+    text += fill(addable < c.rows ? tpl::kCheckSomeAdd : c.rows == 1 ? tpl::kCheckOneAdds : tpl::kCheckAllAdd, counts);
     const int products = c.contributionProducts + c.incomeProducts;
     const int misses = c.contributionMisses + c.incomeMisses;
     if (products == 0)
@@ -190,9 +195,11 @@ std::string checkParagraph(const HandCheck &c)
     if (c.contributionProducts > 0)
         parts = fill(tpl::kCheckContributions,
                      {{"matching", std::to_string(c.contributionProducts - c.contributionMisses)},
+                      {"matching_word", rowsWord(c.contributionProducts - c.contributionMisses)},
                       {"products", std::to_string(c.contributionProducts)}}) +
                 "; ";
     parts += fill(tpl::kCheckIncome, {{"matching", std::to_string(c.incomeProducts - c.incomeMisses)},
+                                      {"matching_word", rowsWord(c.incomeProducts - c.incomeMisses)},
                                       {"products", std::to_string(c.incomeProducts)}});
     return text + fill(tpl::kCheckProducts, {{"parts", parts}, {"largest_miss", std::to_string(c.largestMissKopecks)}});
 }

@@ -13,6 +13,8 @@
 
 #include <clocale>
 #include <random>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,81 @@ TEST(InsuranceTexts, wholePensionAboveAndUnderTheMinimums)
     const auto none = estimate::ComputeWholeAnswer(woman, {}, rules);
     EXPECT_TRUE(contains(estimate::WholePensionSentence(woman, none, DecimalSeparator::Comma), "выписки ИЛС"));
     EXPECT_TRUE(contains(estimate::InsuranceHtml(woman, {}, none, rules, DecimalSeparator::Comma), "Госуслугах"));
+}
+
+// Under the minimums the words name what falls short, and only that, with
+// each count in its grammatical number.
+TEST(InsuranceTexts, shortfallNamedInItsWords)
+{
+    const estimate::RulesInForce rules = estimate::RulesFor(2027);
+    struct Case {
+        const char *what;
+        int born;
+        estimate::InsuranceInputs statement;
+        const char *said, *notSaid;
+    };
+    // A man born 1970 reaches the insurance age in 2035: eight years on.
+    const Case cases[] = {
+        {"record short", 1970, {200000, 1}, "стаж будет 9 лет, а нужно не меньше 15 лет", "баллов будет"},
+        {"record of 21 years", 1970, {200000, 13}, "стаж 13 + 8 = 21 год", "21 лет"},
+        {"record of 22 years", 1970, {200000, 14}, "стаж 14 + 8 = 22 года", "22 лет"},
+        {"points short", 1970, {1000, 20}, "баллов будет", "стаж будет"},
+        {"both short", 1970, {1000, 1}, "стаж будет 9 лет, баллов — ", "лет и баллов"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EstimateInputs in;
+        in.BirthYear = c.born;
+        in.CurrentYear = 2027;
+        in.MonthlySalaryRoubles = c.statement.PointsThousandths == 1000 ? 1000 : 60000;
+        const auto a = estimate::ComputeWholeAnswer(in, c.statement, rules);
+        const std::string words = estimate::WholePensionSentence(in, a, DecimalSeparator::Comma) +
+                                  estimate::InsuranceHtml(in, c.statement, a, rules, DecimalSeparator::Comma);
+        EXPECT_TRUE(contains(words, c.said)) << words;
+        EXPECT_FALSE(contains(words, c.notSaid)) << words;
+    }
+}
+
+// A sentence begins with a capital letter, also where two texts meet
+// (a sentence of whose figures are used put into another).
+TEST(LedgerTexts, sentencesBeginWithACapital)
+{
+    EstimateInputs in;
+    in.BirthYear = 1988;
+    in.IsMale = false;
+    in.CurrentYear = 2027;
+    in.SavingsKopecks = 18743215;
+    const estimate::InsuranceInputs statement{78412, 16};
+    const estimate::RulesInForce rules = estimate::RulesFor(in.CurrentYear);
+    const auto answer = estimate::ComputeWholeAnswer(in, statement, rules);
+    std::vector<std::string> texts{estimate::WholePensionSentence(in, answer, DecimalSeparator::Comma),
+                                   estimate::InsuranceHtml(in, statement, answer, rules, DecimalSeparator::Comma),
+                                   estimate::NoteHtml(DecimalSeparator::Comma), estimate::ContinuedWhySentence()};
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        const estimate::ShownCalculation shown = estimate::ShowCalculation(in, money);
+        for (std::string text : {estimate::InputsLine(shown), estimate::WorkingHtml(shown, DecimalSeparator::Comma),
+                                 estimate::RulesInForceHtml(shown, DecimalSeparator::Comma),
+                                 estimate::ThresholdSentence(shown, DecimalSeparator::Comma)})
+            texts.push_back(text);
+    }
+    // Tags out; then a full stop, a space and a lower-case letter, but for
+    // the abbreviations the texts use ("тыс. ₽", "т. р.", "коп. —").
+    const auto lowerAt = [](const std::string &t, std::size_t at) {
+        const auto b = [&](std::size_t k) { return k < t.size() ? static_cast<unsigned char>(t[k]) : 0u; };
+        return (b(at) >= 'a' && b(at) <= 'z') || (b(at) == 0xD0 && b(at + 1) >= 0xB0 && b(at + 1) <= 0xBF) ||
+               (b(at) == 0xD1 && b(at + 1) >= 0x80 && b(at + 1) <= 0x91);
+    };
+    const std::set<std::string> abbreviations{"т", "р", "тыс", "коп", "руб", "ст", "п", "г", "гг", "ч", "др", "см"};
+    for (const std::string &html : texts) {
+        const std::string text = std::regex_replace(html, std::regex("<[^>]*>"), "");
+        for (std::size_t at = text.find(". "); at != std::string::npos; at = text.find(". ", at + 1)) {
+            if (!lowerAt(text, at + 2))
+                continue;
+            const std::size_t space = text.find_last_of(" (", at);
+            const std::size_t from = space == std::string::npos ? 0 : space + 1;
+            EXPECT_TRUE(abbreviations.contains(text.substr(from, at - from))) << text.substr(from, 60) << " in: " << text;
+        }
+    }
 }
 
 }  // namespace
