@@ -70,9 +70,20 @@ std::string LedgerCsv(const Ledger &ledger, const CsvDialect &dialect, LedgerCsv
     csv.begin();
     for (const LedgerColumnName &column : kLedgerColumns)
         csv.field(heading == LedgerCsvHeading::Keys ? column.key : column.heading);
-    if (withRealTotals)
-        for (std::string_view key : kRealLedgerColumns)
-            csv.field(key);
+    // The two totals in today's money: under their keys, or their headings
+    // with the money's caption ("Сумма взносов в ценах 2027 года").
+    if (withRealTotals) {
+        const std::string today = " " + MoneyCaption(Money::Today, ledger.Inputs.CurrentYear);
+        for (std::string_view key : kRealLedgerColumns) {
+            if (heading == LedgerCsvHeading::Keys) {
+                csv.field(key);
+                continue;
+            }
+            for (const LedgerColumnName &column : kLedgerColumns)
+                if ("real_" + std::string(column.key) == key)
+                    csv.field(column.heading + today);
+        }
+    }
     csv.endRow();
     const std::vector<ShownLedgerRow> shown = ShowLedger(ledger);
     for (std::size_t r = 0; r < shown.size(); ++r) {

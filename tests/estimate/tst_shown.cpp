@@ -154,7 +154,14 @@ TEST(Csv, ledgerInBothDialects)
     EXPECT_EQ(estimate::LedgerCsv(estimate::ComputeLedger(in), estimate::CsvDialect::Plain(DecimalSeparator{}),
                                   estimate::LedgerCsvHeading::Keys),
               "year,age,salary,rate,contribution,sum_payment,fund_income,liability\n"
-              "2019,59,,,,15000.00,1200.00,16200.00\n");
+              "2019,59,,,,15000.00,1200.00,16200.00\n");    // With today's money the Russian headings stay Russian and name the money.
+    in.CurrentYear = 2026;
+    const std::string real = estimate::LedgerCsv(ledger, estimate::CsvDialect::Spreadsheet(DecimalSeparator::Comma),
+                                                 estimate::LedgerCsvHeading::Russian, true);
+    EXPECT_EQ(real.substr(0, real.find("\r\n")),
+              "\xEF\xBB\xBF"
+              "Год;Возраст;Зарплата за год;Ставка, %;Взнос;Сумма взносов;Доход фонда;Обязательства;"
+              "Сумма взносов в ценах 2026 года;Обязательства в ценах 2026 года");
 }
 
 // The description and EstimateInputs agree: every input's member starts at
