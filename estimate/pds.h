@@ -105,6 +105,9 @@ struct PdsComparison {
     RulesInForce InForce;          // the rules in force in Y0, with their sources
     PdsRules Rules;                // InForce.Pds()
     std::array<PdsColumn, 4> Columns;  // in kPdsChoices' order
+    // Kept without ПДС (the first way), the savings would be paid at once
+    // under the rules in force: no monthly pension is formed from them.
+    bool KeptPaidAtOnce;
     // The column the person's own inputs describe (Move, and a contribution or none).
     const PdsColumn &Chosen(const PdsInputs &pds) const;
 };

@@ -23,6 +23,9 @@ constexpr std::string_view kCofinancingTiming =
 constexpr std::string_view kIllustration =
     "<li>Пенсия в таблице — итог ÷ {{months}} месяцев (срок выплаты накопительной пенсии в {{months_year}} году), "
     "только для примера: размер пожизненной выплаты из ПДС устанавливает фонд. <i>Источник: {{months_source}}.</i></li>";
+constexpr std::string_view kKeptAtOnce =
+    "<li>Если оставить накопления без ПДС (вариант 1), ежемесячной пенсии из них не будет: пенсия не больше порога, "
+    "и накопления выплатят сразу, одной суммой; «Пенсия в месяц» этого варианта — только для сравнения.</li>";
 constexpr std::string_view kFirstPayout =
     "<li>Выплаты из ПДС при вступлении в {{year}} году возможны с {{first_payout_year}} года.</li>";
 
@@ -152,7 +155,7 @@ std::string PdsFactsHtml(const PdsComparison &c, DecimalSeparator separator)
     };
     std::string html = "<ul>";
     if (c.Years > 0)
-        for (std::string_view item : {kSameSum, kCofinancingTiming, kIllustration, kFirstPayout})
+        for (std::string_view item : {kSameSum, kCofinancingTiming, kIllustration, c.KeptPaidAtOnce ? kKeptAtOnce : "", kFirstPayout})
             html += FillTemplate(item, figures);
     html += FillTemplate(kRules, figures);
     return html + "</ul>";

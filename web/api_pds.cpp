@@ -20,7 +20,8 @@ extern "C" {
 //      {"caption": text, "moved": bool, "contributes": bool, "nominal": {amounts}, "real": {amounts}},
 //      ... one for each way, in kPdsChoices' order],
 //    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
-//    beside the comparison, with their sources), "lead", "income_hint", "heading" (over the table, in each year's
+//    beside the comparison, with their sources), "kept_paid_at_once": bool (the first way forms no
+//    monthly pension: its savings are paid at once), "lead", "income_hint", "heading" (over the table, in each year's
 //    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
 //    "chart_heading", "real_chart_heading": over the chart in each money; "lines": [its two lines' names],
 //    "balances": [[year, K, B], ...] (approximate, for a chart), "real_balances": the same in today's money}
@@ -69,6 +70,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
         w.beginArray().value(row.key).value(estimate::PdsAmountCaption(row, c.Rules)).value(row.part).endArray();
     w.endArray();
     w.key("facts").value(estimate::PdsFactsHtml(c, sep));
+    w.key("kept_paid_at_once").value(c.KeptPaidAtOnce);
     w.key("lead").value(estimate::PdsLead());
     w.key("income_hint").value(estimate::PdsIncomeHint(c.Rules));
     w.key("heading").value(estimate::PdsTableHeading(c, estimate::Money::Nominal));

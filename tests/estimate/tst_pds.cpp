@@ -202,6 +202,22 @@ TEST(Pds, factsCarryTheRulesFigures)
     EXPECT_EQ(reached.find("возможны с"), std::string::npos);
 }
 
+// Kept without ПДС, savings paid at once form no monthly pension: the facts
+// say so exactly when the payout's own verdict does.
+TEST(Pds, keptSavingsPaidAtOnceAsThePayoutSays)
+{
+    for (const std::int64_t kopecks : {10000000LL, 1000000000LL}) {
+        EstimateInputs in = twoYears();
+        in.SavingsKopecks = kopecks;
+        const estimate::RulesInForce rules = estimate::RulesFor(in.CurrentYear);
+        const estimate::PdsComparison c = estimate::ComparePds(in, PdsInputs{}, rules);
+        const bool atOnce = estimate::ComputePayout(in, rules).PaidAtOnce;
+        EXPECT_EQ(c.KeptPaidAtOnce, atOnce) << kopecks;
+        const std::string facts = estimate::PdsFactsHtml(c, estimate::DecimalSeparator::Comma);
+        EXPECT_EQ(facts.find("ежемесячной пенсии из них не будет") != std::string::npos, atOnce) << kopecks;
+    }
+}
+
 // The reference: the stated steps on MPFR at 64 bits, nothing shared with the core.
 struct Reference {
     estimate::ExtendedBits kept, account, total, pension, own, cofinancing, income, refunds, realTotal;
