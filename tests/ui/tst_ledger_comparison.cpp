@@ -356,6 +356,52 @@ private slots:
         QCOMPARE(band(), panel.table()->horizontalScrollBar()->height());
     }
 
+    // Scenario names are long; their headers wrap between words, so at a
+    // 1280 px window two kept scenarios and the rules in force fit side by
+    // side, each name whole on its lines.
+    void longNamesWrapInTheirHeaders()
+    {
+        LedgerWindow window;
+        Statement his{{1968, kMan, 99, 60, 8, 8, 2027}, QStringLiteral("112,5"), 33};
+        showStatement(window, his);
+        QVERIFY(window.keepScenario());
+        his.inputs.Yield = 6;
+        showStatement(window, his);
+        QVERIFY(window.keepScenario());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1280, 1024);
+        QTRY_COMPARE(window.size(), QSize(1280, 1024));
+        QTableWidget &table = *window.comparison()->table();
+        QCOMPARE(table.columnCount(), 3);
+        QTRY_VERIFY(table.isVisible());
+        QTest::qWait(50);
+        QTRY_VERIFY2(!table.horizontalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("columns %1 px in %2 px")
+                                    .arg(table.horizontalHeader()->length())
+                                    .arg(table.viewport()->width())));
+        QVERIFY(table.verticalHeader()->width() + table.horizontalHeader()->length() <= table.width());
+        // Each name on lines of its own width, none cut: the header is as
+        // tall as the longest name's lines, in the bold a chosen column takes.
+        QFont bold = table.horizontalHeader()->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QString name = table.horizontalHeaderItem(c)->text();
+            const int room = table.horizontalHeader()->sectionSize(c) -
+                             2 * table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table.horizontalHeader());
+            const QRect lines = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, name);
+            QVERIFY2(lines.width() <= room && lines.height() <= table.horizontalHeader()->height(),
+                     qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                    .arg(name)
+                                    .arg(lines.width())
+                                    .arg(lines.height())
+                                    .arg(room)
+                                    .arg(table.horizontalHeader()->height())));
+        }
+        QVERIFY(table.horizontalHeader()->height() >= 2 * metrics.height());
+    }
+
     // The comparison's file is offered under a name that says whose it is,
     // as the ledger's are, yet not the ledger's own.
     void comparisonFileSaysWhose()
