@@ -30,8 +30,8 @@ private slots:
             window.keepButton()->click();
         }
         QCOMPARE(window.comparison()->scenarios().size(), std::size_t(3));
-        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0тыс.\u00A0₽, доход 7\u00A0%"));
-        QCOMPARE(window.comparison()->scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0тыс.\u00A0₽, доход 9\u00A0%, инфл. 8\u00A0%"));
+        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0тыс.\u00A0₽, доходность 7\u00A0%"));
+        QCOMPARE(window.comparison()->scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0тыс.\u00A0₽, доходность 9\u00A0%, инфл. 8\u00A0%"));
         QVERIFY(window.comparison()->scenarios()[0].name != window.comparison()->scenarios()[1].name);
 
         // One column per scenario and the 2026 rules, each row from the core.
@@ -318,6 +318,47 @@ private slots:
         window.comparison()->undoButton()->click();
         QCOMPARE(window.comparison()->scenarios().size(), std::size_t(3));
         QVERIFY(!window.comparison()->undoButton()->isVisible());
+    }
+
+    // A scenario is named after what tells it apart: the fund's yield is
+    // «доходность» (the ПДС's «Средний доход» is an income), its rate and the
+    // inflation's with one decimal where they have one, in the separator shown.
+    void scenarioNamesSayWhatTheRateIs_data()
+    {
+        QTest::addColumn<int>("yieldTenths");
+        QTest::addColumn<int>("inflationTenths");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("name");
+        const QString nbsp(QChar(0xA0));
+        const QString start = QStringLiteral("М 1968, 60") + nbsp + QStringLiteral("тыс.") + nbsp + QStringLiteral("₽");
+        QTest::newRow("whole") << 80 << 40 << QStringLiteral(",") << QString()
+                               << start + QStringLiteral(", доходность 8") + nbsp + QStringLiteral("%");
+        QTest::newRow("tenths, comma") << 75 << 45 << QStringLiteral(",") << QString()
+                                       << start + QStringLiteral(", доходность 7,5") + nbsp +
+                                              QStringLiteral("%, инфл. 4,5") + nbsp + QStringLiteral("%");
+        QTest::newRow("tenths, point") << 75 << 40 << QStringLiteral(".") << QStringLiteral("112.5")
+                                       << start + QStringLiteral(", доходность 7.5") + nbsp +
+                                              QStringLiteral("%, баллы 112.5, стаж 33");
+    }
+
+    void scenarioNamesSayWhatTheRateIs()
+    {
+        QFETCH(int, yieldTenths);
+        QFETCH(int, inflationTenths);
+        QFETCH(QString, separator);
+        QFETCH(QString, points);
+        QFETCH(QString, name);
+        estimate::EstimateInputs in{1968, kMan, 99, 60, 8, yieldTenths / 10, 2027};
+        in.YieldTenths = yieldTenths;
+        in.InflationTenths = inflationTenths;
+        in.Inflation = inflationTenths / 10;
+        estimate::InsuranceInputs insurance;
+        if (!points.isEmpty()) {
+            insurance.PointsThousandths = 112500;
+            insurance.RecordYears = 33;
+        }
+        QCOMPARE(defaultScenarioName(in, insurance, separator), name);
     }
 
     // Until something is kept the comparison says so in words rather than
