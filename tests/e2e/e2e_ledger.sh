@@ -133,7 +133,7 @@ keep_four() {
   # The table's cells in the order they are drawn, a heading broken over lines joined.
   local cells; cells=$(pdftotext -raw "$work/scenarios-$label.pdf" - 2>/dev/null | tr '\n' ' ')
   check_equal "$label: the PDF compares four kept scenarios (the last by Alt+О) with the 2026 rules" \
-    "$(grep -o 'доход [5-9] %' <<<"$cells" | sort -u | wc -l):$(grep -q 'Правила 2026 года' <<<"$cells" && echo 1)" "4:1"
+    "$(grep -o 'доходность [5-9] %' <<<"$cells" | sort -u | wc -l):$(grep -q 'Правила 2026 года' <<<"$cells" && echo 1)" "4:1"
   check_flag "$label: the PDF gives both moneys and the table in today's money" \
     "$(grep -q 'в рублях того года' <<<"$text" && grep -q "По годам, в ценах $year года" <<<"$text" && echo 1 || echo 0)"
   rm -f "$shots"/pdf-scenarios-"$label"-*.png

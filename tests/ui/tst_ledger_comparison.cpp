@@ -30,8 +30,8 @@ private slots:
             window.keepButton()->click();
         }
         QCOMPARE(window.comparison()->scenarios().size(), std::size_t(3));
-        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0тыс.\u00A0₽, доход 7\u00A0%"));
-        QCOMPARE(window.comparison()->scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0тыс.\u00A0₽, доход 9\u00A0%, инфл. 8\u00A0%"));
+        QCOMPARE(window.comparison()->scenarios()[0].name, QStringLiteral("М 1970, 37\u00A0тыс.\u00A0₽, доходность 7\u00A0%"));
+        QCOMPARE(window.comparison()->scenarios()[2].name, QStringLiteral("Ж 1985, 60\u00A0тыс.\u00A0₽, доходность 9\u00A0%, инфл. 8\u00A0%"));
         QVERIFY(window.comparison()->scenarios()[0].name != window.comparison()->scenarios()[1].name);
 
         // One column per scenario and the 2026 rules, each row from the core.
@@ -320,6 +320,47 @@ private slots:
         QVERIFY(!window.comparison()->undoButton()->isVisible());
     }
 
+    // A scenario is named after what tells it apart: the fund's yield is
+    // «доходность» (the ПДС's «Средний доход» is an income), its rate and the
+    // inflation's with one decimal where they have one, in the separator shown.
+    void scenarioNamesSayWhatTheRateIs_data()
+    {
+        QTest::addColumn<int>("yieldTenths");
+        QTest::addColumn<int>("inflationTenths");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("name");
+        const QString nbsp(QChar(0xA0));
+        const QString start = QStringLiteral("М 1968, 60") + nbsp + QStringLiteral("тыс.") + nbsp + QStringLiteral("₽");
+        QTest::newRow("whole") << 80 << 40 << QStringLiteral(",") << QString()
+                               << start + QStringLiteral(", доходность 8") + nbsp + QStringLiteral("%");
+        QTest::newRow("tenths, comma") << 75 << 45 << QStringLiteral(",") << QString()
+                                       << start + QStringLiteral(", доходность 7,5") + nbsp +
+                                              QStringLiteral("%, инфл. 4,5") + nbsp + QStringLiteral("%");
+        QTest::newRow("tenths, point") << 75 << 40 << QStringLiteral(".") << QStringLiteral("112.5")
+                                       << start + QStringLiteral(", доходность 7.5") + nbsp +
+                                              QStringLiteral("%, баллы 112.5, стаж 33");
+    }
+
+    void scenarioNamesSayWhatTheRateIs()
+    {
+        QFETCH(int, yieldTenths);
+        QFETCH(int, inflationTenths);
+        QFETCH(QString, separator);
+        QFETCH(QString, points);
+        QFETCH(QString, name);
+        estimate::EstimateInputs in{1968, kMan, 99, 60, 8, yieldTenths / 10, 2027};
+        in.YieldTenths = yieldTenths;
+        in.InflationTenths = inflationTenths;
+        in.Inflation = inflationTenths / 10;
+        estimate::InsuranceInputs insurance;
+        if (!points.isEmpty()) {
+            insurance.PointsThousandths = 112500;
+            insurance.RecordYears = 33;
+        }
+        QCOMPARE(defaultScenarioName(in, insurance, separator), name);
+    }
+
     // Until something is kept the comparison says so in words rather than
     // show one column; its table is as tall as its rows, with room for a
     // scroll bar only when its columns need one.
@@ -354,6 +395,52 @@ private slots:
         QTRY_COMPARE(window.size(), QSize(800, 700));
         QTRY_VERIFY(panel.table()->horizontalScrollBar()->isVisible());
         QCOMPARE(band(), panel.table()->horizontalScrollBar()->height());
+    }
+
+    // Scenario names are long; their headers wrap between words, so at a
+    // 1280 px window two kept scenarios and the rules in force fit side by
+    // side, each name whole on its lines.
+    void longNamesWrapInTheirHeaders()
+    {
+        LedgerWindow window;
+        Statement his{{1968, kMan, 99, 60, 8, 8, 2027}, QStringLiteral("112,5"), 33};
+        showStatement(window, his);
+        QVERIFY(window.keepScenario());
+        his.inputs.Yield = 6;
+        showStatement(window, his);
+        QVERIFY(window.keepScenario());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(1280, 1024);
+        QTRY_COMPARE(window.size(), QSize(1280, 1024));
+        QTableWidget &table = *window.comparison()->table();
+        QCOMPARE(table.columnCount(), 3);
+        QTRY_VERIFY(table.isVisible());
+        QTest::qWait(50);
+        QTRY_VERIFY2(!table.horizontalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("columns %1 px in %2 px")
+                                    .arg(table.horizontalHeader()->length())
+                                    .arg(table.viewport()->width())));
+        QVERIFY(table.verticalHeader()->width() + table.horizontalHeader()->length() <= table.width());
+        // Each name on lines of its own width, none cut: the header is as
+        // tall as the longest name's lines, in the bold a chosen column takes.
+        QFont bold = table.horizontalHeader()->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QString name = table.horizontalHeaderItem(c)->text();
+            const int room = table.horizontalHeader()->sectionSize(c) -
+                             2 * table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table.horizontalHeader());
+            const QRect lines = metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, name);
+            QVERIFY2(lines.width() <= room && lines.height() <= table.horizontalHeader()->height(),
+                     qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                    .arg(name)
+                                    .arg(lines.width())
+                                    .arg(lines.height())
+                                    .arg(room)
+                                    .arg(table.horizontalHeader()->height())));
+        }
+        QVERIFY(table.horizontalHeader()->height() >= 2 * metrics.height());
     }
 
     // The comparison's file is offered under a name that says whose it is,

@@ -114,6 +114,68 @@ private slots:
                                            QString::number(c.FirstPayoutYear)}));
     }
 
+    // With a statement's points and record the CSV carries them under the
+    // inputs, then the insurance and the whole pension in both moneys, the
+    // core's; the rest of the file is what it is without them, and without
+    // them (never given, or cleared) the file is byte for byte as before.
+    void csvCarriesTheStatement_data()
+    {
+        QTest::addColumn<bool>("above");
+        QTest::newRow("assigned") << true;
+        QTest::newRow("not assigned") << false;
+    }
+
+    void csvCarriesTheStatement()
+    {
+        QFETCH(bool, above);
+        const Statement &s = above ? kAboveMinimums : kUnderMinimums;
+        QTemporaryDir dir;
+        LedgerWindow window;
+        const auto saved = [&](const QString &name) {
+            const QString path = dir.filePath(name);
+            QString error;
+            return window.outputs()->saveCsv(path, &error) ? readAll(path) : error.toUtf8();
+        };
+        Statement none = s;
+        none.points.clear();
+        showStatement(window, none);
+        const QByteArray without = saved(QStringLiteral("without.csv"));
+        QVERIFY(!without.contains("Пенсионные баллы"));
+        showStatement(window, s);
+        const QByteArray with = saved(QStringLiteral("with.csv"));
+        showStatement(window, none);
+        QCOMPARE(saved(QStringLiteral("cleared.csv")), without);
+
+        const estimate::WholeAnswer a = coreWhole(window, s);
+        QCOMPARE(a.Insurance.Status, above ? estimate::InsuranceStatus::Assigned : estimate::InsuranceStatus::NotAssigned);
+        const auto figure = [](const estimate::Extended &v) {
+            return QString::fromStdString(estimate::FormatFigure(estimate::Shown(v), estimate::DecimalSeparator::Comma));
+        };
+        const QString year = QString::number(a.Insurance.Year);
+        const QString nominal = QStringLiteral(" в месяц, в рублях того года"),
+                      today = QStringLiteral(" в месяц, в ценах 2027 года");
+        QStringList added{QStringLiteral("Пенсионные баллы;") + s.points,
+                          QStringLiteral("Страховой стаж, лет;") + QString::number(s.record)};
+        const QString insurance = QStringLiteral("Страховая пенсия с ") + year + QStringLiteral(" года");
+        if (above)
+            added << insurance + nominal + QLatin1Char(';') + figure(a.Insurance.Nominal)
+                  << insurance + today + QLatin1Char(';') + figure(a.Insurance.Real);
+        else
+            added << insurance + nominal + QStringLiteral(";не назначается")
+                  << insurance + today + QStringLiteral(";не назначается");
+        const QString whole = QStringLiteral("Вся пенсия с ") + year + QStringLiteral(" года");
+        if (above || !a.Funded.PaidAtOnce)
+            added << whole + nominal + QLatin1Char(';') + figure(a.Whole.Nominal)
+                  << whole + today + QLatin1Char(';') + figure(a.Whole.Real);
+        // Right under the inputs, the last of which is the inflation.
+        const QByteArray after = "\r\n" + QByteArray("Инфляция, %;4\r\n");
+        const qsizetype at = without.indexOf(after);
+        QVERIFY(at > 0);
+        QByteArray want = without;
+        want.insert(at + after.size(), (added.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        QCOMPARE(QString::fromUtf8(with), QString::fromUtf8(want));
+    }
+
     // Saves that can't be finished, through the window as a person saves:
     // the old file stays byte for byte, nothing else is left in the folder,
     // and a message names the file and the reason.

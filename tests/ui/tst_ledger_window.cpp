@@ -112,6 +112,60 @@ private slots:
         QVERIFY2(note().isEmpty(), qPrintable(note()));
     }
 
+    // Typing the points or the record changes «Итоги» above the fields and
+    // the working under them; the fields themselves must not move, or the
+    // next click aimed at one lands in another.
+    void statementFieldsStayPut_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<int>("record");
+        for (const QSize size : {QSize(1280, 1024), QSize(900, 650)}) {
+            QTest::addRow("%dx%d, not assigned", size.width(), size.height()) << size << QStringLiteral("33") << 0;
+            QTest::addRow("%dx%d, assigned", size.width(), size.height()) << size << kAboveMinimums.points
+                                                                          << kAboveMinimums.record;
+        }
+    }
+
+    void statementFieldsStayPut()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, points);
+        QFETCH(int, record);
+        LedgerWindow window;
+        window.showCalculation(kAboveMinimums.inputs, estimate::DecimalSeparator::Comma);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        InsurancePanel &panel = *window.insurance();
+        QScrollArea *page = window.page();
+        // The fields in the middle of the page, as when one reads down to them.
+        panel.pointsBox()->setFocus();
+        page->ensureWidgetVisible(panel.pointsBox(), 0, page->viewport()->height() / 2);
+        const auto settle = [] {
+            for (int pass = 0; pass < 10; ++pass)
+                QTest::qWait(10);
+        };
+        settle();
+        const auto where = [&](QWidget *field) { return QRect(field->mapTo(&window, QPoint()), field->size()); };
+        const QRect pointsBefore = where(panel.pointsBox()), recordBefore = where(panel.recordBox());
+        const int rowsBefore = window.results()->rowCount();
+        QTest::keyClicks(panel.pointsBox(), points);
+        settle();
+        QVERIFY(window.results()->rowCount() > rowsBefore);
+        QCOMPARE(where(panel.pointsBox()), pointsBefore);
+        QCOMPARE(where(panel.recordBox()), recordBefore);
+        if (record > 0) {
+            // Clicked into, as he did, and a value taken.
+            QTest::mouseClick(panel.recordBox()->findChild<QLineEdit *>(), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(panel.recordBox()));
+            panel.recordBox()->setValue(record);
+            settle();
+            QCOMPARE(where(panel.recordBox()), recordBefore);
+        }
+    }
+
     // Tab and Ctrl+Tab leave the table, arrows move in it; each button has a
     // mnemonic; the window's keys do what the buttons do.
     void keyboard()

@@ -37,6 +37,38 @@ bool sameCalculation(const LedgerPresentation &pa, const LedgerPresentation &pb)
     return fields(pa) == fields(pb);
 }
 
+// A scenario's name is long («М 1968, 60 тыс. ₽, доходность 8 %, баллы
+// 112,5, стаж 33»): on one line each column would take a third of a wide
+// screen. The names wrap between their words instead, a column no wider
+// than its figures or kMostCharacters, and the header takes their lines.
+class WrappingHeader : public QHeaderView {
+public:
+    static constexpr int kMostCharacters = 20;
+
+    explicit WrappingHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+    {
+        setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        setTextElideMode(Qt::ElideNone);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logical) const override
+    {
+        const QSize line = QHeaderView::sectionSizeFromContents(logical);
+        const QString text = model() ? model()->headerData(logical, orientation()).toString() : QString();
+        // Measured in bold, as a chosen column's header is drawn.
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        const int frame = line.width() - metrics.horizontalAdvance(text);
+        const int most = metrics.averageCharWidth() * kMostCharacters;
+        if (line.width() <= most + frame)
+            return line;
+        const QRect lines = metrics.boundingRect(QRect(0, 0, most, 1 << 16), Qt::AlignCenter | Qt::TextWordWrap, text);
+        return QSize(lines.width() + frame, line.height() - metrics.height() + lines.height());
+    }
+};
+
 }  // namespace
 
 ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
@@ -59,7 +91,7 @@ ComparisonPanel::ComparisonPanel(SaveDialogs *dialogs, QWidget *parent)
     m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
     m_table->setAccessibleName(QStringLiteral("Сравнение расчётов"));
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->setHorizontalHeader(new WrappingHeader(m_table));
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().lineSpacing() + 6);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int column) {

@@ -145,7 +145,6 @@ InsurancePanel::InsurancePanel(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     m_lead->setText(hint);
     m_lead->setWordWrap(true);
-    layout->addWidget(m_lead);
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
@@ -154,6 +153,9 @@ InsurancePanel::InsurancePanel(QWidget *parent)
     form->addRow(caption(Input::Record), m_record);
     form->addRow(QString(), m_recordNote);
     layout->addLayout(form);
+    // Under the fields, where the working says the same while nothing is
+    // given: what a keystroke changes is below them, never above.
+    layout->addWidget(m_lead);
 
     m_working->setWordWrap(true);
     m_working->setTextFormat(Qt::RichText);

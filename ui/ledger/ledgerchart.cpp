@@ -154,7 +154,7 @@ void LedgerChart::setPresentation(std::shared_ptr<const LedgerPresentation> pres
         line->attachAxis(m_years);
         line->attachAxis(m_amounts);
         // The legend shows its number: names that differ only at their end
-        // ("…, доход 5 %", "…, доход 7 %") would be cut alike. The key under
+        // ("…, доходность 5 %", "…, доходность 7 %") would be cut alike. The key under
         // the chart gives the number's full name.
         for (QLegendMarker *marker : legend()->markers(line))
             marker->setLabel(QString::number(i + 1));

@@ -4,6 +4,7 @@
 #include "ui/ledger/ledgeroutputs.h"
 
 #include "estimate/csv.h"
+#include "estimate/insurancetexts.h"
 #include "ui/ledger/ledgerdocument.h"
 #include "ui/ledger/ledgerexport.h"
 #include "ui/ledger/ledgertext.h"
@@ -56,6 +57,48 @@ void LedgerOutputs::copySelection() const
     QApplication::clipboard()->setText(ledgerTsv(ledgerLines(p, top, bottom, left, right)));
 }
 
+namespace {
+
+// The statement's points and record under the inputs, as they are written,
+// then the insurance and the whole pension as «Итоги» gives them, a row for
+// each money; nothing when no points are given, so the file is as before.
+void writeStatement(estimate::CsvWriter &csv, const LedgerPresentation &p)
+{
+    const estimate::InsuranceInputs &statement = p.insuranceInputs();
+    const estimate::WholeAnswer &a = p.wholeAnswer();
+    using estimate::InsuranceStatus;
+    if (!statement.PointsThousandths ||
+        (a.Insurance.Status != InsuranceStatus::Assigned && a.Insurance.Status != InsuranceStatus::NotAssigned))
+        return;
+    const auto caption = [](estimate::Input input) {
+        const estimate::InputDescription &d = estimate::Describe(input);
+        return d.unit.empty() ? std::string(d.caption) : std::string(d.caption) + ", " + std::string(d.unit);
+    };
+    csv.field(caption(estimate::Input::Points))
+        .field(pointsText(*statement.PointsThousandths, p.separator()).toStdString())
+        .endRow();
+    csv.field(caption(estimate::Input::Record)).number(statement.RecordYears).endRow();
+    using Money = LedgerPresentation::Money;
+    const bool assigned = a.Insurance.Status == InsuranceStatus::Assigned;
+    for (const Money money : {Money::Nominal, Money::Today}) {
+        csv.field(estimate::InsurancePensionLabel(a.Insurance.Year) + " в месяц, " + p.moneyCaption(money).toStdString());
+        if (assigned)
+            csv.figure(LedgerPresentation::shown(money == Money::Today ? a.Insurance.Real : a.Insurance.Nominal));
+        else
+            csv.field(notAssignedText().toStdString());
+        csv.endRow();
+    }
+    // As in «Итоги»: with neither the insurance pension nor a monthly funded
+    // one (the savings paid at once) there is no whole monthly pension.
+    if (assigned || !a.Funded.PaidAtOnce)
+        for (const Money money : {Money::Nominal, Money::Today})
+            csv.field(estimate::WholePensionLabel(a.Insurance.Year) + " в месяц, " + p.moneyCaption(money).toStdString())
+                .figure(LedgerPresentation::shown(money == Money::Today ? a.Whole.Real : a.Whole.Nominal))
+                .endRow();
+}
+
+}  // namespace
+
 bool LedgerOutputs::saveCsv(const QString &path, QString *error) const
 {
     const LedgerPresentation &p = *m_shown;
@@ -88,6 +131,7 @@ bool LedgerOutputs::saveCsv(const QString &path, QString *error) const
         estimate::CsvWriter csv(dialect, text);
         csv.endRow();
         estimate::WriteInputs(csv, p.inputs());
+        writeStatement(csv, p);
     }
     if (m_pds) {
         // The comparison after the table, a row apart, in both moneys.

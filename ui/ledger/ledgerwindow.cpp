@@ -150,7 +150,11 @@ LedgerWindow::LedgerWindow(QWidget *owner)
 
     m_results = new ResultsBox(content);
     m_insurance = new InsurancePanel(content);
-    connect(m_insurance, &InsurancePanel::changed, this, [this] { present(); });
+    connect(m_insurance, &InsurancePanel::changed, this, [this] {
+        if (!m_fieldsAt && m_insurance->isAncestorOf(QApplication::focusWidget()))
+            m_fieldsAt = m_insurance->y() - m_page->verticalScrollBar()->value();
+        present();
+    });
     m_comparison = new ComparisonPanel(m_dialogs.get(), content);
     m_foldingRows << m_comparison->buttonRow();
     connect(m_comparison, &ComparisonPanel::changed, this, [this] { present(); });
@@ -185,6 +189,15 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     contentLayout->addStretch(1);
     m_page->setWidget(content);
     m_page->viewport()->installEventFilter(this);
+    // What a keystroke in the statement's fields changes grows «Итоги» above
+    // them; the page scrolls by as much, so the fields stay under the hand
+    // that types (the next click aimed at the record must not land in the
+    // points). The page settles over several passes, and the scroll area
+    // learns its new height only after the fields have moved: each move and
+    // each new range is followed, until the reader scrolls or the focus moves.
+    m_insurance->installEventFilter(this);
+    connect(m_page->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { holdInPlace(); });
+    connect(m_page->verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_fieldsAt.reset(); });
 
     auto *buttons = new QHBoxLayout;
     addCommands(buttons);
@@ -204,7 +217,10 @@ LedgerWindow::LedgerWindow(QWidget *owner)
     // The focus is always in sight: the page scrolls to a control the focus
     // reaches, however it got there (Tab from outside the page doesn't pass
     // through the scroll area), and to the table's current cell.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showFocus(now); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        m_fieldsAt.reset();
+        showFocus(now);
+    });
     watchMnemonicKeys(this);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (m_table->hasFocus())
@@ -379,6 +395,8 @@ bool LedgerWindow::eventFilter(QObject *watched, QEvent *e)
         return true;
     if (watched == m_page->viewport() && e->type() == QEvent::Resize)
         arrange();
+    if (watched == m_insurance && e->type() == QEvent::Move)
+        holdInPlace();
     if ((watched == m_table || watched == m_comparison->table()) &&
         (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) &&
         static_cast<QKeyEvent *>(e)->matches(QKeySequence::Copy)) {
@@ -398,6 +416,12 @@ void LedgerWindow::keyPressEvent(QKeyEvent *e)
 {
     if (!runUnusedKey(this, e) && !scrollPage(e))
         QWidget::keyPressEvent(e);
+}
+
+void LedgerWindow::holdInPlace()
+{
+    if (m_fieldsAt && m_insurance->isAncestorOf(QApplication::focusWidget()))
+        m_page->verticalScrollBar()->setValue(m_insurance->y() - *m_fieldsAt);
 }
 
 bool LedgerWindow::scrollPage(const QKeyEvent *e)

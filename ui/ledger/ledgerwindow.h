@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ComparisonPanel;
 class FocusMark;
@@ -99,6 +100,8 @@ private:
     void showFocus(QWidget *focused);
     void orderStops(const QList<QWidget *> &outputs, const QList<QWidget *> &window);
     bool scrollPage(const QKeyEvent *e);
+    // Scrolls the page so that the statement's fields stay where they were in sight.
+    void holdInPlace();
 
     std::shared_ptr<const LedgerPresentation> m_presentation = std::make_shared<LedgerPresentation>();
     bool m_calculated = false;
@@ -120,6 +123,8 @@ private:
     LedgerModel *m_model;
     QLabel *m_inputsLine;
     QScrollArea *m_page;
+    // Where in sight the statement's fields are held since a keystroke in them.
+    std::optional<int> m_fieldsAt;
     QLabel *m_tableHeading;
     QLabel *m_rule;
     QWidget *m_top;

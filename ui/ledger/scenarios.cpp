@@ -104,14 +104,18 @@ QString defaultScenarioName(const estimate::EstimateInputs &in, const estimate::
     QString name = QStringLiteral("%1 %2").arg(in.IsMale ? QStringLiteral("М") : QStringLiteral("Ж")).arg(in.BirthYear);
     if (estimate::SalaryCounts(in.BirthYear))
         name += QStringLiteral(", %1").arg(in.Salary) + kNbsp + kThousands;
-    name += QStringLiteral(", доход %1").arg(in.Yield) + kNbsp + QLatin1Char('%');
+    // A rate in tenths of a per cent, its decimal only when it has one.
+    const auto rate = [&separator](std::int64_t tenths) {
+        QString text = QString::number(tenths / estimate::kTenthsPerPercent);
+        if (tenths % estimate::kTenthsPerPercent)
+            text += separator + QString::number(tenths % estimate::kTenthsPerPercent);
+        return text + kNbsp + QLatin1Char('%');
+    };
+    // The fund's yield, not an income (the ПДС's «Средний доход» is one).
+    name += QStringLiteral(", доходность ") + rate(estimate::YieldTenths(in));
     const std::int64_t inflation = estimate::InflationTenths(in);
-    if (inflation != estimate::range::Inflation.initial * estimate::kTenthsPerPercent) {
-        QString rate = QString::number(inflation / estimate::kTenthsPerPercent);
-        if (inflation % estimate::kTenthsPerPercent)
-            rate += separator + QString::number(inflation % estimate::kTenthsPerPercent);
-        name += QStringLiteral(", инфл. %1").arg(rate) + kNbsp + QLatin1Char('%');
-    }
+    if (inflation != estimate::range::Inflation.initial * estimate::kTenthsPerPercent)
+        name += QStringLiteral(", инфл. ") + rate(inflation);
     if (insurance.PointsThousandths)
         name += QStringLiteral(", баллы %1, стаж %2")
                     .arg(pointsText(*insurance.PointsThousandths, separator))
