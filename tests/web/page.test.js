@@ -546,6 +546,27 @@ test('without WebAssembly one sentence says so and the inputs stay usable', asyn
   await context.close();
 });
 
+test('a value not yet valid marks the ПДС comparison and the table not current too, and offers no CSV of them', async () => {
+  const { context, page } = await lib.open(browser, { hash: '#born=1990&sex=m&savings=100000&monthly_salary=50000&indexation=5&yield=6&year=2026&inflation=4' });
+  await page.fill('#savings', '12,345');
+  await page.waitForSelector('#stale-note:not([hidden])');
+  for (const id of ['results', 'continued', 'pds', 'details']) assert.ok(await page.$eval('#' + id, (e) => e.classList.contains('stale')), id + ' marked');
+  assert.equal(await page.getAttribute('#download-csv', 'aria-disabled'), 'true');
+  assert.match(await page.getAttribute('#download-csv', 'title'), /не пересчитана: «Пенсионные накопления»/);
+  const none = page.waitForEvent('download', { timeout: 1000 }).then((d) => d.suggestedFilename(), () => 'none');
+  await page.click('#download-csv', { force: true });  // playwright takes aria-disabled for disabled
+  await page.focus('#download-csv');
+  await page.keyboard.press('Enter');
+  assert.equal(await none, 'none', 'no CSV of the old values');
+  await page.fill('#savings', '100 000');
+  await settled(page);
+  for (const id of ['pds', 'details']) assert.ok(!(await page.$eval('#' + id, (e) => e.classList.contains('stale'))), id + ' current again');
+  assert.equal(await page.getAttribute('#download-csv', 'title'), null);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
+  assert.ok(download.suggestedFilename().endsWith('.csv'));
+  await context.close();
+});
+
 test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, the command line\'s rows', async () => {
   const v = { born: 1970, sex: 'm', made: 12, salary: 44, indexation: 9, yield: 8, year: 2011 };
   const hash = '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&');
