@@ -567,6 +567,22 @@ test('a value not yet valid marks the ПДС comparison and the table not curren
   await context.close();
 });
 
+test('an amount the core writes with an exponent reads as words, in the card, the continued estimate, the ПДС cards and the table', async () => {
+  const { context, page } = await lib.open(browser, { hash: '#born=1988&sex=f&year=2100&inflation=99&points=30&record=30' });
+  const exponent = /\dE[+-]?\d/;
+  // The working is the core's own text, left as it writes it.
+  const left = await page.evaluate((source) => [...document.querySelectorAll('#results, #continued, #pds, #ledger')]
+    .flatMap((s) => [...s.querySelectorAll('*')]).filter((e) => !e.children.length && !e.closest('#insurance-working') && new RegExp(source).test(e.textContent))
+    .map((e) => (e.id || e.tagName) + ': ' + e.textContent), exponent.source);
+  assert.deepEqual(left, []);
+  for (const id of ['whole-pension', 'whole-insurance']) {
+    assert.match(await page.textContent('#' + id), /^слишком большая сумма$/, id);
+  }
+  assert.ok(!(await page.isVisible('#whole-pension + .sign')), 'no rouble sign beside the words');
+  assert.ok(!(await page.isVisible('#whole-insurance + .rub')));
+  await context.close();
+});
+
 test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, the command line\'s rows', async () => {
   const v = { born: 1970, sex: 'm', made: 12, salary: 44, indexation: 9, yield: 8, year: 2011 };
   const hash = '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&');

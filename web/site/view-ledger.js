@@ -34,7 +34,7 @@
     for (const cells of rows) {
       const tr = document.createElement('tr');
       cells.forEach((text, i) => {
-        const c = cell(i === 0 ? 'th' : 'td', text, i);
+        const c = cell(i === 0 ? 'th' : 'td', i === 0 ? text : Pension.sections.amountText(text), i);
         if (i === 0) c.scope = 'row';
         tr.appendChild(c);
       });
