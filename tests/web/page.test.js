@@ -583,6 +583,20 @@ test('an amount the core writes with an exponent reads as words, in the card, th
   await context.close();
 });
 
+test('the rounding rule the working refers to is written above the table, for the money shown', async () => {
+  const v = { born: 1985, sex: 'f', savings: 31245678, monthly_salary: 80000, indexation: 5, yield: 6, year: 2026, inflation: 4 };
+  const { context, page } = await lib.open(browser, { hash: '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&') });
+  const want = (await lib.coreCalculate(v)).texts;
+  assert.ok(want.nominal.rounding && want.today.rounding !== want.nominal.rounding);
+  assert.match(await page.textContent('#working'), /над таблицей/);
+  const above = () => page.evaluate(() => document.getElementById('ledger-rounding').getBoundingClientRect().bottom <= document.getElementById('ledger').getBoundingClientRect().top);
+  assert.equal(await page.textContent('#ledger-rounding'), want.nominal.rounding);
+  assert.ok(await above());
+  await page.click('label:has(#view-real)');
+  assert.equal(await page.textContent('#ledger-rounding'), want.today.rounding);
+  await context.close();
+});
+
 test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, the command line\'s rows', async () => {
   const v = { born: 1970, sex: 'm', made: 12, salary: 44, indexation: 9, yield: 8, year: 2011 };
   const hash = '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&');

@@ -59,6 +59,8 @@
     $('view-nominal-money').textContent = r.texts.nominal.money;
     $('view-real-money').textContent = r.texts.today.money;
     $('ledger-caption').textContent = texts.table;
+    // The rule the working refers to ("написанному над таблицей"), for the money shown.
+    $('ledger-rounding').textContent = texts.rounding;
     $('chart-caption').textContent = texts.chart;
     $('working-title').textContent = texts.working_title;
     const columns = core.ledgerColumn();
