@@ -670,6 +670,10 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
   // working), then the savings right under the answer: the input that changes
   // it most; the statement's points and record after the person.
   assert.deepEqual(order, ['threshold-summary', 'insurance-summary', 'savings', 'born', 'sex-m', 'points', 'record', 'monthly_salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
+  // The keyboard's order is the eye's on a laptop too: the card, where it
+  // starts, is left of the form (or above it).
+  const [card, form] = await page.evaluate(() => ['results', 'inputs'].map((id) => { const b = document.getElementById(id).getBoundingClientRect(); return { left: b.left, top: b.top, bottom: b.bottom }; }));
+  assert.ok(card.left < form.left || card.bottom <= form.top, JSON.stringify({ card, form }));
   // Type a whole entry with the keyboard only.
   await page.focus('#savings');
   await page.keyboard.press('Control+A');

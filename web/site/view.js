@@ -59,15 +59,23 @@
       }, ANNOUNCE_MS);
     }
 
+    // The width a chart was drawn at, for print (style.css).
+    function drawnWidth(id) {
+      const svg = $(id).querySelector('svg');
+      if (svg) svg.style.setProperty('--drawn-width', svg.viewBox.baseVal.width + 'px');
+    }
+
     function drawDetails() {
       S.showDetails(core, shown.values, shown.whole, isReal());
       widths.chart = $('chart').clientWidth;
+      drawnWidth('chart');
     }
 
     function drawPdsChart() {
       if (!pds || !shown.whole) return;
       S.drawPdsChart(pds, isReal(), shown.whole.texts.scale_words);
       widths.pds = $('pds-chart').clientWidth;
+      drawnWidth('pds-chart');
     }
 
     // Results that no longer match the fields are greyed out while typing;
