@@ -65,17 +65,17 @@ test('typed entries give the core\'s results, the 2026 payout and ledger, and th
     await typeInto(page, 'inflation', v.inflation);
     await settled(page);
     const want = await lib.coreCalculate(v);
-    assert.deepEqual(await lib.results(page), want.result, JSON.stringify(v));
-    assert.deepEqual(await lib.realResults(page), want.real, JSON.stringify(v));
+    assert.deepEqual(await lib.results(page), want.result.map(lib.shownAmount), JSON.stringify(v));
+    assert.deepEqual(await lib.realResults(page), want.real.map(lib.shownAmount), JSON.stringify(v));
     const p = want.payout;
-    assert.deepEqual(await lib.resultsInForce(page), [p.savings, p.pension, p.real_savings, p.real_pension, p.how], JSON.stringify(v));
-    assert.deepEqual(await lib.ledgerRows(page), want.ledger.map((r) => r.map(lib.ungrouped)), JSON.stringify(v));
+    assert.deepEqual(await lib.resultsInForce(page), [p.savings, p.pension, p.real_savings, p.real_pension].map(lib.shownAmount).concat(p.how), JSON.stringify(v));
+    assert.deepEqual(await lib.ledgerRows(page), want.ledger.map((r) => r.map((t, i) => (i ? lib.shownAmount(lib.ungrouped(t)) : t))), JSON.stringify(v));
     // The command line where it takes these inputs (thousands, or its own units once it has them).
     if (lib.cliKnows('--savings') || (v.savings % 100000 === 0 && (v.monthly_salary ?? 15000) % 1000 === 0)) {
       const { inflation, ...nominal } = v;
       const c = lib.cliEstimate(nominal);
-      assert.deepEqual(await lib.results(page), [c.sum_payment, c.liability, c.pension], JSON.stringify(v));
-      assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(nominal), JSON.stringify(v));
+      assert.deepEqual(await lib.results(page), [c.sum_payment, c.liability, c.pension].map(lib.shownAmount), JSON.stringify(v));
+      assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(nominal).map((r) => r.map((t, i) => (i ? lib.shownAmount(t) : t))), JSON.stringify(v));
     }
     const shown = v.born >= 1967 ? v.monthly_salary : 15000;
     const roubles = (k) => Math.floor(k / 100) + (k % 100 ? ',' + String(k % 100).padStart(2, '0') : '');
@@ -521,11 +521,11 @@ test('a bad or hostile link is taken like typing: the default with a note, never
     assert.equal(await page.isVisible('#fragment-note'), unknown, hash.slice(0, 80));
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0, 'no wider than the screen: ' + hash.slice(0, 80));
     const shown = await lib.results(page);
-    for (const text of [...shown, ...await lib.realResults(page), ...(await lib.resultsInForce(page)).slice(0, 4)]) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash.slice(0, 80));
+    for (const text of [...shown, ...await lib.realResults(page), ...(await lib.resultsInForce(page)).slice(0, 4)]) assert.match(text, /^-?\d+,\d\d$|^слишком большая сумма$/, hash.slice(0, 80));
     const v = await entered(page);
     const core = await lib.coreCalculate(v);
-    assert.deepEqual(shown, core.result, hash.slice(0, 80));
-    assert.deepEqual(await lib.realResults(page), core.real, hash.slice(0, 80));
+    assert.deepEqual(shown, core.result.map(lib.shownAmount), hash.slice(0, 80));
+    assert.deepEqual(await lib.realResults(page), core.real.map(lib.shownAmount), hash.slice(0, 80));
     assert.ok(!(await page.isVisible('#stale-note')), 'a link always gives current results');
     assert.deepEqual(problems, []);
     await context.close();

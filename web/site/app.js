@@ -11,7 +11,7 @@
   const $ = (id) => document.getElementById(id);
   const I = Pension.inputs;
   const SETTLE_MS = 250;  // typing pauses this long before the results follow
-  const CARD_SHARE = 0.5;  // of the screen's height, the most the following card may take
+  const CARD_SHARE = 0.6;  // of the screen's height, the most the following card may take
 
   let core = null;   // the core's calls, once loaded
   let desc = null;   // the core's description of the inputs
@@ -197,7 +197,7 @@
     window.addEventListener('beforeprint', () => { for (const d of document.querySelectorAll('details')) d.open = true; });
     for (const id of ['view-nominal', 'view-real']) $(id).addEventListener('change', () => view.moneyChanged());
     window.addEventListener('resize', () => view.resized());
-    // The card follows the scrolling only while it takes at most half the
+    // The card follows the scrolling only while it takes at most 60 % of the
     // screen; its height is the scroll padding that keeps a field from under it.
     // The note that it is not current comes and goes with typing: it doesn't
     // count, or the card would stop following the moment it has that to say.
