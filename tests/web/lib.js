@@ -192,7 +192,11 @@ async function ledgerRows(page) {
   return (await page.$$eval('#ledger tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)))).map((r) => r.map(ungrouped));
 }
 
+// An amount as the page shows it: past what an amount holds, or with an exponent, in words.
+const shownAmount = (t) => (/^-?INF$|^NAN$|\dE[+-]?\d+$/i.test(t) ? 'слишком большая сумма' : t);
+
 module.exports = {
+  shownAmount,
   launch, open, site, siteUrl, cli, cliEstimate, cliLedger, cliKnows, cliKnowsInflation, loadCore, coreCalculate, corePds, coreNoteHtml, realEstimate,
   parseCsv, serve, results, realResults, resultsInForce, ledgerRows, ungrouped, root,
   coreResults,

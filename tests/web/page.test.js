@@ -65,17 +65,17 @@ test('typed entries give the core\'s results, the 2026 payout and ledger, and th
     await typeInto(page, 'inflation', v.inflation);
     await settled(page);
     const want = await lib.coreCalculate(v);
-    assert.deepEqual(await lib.results(page), want.result, JSON.stringify(v));
-    assert.deepEqual(await lib.realResults(page), want.real, JSON.stringify(v));
+    assert.deepEqual(await lib.results(page), want.result.map(lib.shownAmount), JSON.stringify(v));
+    assert.deepEqual(await lib.realResults(page), want.real.map(lib.shownAmount), JSON.stringify(v));
     const p = want.payout;
-    assert.deepEqual(await lib.resultsInForce(page), [p.savings, p.pension, p.real_savings, p.real_pension, p.how], JSON.stringify(v));
-    assert.deepEqual(await lib.ledgerRows(page), want.ledger.map((r) => r.map(lib.ungrouped)), JSON.stringify(v));
+    assert.deepEqual(await lib.resultsInForce(page), [p.savings, p.pension, p.real_savings, p.real_pension].map(lib.shownAmount).concat(p.how), JSON.stringify(v));
+    assert.deepEqual(await lib.ledgerRows(page), want.ledger.map((r) => r.map((t, i) => (i ? lib.shownAmount(lib.ungrouped(t)) : t))), JSON.stringify(v));
     // The command line where it takes these inputs (thousands, or its own units once it has them).
     if (lib.cliKnows('--savings') || (v.savings % 100000 === 0 && (v.monthly_salary ?? 15000) % 1000 === 0)) {
       const { inflation, ...nominal } = v;
       const c = lib.cliEstimate(nominal);
-      assert.deepEqual(await lib.results(page), [c.sum_payment, c.liability, c.pension], JSON.stringify(v));
-      assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(nominal), JSON.stringify(v));
+      assert.deepEqual(await lib.results(page), [c.sum_payment, c.liability, c.pension].map(lib.shownAmount), JSON.stringify(v));
+      assert.deepEqual(await lib.ledgerRows(page), lib.cliLedger(nominal).map((r) => r.map((t, i) => (i ? lib.shownAmount(t) : t))), JSON.stringify(v));
     }
     const shown = v.born >= 1967 ? v.monthly_salary : 15000;
     const roubles = (k) => Math.floor(k / 100) + (k % 100 ? ',' + String(k % 100).padStart(2, '0') : '');
@@ -521,11 +521,11 @@ test('a bad or hostile link is taken like typing: the default with a note, never
     assert.equal(await page.isVisible('#fragment-note'), unknown, hash.slice(0, 80));
     assert.equal(await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth), 0, 'no wider than the screen: ' + hash.slice(0, 80));
     const shown = await lib.results(page);
-    for (const text of [...shown, ...await lib.realResults(page), ...(await lib.resultsInForce(page)).slice(0, 4)]) assert.match(text, /^-?\d+,\d\d$|^\d(,\d+)?E\d+$/, hash.slice(0, 80));
+    for (const text of [...shown, ...await lib.realResults(page), ...(await lib.resultsInForce(page)).slice(0, 4)]) assert.match(text, /^-?\d+,\d\d$|^слишком большая сумма$/, hash.slice(0, 80));
     const v = await entered(page);
     const core = await lib.coreCalculate(v);
-    assert.deepEqual(shown, core.result, hash.slice(0, 80));
-    assert.deepEqual(await lib.realResults(page), core.real, hash.slice(0, 80));
+    assert.deepEqual(shown, core.result.map(lib.shownAmount), hash.slice(0, 80));
+    assert.deepEqual(await lib.realResults(page), core.real.map(lib.shownAmount), hash.slice(0, 80));
     assert.ok(!(await page.isVisible('#stale-note')), 'a link always gives current results');
     assert.deepEqual(problems, []);
     await context.close();
@@ -543,6 +543,57 @@ test('without WebAssembly one sentence says so and the inputs stay usable', asyn
   assert.equal(await page.inputValue('#born'), '1980');
   await page.click('#calculate');
   assert.equal(await page.textContent('#sum-payment'), '—', 'no amount pretends to be one');
+  await context.close();
+});
+
+test('a value not yet valid marks the ПДС comparison and the table not current too, and offers no CSV of them', async () => {
+  const { context, page } = await lib.open(browser, { hash: '#born=1990&sex=m&savings=100000&monthly_salary=50000&indexation=5&yield=6&year=2026&inflation=4' });
+  await page.fill('#savings', '12,345');
+  await page.waitForSelector('#stale-note:not([hidden])');
+  for (const id of ['results', 'continued', 'pds', 'details']) assert.ok(await page.$eval('#' + id, (e) => e.classList.contains('stale')), id + ' marked');
+  assert.equal(await page.getAttribute('#download-csv', 'aria-disabled'), 'true');
+  assert.match(await page.getAttribute('#download-csv', 'title'), /не пересчитана: «Пенсионные накопления»/);
+  const none = page.waitForEvent('download', { timeout: 1000 }).then((d) => d.suggestedFilename(), () => 'none');
+  await page.click('#download-csv', { force: true });  // playwright takes aria-disabled for disabled
+  await page.focus('#download-csv');
+  await page.keyboard.press('Enter');
+  assert.equal(await none, 'none', 'no CSV of the old values');
+  await page.fill('#savings', '100 000');
+  await settled(page);
+  for (const id of ['pds', 'details']) assert.ok(!(await page.$eval('#' + id, (e) => e.classList.contains('stale'))), id + ' current again');
+  assert.equal(await page.getAttribute('#download-csv', 'title'), null);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
+  assert.ok(download.suggestedFilename().endsWith('.csv'));
+  await context.close();
+});
+
+test('an amount the core writes with an exponent reads as words, in the card, the continued estimate, the ПДС cards and the table', async () => {
+  const { context, page } = await lib.open(browser, { hash: '#born=1988&sex=f&year=2100&inflation=99&points=30&record=30' });
+  const exponent = /\dE[+-]?\d/;
+  // The working is the core's own text, left as it writes it.
+  const left = await page.evaluate((source) => [...document.querySelectorAll('#results, #continued, #pds, #ledger')]
+    .flatMap((s) => [...s.querySelectorAll('*')]).filter((e) => !e.children.length && !e.closest('#insurance-working') && new RegExp(source).test(e.textContent))
+    .map((e) => (e.id || e.tagName) + ': ' + e.textContent), exponent.source);
+  assert.deepEqual(left, []);
+  for (const id of ['whole-pension', 'whole-insurance']) {
+    assert.match(await page.textContent('#' + id), /^слишком большая сумма$/, id);
+  }
+  assert.ok(!(await page.isVisible('#whole-pension + .sign')), 'no rouble sign beside the words');
+  assert.ok(!(await page.isVisible('#whole-insurance + .rub')));
+  await context.close();
+});
+
+test('the rounding rule the working refers to is written above the table, for the money shown', async () => {
+  const v = { born: 1985, sex: 'f', savings: 31245678, monthly_salary: 80000, indexation: 5, yield: 6, year: 2026, inflation: 4 };
+  const { context, page } = await lib.open(browser, { hash: '#' + Object.entries(v).map(([k, x]) => k + '=' + x).join('&') });
+  const want = (await lib.coreCalculate(v)).texts;
+  assert.ok(want.nominal.rounding && want.today.rounding !== want.nominal.rounding);
+  assert.match(await page.textContent('#working'), /над таблицей/);
+  const above = () => page.evaluate(() => document.getElementById('ledger-rounding').getBoundingClientRect().bottom <= document.getElementById('ledger').getBoundingClientRect().top);
+  assert.equal(await page.textContent('#ledger-rounding'), want.nominal.rounding);
+  assert.ok(await above());
+  await page.click('label:has(#view-real)');
+  assert.equal(await page.textContent('#ledger-rounding'), want.today.rounding);
   await context.close();
 });
 
@@ -619,6 +670,10 @@ test('keyboard alone: every input, the calculation, the downloads; focus is visi
   // working), then the savings right under the answer: the input that changes
   // it most; the statement's points and record after the person.
   assert.deepEqual(order, ['threshold-summary', 'insurance-summary', 'savings', 'born', 'sex-m', 'points', 'record', 'monthly_salary', 'indexation', 'yield', 'year', 'inflation', 'calculate']);
+  // The keyboard's order is the eye's on a laptop too: the card, where it
+  // starts, is left of the form (or above it).
+  const [card, form] = await page.evaluate(() => ['results', 'inputs'].map((id) => { const b = document.getElementById(id).getBoundingClientRect(); return { left: b.left, top: b.top, bottom: b.bottom }; }));
+  assert.ok(card.left < form.left || card.bottom <= form.top, JSON.stringify({ card, form }));
   // Type a whole entry with the keyboard only.
   await page.focus('#savings');
   await page.keyboard.press('Control+A');

@@ -174,3 +174,18 @@ test('the wheel does not change a field; the salary fields are described by the 
   assert.ok(await page.isVisible('#salary-rule'));
   await context.close();
 });
+
+test('printed from a phone: the whole pension\'s amount the largest figure, the charts\' text at body size', async () => {
+  const { context, page } = await lib.open(browser, { hash: '#born=1988&sex=f&savings=356552,99&points=78,412&record=16&year=2026&pds_monthly=3000&income=100000&tax_rate=13&move=0', ...PHONE });
+  await page.emulateMedia({ media: 'print' });
+  const sizes = await page.evaluate(() => {
+    const px = (e) => parseFloat(getComputedStyle(e).fontSize);
+    const amounts = [...document.querySelectorAll('.amount')].filter((e) => e.id !== 'whole-pension' && e.getClientRects().length).map((e) => [e.id, px(e)]);
+    // A tick's size as printed: the chart is scaled from the width it was drawn at.
+    const ticks = ['chart', 'pds-chart'].map((id) => { const svg = document.querySelector('#' + id + ' svg'); return px(svg.querySelector('.tick')) * svg.getBoundingClientRect().width / svg.viewBox.baseVal.width; });
+    return { whole: px(document.getElementById('whole-pension')), amounts, ticks, body: px(document.body) };
+  });
+  for (const [id, size] of sizes.amounts) assert.ok(size < sizes.whole, id + ' ' + size + ' against ' + sizes.whole);
+  for (const t of sizes.ticks) assert.ok(t <= sizes.body * 1.2, 'a chart\'s text ' + t + ' against the body\'s ' + sizes.body);
+  await context.close();
+});

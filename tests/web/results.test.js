@@ -27,7 +27,7 @@ function random(seed) {
 // What the page shows before the rest comes.
 const FIRST = ['shown.result', 'shown.real', 'shown.payout', 'payout.paid_at_once', 'payout.how', 'texts.nominal.inputs',
   'texts.nominal.money', 'texts.today.money', 'texts.titles.ledger', 'texts.titles.note', 'texts.titles.rules_in_force',
-  'texts.rules_year', 'texts.rules_sentence', 'texts.threshold_sentence', 'texts.scale_words.3', 'texts.scale_words.6', 'texts.scale_words.9', 'texts.scale_words.12'];
+  'texts.rules_year', 'texts.rules_sentence', 'texts.threshold_sentence', 'texts.continued_why', 'texts.scale_words.3', 'texts.scale_words.6', 'texts.scale_words.9', 'texts.scale_words.12'];
 
 test('the first result is pe_calculate\'s own part, for every kind of input', async () => {
   const m = await lib.loadCore();

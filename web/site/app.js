@@ -11,6 +11,7 @@
   const $ = (id) => document.getElementById(id);
   const I = Pension.inputs;
   const SETTLE_MS = 250;  // typing pauses this long before the results follow
+  const CARD_SHARE = 0.6;  // of the screen's height, the most the following card may take
 
   let core = null;   // the core's calls, once loaded
   let desc = null;   // the core's description of the inputs
@@ -86,9 +87,10 @@
   // A typed whole number beyond the bounds becomes the nearer bound when the field is left.
   function clampField(key) {
     const c = I.clamp(desc, core, entryNow(), key);
-    if (!c) return;
+    if (!c) return false;
     write({ texts: { [key]: c.text }, notes: { [key]: c.note } });
     if (key === 'born') salaryRule();
+    return true;
   }
 
   function chooseSex(male) {
@@ -178,22 +180,42 @@
         if ($(key).getAttribute('aria-invalid') !== 'true') setNote(key, '');
         typed();
       });
-      $(key).addEventListener('change', () => { clampField(key); typed(); });
+      // Leaving a field changes the results only if it is corrected: a click
+      // on «Скачать CSV» right after typing is not refused as not current.
+      $(key).addEventListener('change', () => { if (clampField(key)) typed(); });
     }
     $('sex-m').addEventListener('change', () => { chooseSex(true); typed(); });
     $('sex-f').addEventListener('change', () => { chooseSex(false); typed(); });
-    $('download-csv').addEventListener('click', () => view.downloadCsv());
+    // Typing not yet paused: its calculation first, so the CSV is of what the fields hold.
+    $('download-csv').addEventListener('click', () => {
+      if (pending) calculate();
+      view.downloadCsv();
+    });
     $('print').addEventListener('click', () => window.print());
     $('all-columns').addEventListener('click', () => view.toggleColumns());
     // Paper shows the explanations that a screen folds away.
     window.addEventListener('beforeprint', () => { for (const d of document.querySelectorAll('details')) d.open = true; });
     for (const id of ['view-nominal', 'view-real']) $(id).addEventListener('change', () => view.moneyChanged());
     window.addEventListener('resize', () => view.resized());
-    // The sticky card's height, for the scroll padding that keeps a field from under it.
+    // The card follows the scrolling only while it takes at most 60 % of the
+    // screen; its height is the scroll padding that keeps a field from under it.
+    // The note that it is not current comes and goes with typing: it doesn't
+    // count, or the card would stop following the moment it has that to say.
+    let cardHeight = 0;
+    const follow = () => {
+      const screen = window.visualViewport ? window.visualViewport.height : window.innerHeight;
+      const note = $('stale-note').hidden ? 0 : $('stale-note').offsetHeight;
+      document.documentElement.classList.toggle('card-follows', cardHeight > 0 && cardHeight - note <= screen * CARD_SHARE);
+    };
     if ('ResizeObserver' in window) {
-      new ResizeObserver(([e]) => document.documentElement.style.setProperty('--card-height', Math.ceil(e.borderBoxSize[0].blockSize) + 'px'))
-        .observe($('results'));
+      new ResizeObserver(([e]) => {
+        cardHeight = Math.ceil(e.borderBoxSize[0].blockSize);
+        document.documentElement.style.setProperty('--card-height', cardHeight + 'px');
+        follow();
+      }).observe($('results'));
     }
+    window.addEventListener('resize', follow);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', follow);
     window.addEventListener('hashchange', () => {
       if (location.hash.length > 1) {
         applyFragment(location.hash);

@@ -9,11 +9,21 @@
 (function (Pension) {
   const $ = (id) => document.getElementById(id);
 
-  // An amount as the core wrote it; past what an amount can hold, a clear word.
+  // Past what an amount can hold, or so large the core writes it with an
+  // exponent ("2,85171808231344E26"), an amount is said in words.
+  const TOO_LARGE = 'слишком большая сумма';
+  function beyond(text) { return /^-?INF$|^NAN$|\dE[+-]?\d+$/i.test(text); }
+  function amountText(text) { return beyond(text) ? TOO_LARGE : text; }
+  // With its unit, where the unit goes with a figure only.
+  function withUnit(text, unit) { return beyond(text) ? TOO_LARGE : text + unit; }
+
+  // An amount as the core wrote it, or the words; its unit (the "₽" right
+  // after it, or its figure's sign) hidden beside words.
   function amount(id, text) {
-    const special = /^-?INF$|^NAN$/.test(text);
-    $(id).textContent = special ? 'слишком большая сумма' : text;
-    const sign = $(id).parentElement.querySelector('.sign');
+    const special = beyond(text);
+    $(id).textContent = amountText(text);
+    const next = $(id).nextElementSibling;
+    const sign = next && next.classList.contains('rub') ? next : $(id).parentElement.querySelector('.sign');
     if (sign) sign.hidden = special;
   }
 
@@ -92,12 +102,13 @@
     const g = r.shown, t = r.texts;
     // The whole pension first, in the core's sentence, once the statement is given.
     const whole = w.status === 'assigned' || w.status === 'not_assigned' ? w.sentence + ' ' : '';
+    const rub = (text) => withUnit(text, ' ₽');
     const first = r.payout.paid_at_once
-      ? 'накопления ' + g.payout[0] + ' ₽, выплата ' + r.payout.how + ' (пенсия была бы ' + g.payout[1] + ' ₽ в месяц)'
-      : 'пенсия ' + g.payout[1] + ' ₽ в месяц, выплата ' + r.payout.how + ', накопления ' + g.payout[0] + ' ₽';
-    return whole + t.titles.rules_in_force + ': ' + first + '; ' + t.today.money + ' ' + g.payout[r.payout.paid_at_once ? 2 : 3] + ' ₽.' +
-      ' Если бы взносы продолжались: пенсия ' + g.result[2] + ' ₽ в месяц; ' + t.today.money + ' ' + g.real[2] + ' ₽.';
+      ? 'накопления ' + rub(g.payout[0]) + ', выплата ' + r.payout.how + ' (пенсия была бы ' + rub(g.payout[1]) + ' в месяц)'
+      : 'пенсия ' + rub(g.payout[1]) + ' в месяц, выплата ' + r.payout.how + ', накопления ' + rub(g.payout[0]);
+    return whole + t.titles.rules_in_force + ': ' + first + '; ' + t.today.money + ' ' + rub(g.payout[r.payout.paid_at_once ? 2 : 3]) + '.' +
+      ' Если бы взносы продолжались: пенсия ' + rub(g.result[2]) + ' в месяц; ' + t.today.money + ' ' + rub(g.real[2]) + '.';
   }
 
-  Pension.sections = Object.assign(Pension.sections || {}, { label, showAnswer, showWhole, showContinued, announcement });
+  Pension.sections = Object.assign(Pension.sections || {}, { amount, amountText, withUnit, label, showAnswer, showWhole, showContinued, announcement });
 })(window.Pension = window.Pension || {});

@@ -34,7 +34,7 @@
     for (const cells of rows) {
       const tr = document.createElement('tr');
       cells.forEach((text, i) => {
-        const c = cell(i === 0 ? 'th' : 'td', text, i);
+        const c = cell(i === 0 ? 'th' : 'td', i === 0 ? text : Pension.sections.amountText(text), i);
         if (i === 0) c.scope = 'row';
         tr.appendChild(c);
       });
@@ -59,6 +59,8 @@
     $('view-nominal-money').textContent = r.texts.nominal.money;
     $('view-real-money').textContent = r.texts.today.money;
     $('ledger-caption').textContent = texts.table;
+    // The rule the working refers to ("написанному над таблицей"), for the money shown.
+    $('ledger-rounding').textContent = texts.rounding;
     $('chart-caption').textContent = texts.chart;
     $('working-title').textContent = texts.working_title;
     const columns = core.ledgerColumn();

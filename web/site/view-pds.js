@@ -10,6 +10,7 @@
   const $ = (id) => document.getElementById(id);
   // The amounts with ids of their own (the way's number after them).
   const IDS = { total: 'balance', pension: 'pension' };
+  const rub = (text) => Pension.sections.withUnit(text, '\u00A0₽');
 
   function el(tag, className, text) {
     const e = document.createElement(tag);
@@ -22,10 +23,10 @@
   function answerSentence(c) {
     const kept = c.columns[0].nominal.total, moved = c.columns[3].nominal.total, chosen = c.columns[c.chosen];
     const move = moved === kept
-      ? 'Перевести накопления в ПДС или оставить — к выходу на пенсию столько же: ' + kept + '\u00A0₽.'
-      : 'Если оставить накопления, к выходу на пенсию будет ' + kept + '\u00A0₽, если перевести в ПДС — ' + moved + '\u00A0₽.';
+      ? 'Перевести накопления в ПДС или оставить — к выходу на пенсию столько же: ' + rub(kept) + '.'
+      : 'Если оставить накопления, к выходу на пенсию будет ' + rub(kept) + ', если перевести в ПДС — ' + rub(moved) + '.';
     const own = chosen.contributes
-      ? ' Со своими взносами (вариант ' + (c.chosen + 1) + ', ваш) — ' + chosen.nominal.total + '\u00A0₽, и ещё ' + chosen.nominal.refunds + '\u00A0₽ налоговых вычетов вернут вам.'
+      ? ' Со своими взносами (вариант ' + (c.chosen + 1) + ', ваш) — ' + rub(chosen.nominal.total) + ', и ещё ' + rub(chosen.nominal.refunds) + ' налоговых вычетов вернут вам.'
       : ' Что добавят свои взносы, видно, если вписать их сумму ниже.';
     return move + own;
   }
@@ -45,7 +46,7 @@
     const row = (caption, text, id, cls) => {
       const item = el('div', cls);
       item.appendChild(el('dt', '', caption));
-      const dd = el('dd', '', text + '\u00A0₽');
+      const dd = el('dd', '', rub(text));
       if (id) dd.id = id;
       item.appendChild(dd);
       list.appendChild(item);
@@ -80,7 +81,7 @@
     $('pds-caption').textContent = c.heading;
     const order = [c.chosen, ...c.columns.map((_, i) => i).filter((i) => i !== c.chosen)];
     $('pds-ways').replaceChildren(...order.map((i) => card(c, i, v.year)));
-    $('pds-refunds').textContent = c.columns[c.chosen].nominal.refunds;
+    Pension.sections.amount('pds-refunds', c.columns[c.chosen].nominal.refunds);
   }
 
   // The balances in the money the page's switch shows.

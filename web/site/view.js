@@ -59,26 +59,44 @@
       }, ANNOUNCE_MS);
     }
 
+    // The width a chart was drawn at, for print (style.css).
+    function drawnWidth(id) {
+      const svg = $(id).querySelector('svg');
+      if (svg) svg.style.setProperty('--drawn-width', svg.viewBox.baseVal.width + 'px');
+    }
+
     function drawDetails() {
       S.showDetails(core, shown.values, shown.whole, isReal());
       widths.chart = $('chart').clientWidth;
+      drawnWidth('chart');
     }
 
     function drawPdsChart() {
       if (!pds || !shown.whole) return;
       S.drawPdsChart(pds, isReal(), shown.whole.texts.scale_words);
       widths.pds = $('pds-chart').clientWidth;
+      drawnWidth('pds-chart');
     }
 
     // Results that no longer match the fields are greyed out while typing;
     // a field refused is named in the card, which stays in view, with why.
     // Nothing is announced for them.
+    // The ПДС comparison and the table are the old values' as well: marked the
+    // same, and the CSV of them is not offered as current (the button stays
+    // focusable, so its title can say why).
     function markStale(stale, refused) {
       const marked = stale && shown !== null;
-      $('results').classList.toggle('stale', marked);
-      $('continued').classList.toggle('stale', marked);
+      for (const id of ['results', 'continued', 'pds', 'details']) $(id).classList.toggle('stale', marked);
       $('stale-note').hidden = !marked || !refused;
       if (marked && refused) $('stale-note').textContent = 'Не пересчитано: ' + refused + ' Показан расчёт для прежних значений.';
+      const csv = $('download-csv');
+      if (marked) {
+        csv.setAttribute('aria-disabled', 'true');
+        csv.title = refused ? 'Таблица не пересчитана: ' + refused : 'Таблица пересчитывается под новые значения.';
+      } else {
+        csv.removeAttribute('aria-disabled');
+        csv.removeAttribute('title');
+      }
       if (marked) clearTimeout(announcing);
     }
 
@@ -101,7 +119,7 @@
 
     // CSV: the core writes it in the desktop's dialect (BOM, CRLF, ';' beside the decimal comma).
     function downloadCsv() {
-      if (!shown) return;
+      if (!shown || $('download-csv').getAttribute('aria-disabled') === 'true') return;
       const blob = new Blob([core.ledgerCsv(shown.values, isReal())], { type: 'text/csv;charset=utf-8' });
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
