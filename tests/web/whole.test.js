@@ -97,7 +97,7 @@ test('the whole pension leads the first screen and is the command line\'s, for p
       assert.ok(await page.isHidden('#whole-sentence'));
     } else {
       assert.ok(await page.isHidden('#whole-sum'));
-      assert.match(await page.textContent('#whole-sentence'), /меньше минимума/);
+      assert.match(await page.textContent('#whole-sentence'), /а нужно не меньше/);
       assert.match(await page.textContent('#insurance-working'), /не назначается/);
     }
     // Heard first once typing pauses: the whole pension in the core's sentence.
