@@ -91,6 +91,10 @@ std::string PdsChartHeading(const PdsComparison &c, Money money)
 }
 
 // The way's number never on a line of its own.
+std::string_view PdsKeptAtOnceNote()
+{
+    return "Пенсии в месяц по этому варианту не будет: она не больше порога, и накопления выплатят сразу, одной суммой.";
+}
 std::string_view PdsKeptLineName() { return "Накопления, если их оставить (вариант\u00A01)"; }
 std::string PdsAccountLineName(std::size_t way)
 {

@@ -31,6 +31,9 @@ std::string PdsChartHeading(const PdsComparison &c, Money money);
 // The balances' chart's two lines: the savings if kept (way 1) and the
 // account of the chosen way (numbered from 1 as the table's columns).
 std::string_view PdsKeptLineName();
+// Beside the first way's monthly pension when its savings would be paid at
+// once (PdsComparison::KeptPaidAtOnce). Plain text.
+std::string_view PdsKeptAtOnceNote();
 std::string PdsAccountLineName(std::size_t way);
 
 // An <ul>. With nothing projected the items about the comparison itself are

@@ -21,8 +21,9 @@ extern "C" {
 //      ... one for each way, in kPdsChoices' order],
 //    "rows": [[key, caption, part], ...] (the amounts in the order shown), "facts": HTML (the words
 //    beside the comparison, with their sources), "kept_paid_at_once": bool (the first way forms no
-//    monthly pension: its savings are paid at once), "lead", "income_hint", "heading" (over the table, in each year's
-//    roubles) and "reached" ("" unless nothing is projected): plain text; "chosen": index,
+//    monthly pension: its savings are paid at once), "kept_at_once_note" (what its card says then, or
+//    ""), "lead", "income_hint", "heading" (over the table, in each year's roubles) and "reached" (""
+//    unless nothing is projected): plain text; "chosen": index,
 //    "chart_heading", "real_chart_heading": over the chart in each money; "lines": [its two lines' names],
 //    "balances": [[year, K, B], ...] (approximate, for a chart), "real_balances": the same in today's money}
 // with amounts {key: text} for each of kPdsAmounts, grouped by a narrow
@@ -71,6 +72,7 @@ const char *pe_pds(int born, int isMale, int made, int yield, int year, int infl
     w.endArray();
     w.key("facts").value(estimate::PdsFactsHtml(c, sep));
     w.key("kept_paid_at_once").value(c.KeptPaidAtOnce);
+    w.key("kept_at_once_note").value(c.KeptPaidAtOnce ? estimate::PdsKeptAtOnceNote() : std::string_view());
     w.key("lead").value(estimate::PdsLead());
     w.key("income_hint").value(estimate::PdsIncomeHint(c.Rules));
     w.key("heading").value(estimate::PdsTableHeading(c, estimate::Money::Nominal));

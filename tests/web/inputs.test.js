@@ -27,7 +27,8 @@ function description(decimals) {
       yield: { min: 1 * scale, max: 99 * scale, byDefault: 8 * scale, decimals, unit: '%' },
       year: { min: 1, max: 9999, byDefault: 2027, decimals: 0, unit: '' },
     },
-    refusals: { range: 'Допустимо от {min} до {max}.', whole_number: 'Целое число, без дробной части.' },
+    refusals: { range: 'Допустимо от {min} до {max}.', whole_number: 'Целое число, без дробной части.',
+      decimal_number: 'Только цифры и одна запятая или точка.' },
   };
 }
 const rules = { earliestBirthYear: (male) => (male ? 1953 : 1957), firstBirthYearWithSalary: 1967 };
@@ -73,7 +74,7 @@ test('the statement\'s points: three decimals, empty not given; the link leaves 
   const cases = [
     ['54,321', 54321], ['54.321', 54321], ['101,5', 101500], ['0', 0], ['', null], ['  ', null], ['999,999', 999999],
     ['54,3215', /^Не больше трёх знаков после запятой\.$/], ['54,3210', 54321], ['1000', /Допустимо от 0 до 999,999/],
-    ['-1', /Допустимо от 0 до 999,999/], ['5x', /Нужно число/],
+    ['-1', /Допустимо от 0 до 999,999/], ['5x', /^Только цифры и одна запятая или точка\.$/],
   ];
   for (const [typed, want] of cases) {
     const c = I.check(desc, rules, entry({ points: typed }), 'points');

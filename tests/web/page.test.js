@@ -408,6 +408,9 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
     assert.match(await page.textContent('#pds-facts'), new RegExp('возможны с ' + want.first_payout_year + ' года'));
     assert.equal(await page.textContent('#pds-caption'), want.heading);
     assert.equal(await page.textContent('#income-hint'), want.income_hint);
+    // Kept and small, the savings are paid at once: the first way's card says so beside its monthly figure.
+    assert.deepEqual(await page.$$eval('#pds-ways .at-once-note', (ns) => ns.map((n) => [n.closest('.way').querySelector('h3').id, n.textContent])),
+      want.kept_paid_at_once ? [['way-1', want.kept_at_once_note]] : []);
     return want;
   };
   const none = await check(v);
@@ -433,6 +436,10 @@ test('keep or move into ПДС: typed as a person would, the core\'s four column
     await typeInto(page, key, key === 'income' ? '120 000' : '3 000');
     await settled(page);
   }
+  const small = await lib.open(browser, { hash: '#born=1988&sex=f&savings=187432,15&year=2027' });
+  await settled(small.page);
+  assert.match(await small.page.textContent('#pds-ways'), /Пенсии в месяц по этому варианту не будет/);
+  await small.context.close();
   const bad = await lib.open(browser, { hash: '#tax_rate=14&move=2&pds_monthly=abc' });
   assert.equal(await bad.page.inputValue('#tax_rate'), '13');
   assert.equal(await bad.page.inputValue('#move'), '0');  // out of range: the default, with a note
@@ -615,8 +622,9 @@ test('CSV in the desktop\'s dialect: BOM, CRLF, \';\' beside the decimal comma, 
   // The CSV holds what is shown: in today's money, with those totals.
   await page.click('label:has(#view-real)');
   const [real] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
+  assert.equal(real.suggestedFilename(), 'расчёт-1970-м-в-ценах-2011.csv', 'the other money\'s file apart');
   const realRows = lib.parseCsv(fs.readFileSync(await real.path()).toString('utf8').slice(1), ';');
-  assert.equal(realRows[0].length, 10);
+  assert.deepEqual(realRows[0].slice(8), ['Сумма взносов в ценах 2011 года', 'Обязательства в ценах 2011 года']);
   const shown = await lib.ledgerRows(page);
   assert.deepEqual(realRows.slice(1).map((r) => r.slice(8)), shown.map((r) => r.slice(3)));
   await context.close();

@@ -52,7 +52,8 @@
     const off = I.salaryOff(desc, core, entryNow());
     for (const key of keys.filter(I.isSalaryKey)) {
       $(key).disabled = off;
-      $(key).setAttribute('aria-describedby', key + '-unit ' + key + '-note' + (off ? ' salary-rule' : ''));
+      const hint = $(key + '-hint') ? ' ' + key + '-hint' : '';
+      $(key).setAttribute('aria-describedby', key + '-unit' + hint + ' ' + key + '-note' + (off ? ' salary-rule' : ''));
     }
     $('salary-rule').hidden = !off;
   }

@@ -41,7 +41,7 @@
   const MONEY_ERRORS = {
     empty: 'Введите сумму.',
     not_a_number: 'Не число: нужны цифры, между группами можно ставить пробелы.',
-    too_many_decimals: 'Не больше двух знаков после запятой.',
+    too_many_decimals: 'Не больше двух знаков после запятой; группы цифр разделяют пробелами.',
   };
 
   const DECIMALS_WORDS = { 1: '1 знака', 2: 'двух знаков', 3: 'трёх знаков' };
@@ -76,6 +76,8 @@
     }
     if (text.trim() === '') return { error: 'Введите число.' };
     const n = readNumber(text);
+    // A statement's value has no default to give as an example: the core's words for what it takes.
+    if (!n && d.optional) return { error: d.decimals ? desc.refusals.decimal_number : desc.refusals.digits_only };
     if (!n) return { error: 'Нужно число из цифр, например ' + boundText(desc, key, d.byDefault || lo) + '.' };
     const decimals = d.decimals || 0;
     if (n.fraction.length > decimals && /[1-9]/.test(n.fraction.slice(decimals)) || (n.fraction && !decimals)) {
@@ -182,13 +184,13 @@
     const byDefault = (key) => (desc.byKey[key].optional ? '' : isMoney(desc, key) || desc.byKey[key].decimals ? moneyText(desc, key, desc.byKey[key].byDefault) : String(desc.byKey[key].byDefault));
     const fallBack = (key, why, shownKey = key) => {
       next.texts[key] = byDefault(key);
-      notes[key] = quoted(shownKey) + ': ' + why + ' ' + (desc.byKey[key].optional ? 'Поле оставлено пустым.' : 'Взято значение по умолчанию, ' + byDefault(key) + (desc.byKey[key].unit ? '\u00A0' + desc.byKey[key].unit : '') + '.');
+      notes[key] = quoted(shownKey) + ': ' + why + ' ' + (desc.byKey[key].optional ? 'Поле оставлено пустым.' : 'Взято значение по умолчанию, ' + (isMoney(desc, key) ? boundText(desc, key, desc.byKey[key].byDefault) : byDefault(key)) + (desc.byKey[key].unit ? '\u00A0' + desc.byKey[key].unit : '') + '.');
     };
     if (params.has(CHOICE)) {
       const sex = get(CHOICE).trim().toLowerCase();
       if (sex === 'm' || sex === 'м') next.male = true;
       else if (sex === 'f' || sex === 'ж') next.male = false;
-      else notes.sex = quoted(CHOICE) + ' — не пол (m или f); оставлено прежнее значение.';
+      else notes.sex = quoted(CHOICE) + ' — не пол (m или f); пол не изменён.';
     }
     const known = new Set(keys);
     // The old keys in thousands, where the new ones are not given.

@@ -64,6 +64,8 @@
     }
     row('Всего в ценах ' + year + ' года', col.real.total, 'pds-real-balance-' + n, 'sum real');
     row('Пенсия в ценах ' + year + ' года', col.real.pension, 'pds-real-pension-' + n, 'real');
+    // Kept without ПДС and small, the savings are paid at once: the monthly figure only compares.
+    if (i === 0 && c.kept_at_once_note) section.appendChild(el('p', 'at-once-note', c.kept_at_once_note));
     return section;
   }
 

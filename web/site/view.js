@@ -123,7 +123,8 @@
       const blob = new Blob([core.ledgerCsv(shown.values, isReal())], { type: 'text/csv;charset=utf-8' });
       const a = document.createElement('a');
       a.href = URL.createObjectURL(blob);
-      a.download = (shown.whole || core.calculate(shown.values)).file_name + '.csv';
+      // The two moneys' files apart: "расчёт-1988-ж.csv", "расчёт-1988-ж-в-ценах-2027.csv".
+      a.download = (shown.whole || core.calculate(shown.values)).file_name + (isReal() ? '-в-ценах-' + shown.values.year : '') + '.csv';
       document.body.appendChild(a);
       a.click();
       a.remove();
