@@ -116,7 +116,7 @@ test('the whole pension leads the first screen and is the command line\'s, for p
 // What a points field refuses, and why; then a link with one.
 const REFUSED = [
   ['54,3215', /^Не больше трёх знаков после запятой\.$/],
-  ['54 баллa', /^Нужно число из цифр/],
+  ['54 баллa', /^Только цифры и одна запятая или точка\.$/],
   ['1000,5', /от 0 до 999,999/],
   ['-1', /от 0 до 999,999/],
 ];
