@@ -294,7 +294,7 @@ std::string text(const Estimate &e, bool withLedger)
         out += sentence + "\n";
     out += estimate::ThresholdSentence(e.in, inForce, payout, e.separator) + "\n";
     // The whole pension, or what its insurance part needs.
-    const estimate::WholeAnswer whole{payout, estimate::InsuranceRulesOf(inForce), e.amounts.insurance,
+    const estimate::WholeAnswer whole{payout, estimate::InsuranceRulesFor(e.in, inForce), e.amounts.insurance,
                                       e.amounts.whole};
     out += estimate::WholePensionSentence(e.in, whole, e.separator) + "\n";
     if (e.amounts.pds) {

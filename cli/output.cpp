@@ -60,7 +60,7 @@ Amounts computeAmounts(const Entries &entries, const RulesKey &rules, bool withP
     const estimate::EstimateAnswers answers = estimate::ComputeAnswers(entries.in, projection, inForce);
     Amounts a{entries, rules, projection, inForce, answers.Nominal, answers.Real, answers.Payout, {}, {}, std::nullopt};
     // Without the points only the funded part and the years are known.
-    a.insurance = estimate::ComputeInsurance(entries.in, entries.insurance, estimate::InsuranceRulesOf(inForce));
+    a.insurance = estimate::ComputeInsurance(entries.in, entries.insurance, estimate::InsuranceRulesFor(entries.in, inForce));
     a.whole = estimate::ComputeWholePension(entries.in, a.insurance, answers.Payout.Pension, answers.Payout.RealPension,
                                             answers.Payout.PaidAtOnce);
     if (withPds)

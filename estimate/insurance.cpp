@@ -117,12 +117,21 @@ InsuranceRules InsuranceRulesOf(const RulesInForce &r)
             r.InsuranceMinimumPointsThousandths.value};
 }
 
+InsuranceRules InsuranceRulesFor(const EstimateInputs &in, const RulesInForce &inForce, const RulesTable &table)
+{
+    InsuranceRules rules = InsuranceRulesOf(inForce);
+    const RulesInForce atQ = RulesFor(InsuranceRetirementYear(in), table);
+    rules.MinimumRecordYears = atQ.InsuranceMinimumRecordYears.value;
+    rules.MinimumPointsThousandths = atQ.InsuranceMinimumPointsThousandths.value;
+    return rules;
+}
+
 WholeAnswer ComputeWholeAnswer(const EstimateInputs &in, const InsuranceInputs &insurance,
                                const RulesInForce &inForce)
 {
     WholeAnswer a;
     a.Funded = ComputePayout(in, inForce);
-    a.Rules = InsuranceRulesOf(inForce);
+    a.Rules = InsuranceRulesFor(in, inForce);
     a.Insurance = ComputeInsurance(in, insurance, a.Rules);
     a.Whole = ComputeWholePension(in, a.Insurance, a.Funded.Pension, a.Funded.RealPension, a.Funded.PaidAtOnce);
     return a;

@@ -65,6 +65,11 @@ struct InsuranceRules {
 // The figures in force in a calculation year, from the rules table: R is the
 // newest year they come from.
 InsuranceRules InsuranceRulesOf(const RulesInForce &inForce);
+// The same for one person: the minimums those of the year Q they reach the
+// insurance pension's age (they rose year by year to 2025), the rest the
+// calculation year's.
+InsuranceRules InsuranceRulesFor(const EstimateInputs &inputs, const RulesInForce &inForce,
+                                 const RulesTable &table = BuiltInRules());
 
 // What a statement of the personal account (выписка из ИЛС) gives.
 struct InsuranceInputs {

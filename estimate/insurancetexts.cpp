@@ -25,6 +25,10 @@ constexpr std::string_view kFundedMonthly =
     "В ценах {{year}} года: с {{funded_year}} года — накопительная пенсия {{funded}} в месяц";
 constexpr std::string_view kFundedAtOnce =
     "В ценах {{year}} года: в {{funded_year}} году накопления выплатят сразу, одной суммой, {{savings}}";
+// The funded pension's age reached before the calculation year.
+constexpr std::string_view kFundedAtOncePast =
+    "В ценах {{year}} года: накопления выплачивают сразу, одной суммой (возраст наступил в {{funded_year}} году), "
+    "{{savings}}";
 constexpr std::string_view kWhole = "; с {{insurance_year}} года — страховая {{insurance}} и вся пенсия {{whole}} в месяц.";
 constexpr std::string_view kNotAssigned =
     "; к {{insurance_year}} году {{shortfall}}, и по этим правилам страховая пенсия в этом возрасте не назначается.";
@@ -33,6 +37,18 @@ constexpr std::string_view kRecordShort = "стаж будет {{record_years}},
 constexpr std::string_view kPointsShort = "баллов будет {{points}}, а нужно не меньше {{minimum_points_words}}";
 constexpr std::string_view kBothShort = "стаж будет {{record_years}}, баллов — {{points}}, а нужно не меньше "
                                         "{{minimum_record_years}} и {{minimum_points_words}}";
+// The same when the age was reached before the calculation year: the
+// statement's figures against that year's minimums.
+constexpr std::string_view kNotAssignedPast =
+    "; возраст страховой пенсии наступил в {{insurance_year}} году: {{shortfall}}, и по этим правилам страховая "
+    "пенсия не назначается.";
+constexpr std::string_view kRecordShortPast =
+    "по выписке стаж {{record_years}}, а в {{insurance_year}} году нужно было не меньше {{minimum_record_years}}";
+constexpr std::string_view kPointsShortPast =
+    "по выписке баллов {{points}}, а в {{insurance_year}} году нужно было не меньше {{minimum_points_words}}";
+constexpr std::string_view kBothShortPast = "по выписке стаж {{record_years}}, баллов — {{points}}, а в "
+                                            "{{insurance_year}} году нужно было не меньше {{minimum_record_years}} и "
+                                            "{{minimum_points_words}}";
 constexpr std::string_view kWithoutInsurance = ". ";
 
 constexpr std::string_view kAssigned =
@@ -122,8 +138,12 @@ std::string pointsGenitive(const std::string &text)
     return text + " " + std::string(countWord(std::stoll(text), "балла", "баллов", "баллов"));
 }
 
-std::string_view shortfallOf(const InsuranceEstimate &e)
+std::string_view shortfallOf(const InsuranceEstimate &e, bool past)
 {
+    if (past)
+        return e.RecordShort && e.PointsShort ? tpl::kBothShortPast
+               : e.RecordShort               ? tpl::kRecordShortPast
+                                             : tpl::kPointsShortPast;
     return e.RecordShort && e.PointsShort ? tpl::kBothShort : e.RecordShort ? tpl::kRecordShort : tpl::kPointsShort;
 }
 
@@ -170,12 +190,15 @@ std::string WholePensionLabel(std::int64_t insuranceYear) { return "Вся пе�
 std::string WholePensionSentence(const EstimateInputs &in, const WholeAnswer &a, DecimalSeparator separator)
 {
     const TemplateFigures f = figuresOf(in, {}, a, Words{separator, false});
-    std::string text = fill(a.Funded.PaidAtOnce ? tpl::kFundedAtOnce : tpl::kFundedMonthly, f);
+    const bool fundedPast = a.Whole.FundedYear < in.CurrentYear;
+    std::string text = fill(!a.Funded.PaidAtOnce ? tpl::kFundedMonthly : fundedPast ? tpl::kFundedAtOncePast : tpl::kFundedAtOnce, f);
     switch (a.Insurance.Status) {
     case InsuranceStatus::Assigned: return text + fill(tpl::kWhole, f);
     case InsuranceStatus::NotAssigned: {
-        const TemplateFigures why{{"shortfall", fill(shortfallOf(a.Insurance), f)}, {"insurance_year", yearText(a.Insurance.Year)}};
-        return text + fill(tpl::kNotAssigned, why);
+        const bool past = a.Insurance.Year < in.CurrentYear;
+        const TemplateFigures why{{"shortfall", fill(shortfallOf(a.Insurance, past), f)},
+                                  {"insurance_year", yearText(a.Insurance.Year)}};
+        return text + fill(past ? tpl::kNotAssignedPast : tpl::kNotAssigned, why);
     }
     case InsuranceStatus::NotGiven: return text + fill(tpl::kWithoutInsurance, f) + std::string(tpl::kNeedsPoints);
     case InsuranceStatus::BadPoints:
@@ -194,7 +217,8 @@ std::string InsuranceHtml(const EstimateInputs &in, const InsuranceInputs &insur
     switch (e.Status) {
     case InsuranceStatus::Assigned: html += fill(tpl::kAssigned, f); break;
     case InsuranceStatus::NotAssigned:
-        html += fill(tpl::kNotAssignedHtml, {{"insurance_year", yearText(e.Year)}, {"shortfall", fill(shortfallOf(e), f)}});
+        html += fill(tpl::kNotAssignedHtml,
+                     {{"insurance_year", yearText(e.Year)}, {"shortfall", fill(shortfallOf(e, e.Year < in.CurrentYear), f)}});
         break;
     case InsuranceStatus::NotGiven: html += HtmlEscaped(tpl::kNeedsPoints) + " " + HtmlEscaped(tpl::kHint); break;
     case InsuranceStatus::BadPoints:
@@ -214,7 +238,7 @@ std::string InsuranceHtml(const EstimateInputs &in, const InsuranceInputs &insur
     f.emplace_back("salary_year", w.roubles(yearlySalary));
     f.emplace_back("capped", e.Capped ? fill(tpl::kCapped, f) : std::string());
     f.emplace_back("base_source", HtmlEscaped(inForce.InsuranceMaximumBase.source));
-    f.emplace_back("minimum_source", HtmlEscaped(inForce.InsuranceMinimumRecordYears.source));
+    f.emplace_back("minimum_source", HtmlEscaped(RulesFor(e.Year).InsuranceMinimumRecordYears.source));
     f.emplace_back("cost_source", HtmlEscaped(inForce.InsurancePointCostKopecks.source));
     html += "<ol>";
     for (std::string_view item : {tpl::kAge, tpl::kPointsPerYear, tpl::kPointsAtQ})

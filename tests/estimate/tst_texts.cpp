@@ -256,6 +256,39 @@ TEST(InsuranceTexts, shortfallNamedInItsWords)
     }
 }
 
+// The minimums are those of the year the insurance age is reached (they rose
+// from 6 years and 6,6 points in 2015 to 15 and 30 in 2025); a year already
+// past is told in the past, against the statement's figures.
+TEST(InsuranceTexts, minimumsOfTheYearTheAgeIsReached)
+{
+    struct Case {
+        int born;
+        bool male;
+        estimate::InsuranceInputs statement;
+        bool assigned;
+        const char *said;
+    };
+    const Case cases[] = {
+        {1964, false, {20000, 12}, true, "с 2020 года — страховая"},           // 11 years, 18,6 points in 2020
+        {1966, false, {29000, 40}, true, "с 2024 года — страховая"},           // 28,2 points in 2024
+        {1964, false, {10000, 12}, false, "по выписке баллов 10,00, а в 2020 году нужно было не меньше 18,6 балла"},
+        {1970, true, {1000, 40}, false, "а нужно не меньше 30 баллов"},       // 2035: the newest minimums
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.born);
+        EstimateInputs in;
+        in.BirthYear = c.born;
+        in.IsMale = c.male;
+        in.CurrentYear = 2027;
+        const auto a = estimate::ComputeWholeAnswer(in, c.statement, estimate::RulesFor(2027));
+        EXPECT_EQ(a.Insurance.Status == estimate::InsuranceStatus::Assigned, c.assigned);
+        const std::string sentence = estimate::WholePensionSentence(in, a, DecimalSeparator::Comma);
+        EXPECT_TRUE(contains(sentence, c.said)) << sentence;
+        // The funded pension's age, too, is past for all but the man born 1970.
+        EXPECT_EQ(contains(sentence, "выплатят сразу"), c.born == 1970) << sentence;
+    }
+}
+
 // A sentence begins with a capital letter, also where two texts meet
 // (a sentence of whose figures are used put into another).
 TEST(LedgerTexts, sentencesBeginWithACapital)
