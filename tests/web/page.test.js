@@ -558,6 +558,8 @@ test('a value not yet valid marks the ПДС comparison and the table not curren
   await page.fill('#savings', '12,345');
   await page.waitForSelector('#stale-note:not([hidden])');
   for (const id of ['results', 'continued', 'pds', 'details']) assert.ok(await page.$eval('#' + id, (e) => e.classList.contains('stale')), id + ' marked');
+  // In words in each section too: a phone shows them without the card, and a touch shows no title.
+  for (const id of ['pds-stale-note', 'details-stale-note']) assert.match(await page.textContent('#' + id), /^Не пересчитано: «Пенсионные накопления»/, id);
   assert.equal(await page.getAttribute('#download-csv', 'aria-disabled'), 'true');
   assert.match(await page.getAttribute('#download-csv', 'title'), /не пересчитана: «Пенсионные накопления»/);
   const none = page.waitForEvent('download', { timeout: 1000 }).then((d) => d.suggestedFilename(), () => 'none');
@@ -568,6 +570,7 @@ test('a value not yet valid marks the ПДС comparison and the table not curren
   await page.fill('#savings', '100 000');
   await settled(page);
   for (const id of ['pds', 'details']) assert.ok(!(await page.$eval('#' + id, (e) => e.classList.contains('stale'))), id + ' current again');
+  for (const id of ['pds-stale-note', 'details-stale-note']) assert.ok(await page.isHidden('#' + id), id);
   assert.equal(await page.getAttribute('#download-csv', 'title'), null);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-csv')]);
   assert.ok(download.suggestedFilename().endsWith('.csv'));

@@ -87,8 +87,12 @@
     function markStale(stale, refused) {
       const marked = stale && shown !== null;
       for (const id of ['results', 'continued', 'pds', 'details']) $(id).classList.toggle('stale', marked);
-      $('stale-note').hidden = !marked || !refused;
-      if (marked && refused) $('stale-note').textContent = 'Не пересчитано: ' + refused + ' Показан расчёт для прежних значений.';
+      // Said where the eye is: in the card, and in each section further down,
+      // which a phone shows without the card.
+      for (const id of ['stale-note', 'pds-stale-note', 'details-stale-note']) {
+        $(id).hidden = !marked || !refused;
+        if (marked && refused) $(id).textContent = 'Не пересчитано: ' + refused + ' Показан расчёт для прежних значений.';
+      }
       const csv = $('download-csv');
       if (marked) {
         csv.setAttribute('aria-disabled', 'true');
