@@ -94,6 +94,8 @@ test('the answer is the paid-at-once savings where that is how they are paid, th
     const [savings, pension] = [await size('savings-in-force'), await size('pension-in-force')];
     assert.ok(atOnce ? savings > pension : pension > savings, name + ': ' + savings + ' / ' + pension);
     assert.equal(await page.textContent('#payout-in-force'), atOnce ? 'сразу, одной выплатой' : 'ежемесячно, пожизненно');
+    // Paid at once, no monthly pension is paid: the figure is named as what it would have been.
+    assert.equal(await page.textContent('#pension-in-force-label'), atOnce ? 'Пенсия была бы' : 'Пенсия');
     // The estimate as if contributions went on comes after the answer, smaller, and says what it is.
     const [answerBottom, continuedTop] = await page.evaluate(() => [document.getElementById('results').getBoundingClientRect().bottom,
       document.getElementById('continued').getBoundingClientRect().top]);

@@ -47,6 +47,10 @@
     const g = r.shown, t = r.texts;
     ['savings-in-force', 'pension-in-force', 'real-savings-in-force', 'real-pension-in-force'].forEach((id, i) => amount(id, g.payout[i]));
     $('payout-in-force').textContent = r.payout.how;
+    // Paid at once, the monthly figure is what the pension would have been: the verdict rests on it.
+    const pensionLabel = $('pension-in-force-label');
+    pensionLabel.dataset.label = pensionLabel.dataset.label || pensionLabel.textContent;
+    pensionLabel.textContent = r.payout.paid_at_once ? 'Пенсия была бы' : pensionLabel.dataset.label;
     $('results').classList.toggle('at-once', r.payout.paid_at_once);
     $('title-in-force').textContent = t.titles.rules_in_force;
     // Whose figures when the year's own are not yet known, and what the
