@@ -307,7 +307,9 @@ test('the results\' captions and units, the titles and the headings are the core
       return amount ? amount.parentElement.querySelector('.sign')?.textContent ?? null : null;
     };
     const term = document.getElementById(id + '-term');
-    return { label: document.getElementById(id + '-label').textContent, term: term ? term.textContent : '', signs: [sign(id), sign('real-' + id)] };
+    // The core's label (paid at once, the card reads «Пенсия была бы» over the pension: phone.test.js).
+    const label = document.getElementById(id + '-label');
+    return { label: label.dataset.label || label.textContent, term: term ? term.textContent : '', signs: [sign(id), sign('real-' + id)] };
   }), described.map((d) => d.key));
   described.forEach((d, i) => {
     assert.equal(shown[i].label, d.label || d.caption, d.key);
