@@ -106,8 +106,8 @@ PdsComparison ComparePds(const EstimateInputs &in, const PdsInputs &pds, const R
                                  [](std::int64_t, const Extended &, const Extended &) {});
         column.Real = years > 0 ? divided(column.Nominal, level.current(), rules.PayoutMonths) : column.Nominal;
     }
-    // The payout's own verdict on the savings kept: the same savings, the same threshold.
-    c.KeptPaidAtOnce = !(GrownThreshold(inForce, c.RetirementYear, InflationTenths(in)) < c.Columns[0].Nominal.Pension);
+    // The payout's own verdict: the savings kept are the payout's savings.
+    c.KeptPaidAtOnce = ComputePayout(in, inForce).PaidAtOnce;
     return c;
 }
 

@@ -32,7 +32,7 @@
   function label(captions) {
     for (const [key, d] of Object.entries(captions)) {
       const id = key.replaceAll('_', '-');
-      $(id + '-label').textContent = d.label;
+      $(id + '-label').textContent = $(id + '-label').dataset.label = d.label;
       const term = $(id + '-term');
       if (term) term.textContent = d.label === d.caption ? '' : '(' + d.caption + ')';
       for (const el of [$(id), $('real-' + id)]) {
@@ -49,7 +49,6 @@
     $('payout-in-force').textContent = r.payout.how;
     // Paid at once, the monthly figure is what the pension would have been: the verdict rests on it.
     const pensionLabel = $('pension-in-force-label');
-    pensionLabel.dataset.label = pensionLabel.dataset.label || pensionLabel.textContent;
     pensionLabel.textContent = r.payout.paid_at_once ? 'Пенсия была бы' : pensionLabel.dataset.label;
     $('results').classList.toggle('at-once', r.payout.paid_at_once);
     $('title-in-force').textContent = t.titles.rules_in_force;
